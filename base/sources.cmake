@@ -1,0 +1,1 @@
+kov_pure(Text.cpp)

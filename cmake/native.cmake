@@ -1,0 +1,19 @@
+# Host build: the pure layer and its unit tests, with sanitizers.
+set(KOV_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+target_compile_options(kov_pure PRIVATE ${KOV_SANITIZE})
+target_link_options(kov_pure PUBLIC ${KOV_SANITIZE})
+
+file(GLOB KOV_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*_test.cpp)
+add_executable(unit_tests ${KOV_UNIT_TESTS})
+target_compile_options(unit_tests PRIVATE ${KOV_SANITIZE})
+target_link_libraries(unit_tests PRIVATE kov_pure GTest::gtest_main)
+gtest_discover_tests(unit_tests TEST_PREFIX "unit." DISCOVERY_TIMEOUT 60)
+
+# Benchmarks: built when Google Benchmark is there, run by hand (scripts print the figures).
+find_package(benchmark QUIET)
+file(GLOB KOV_BENCHES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/*_bench.cpp)
+if(benchmark_FOUND AND KOV_BENCHES)
+  add_executable(benchmarks ${KOV_BENCHES})
+  target_compile_options(benchmarks PRIVATE -O2)
+  target_link_libraries(benchmarks PRIVATE kov_pure benchmark::benchmark benchmark::benchmark_main)
+endif()

@@ -1,0 +1,66 @@
+# Cross build: the two deliverables and the Wine test suite.
+enable_language(RC)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 STRICT NOMINMAX WIN32_LEAN_AND_MEAN)
+set(KOV_STATIC -static -static-libgcc -static-libstdc++)
+set(KOV_SYSLIBS user32 gdi32 comdlg32 shell32 advapi32 winmm kernel32)
+
+get_property(KOV_KEYHOOK_SOURCES GLOBAL PROPERTY KOV_KEYHOOK)
+
+# KOVKH32.DLL: __stdcall exports under plain names; dlltool makes an import library that links
+# callers against those plain names.
+set(KOV_KH_DEF ${CMAKE_SOURCE_DIR}/keyhook/KOVKH32.def)
+add_library(KOVKH32 SHARED ${KOV_KEYHOOK_SOURCES} ${KOV_KH_DEF})
+set_target_properties(KOVKH32 PROPERTIES PREFIX "" OUTPUT_NAME KOVKH32 SUFFIX ".DLL")
+target_link_options(KOVKH32 PRIVATE ${KOV_STATIC} -Wl,--kill-at)
+target_link_libraries(KOVKH32 PRIVATE kov_pure user32 kernel32)
+set(KOV_KH_IMPLIB ${CMAKE_BINARY_DIR}/libkovkh32_imp.a)
+add_custom_command(OUTPUT ${KOV_KH_IMPLIB}
+  COMMAND i686-w64-mingw32-dlltool -d ${KOV_KH_DEF} -D KOVKH32.DLL -k -l ${KOV_KH_IMPLIB}
+  DEPENDS ${KOV_KH_DEF})
+add_custom_target(kovkh32_implib DEPENDS ${KOV_KH_IMPLIB})
+add_library(kovkh32_import INTERFACE)
+add_dependencies(kovkh32_import kovkh32_implib KOVKH32)
+target_link_libraries(kovkh32_import INTERFACE ${KOV_KH_IMPLIB})
+
+add_library(kov_shell STATIC ${KOV_SHELL_SOURCES})
+target_include_directories(kov_shell PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/resources)
+target_link_libraries(kov_shell PUBLIC kov_pure kovkh32_import ${KOV_SYSLIBS})
+
+set(KOV_RC ${CMAKE_SOURCE_DIR}/resources/KovDOK.rc)
+set_source_files_properties(${KOV_RC} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/resources)
+
+add_executable(KovDOK WIN32 ${KOV_MAIN_SOURCES} ${KOV_RC})
+set_target_properties(KovDOK PROPERTIES OUTPUT_NAME KovDOK SUFFIX ".exe")
+target_link_options(KovDOK PRIVATE ${KOV_STATIC})
+target_link_libraries(KovDOK PRIVATE kov_shell)
+
+# Wine suite: the shell's objects in a console exe of its own, with the same resources.
+file(GLOB KOV_WINE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*_test.cpp)
+file(GLOB KOV_WINE_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/support/*.cpp)
+add_executable(wine_tests ${KOV_WINE_TESTS} ${KOV_WINE_SUPPORT} ${KOV_RC})
+target_include_directories(wine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
+target_link_options(wine_tests PRIVATE ${KOV_STATIC})
+target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest_main)
+add_dependencies(wine_tests KOVKH32)
+gtest_discover_tests(wine_tests TEST_PREFIX "wine." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+  PROPERTIES RESOURCE_LOCK wine TIMEOUT 120)
+
+# Small programs the Wine tests start (one exe per file).
+file(GLOB KOV_WINE_HELPERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/helpers/*.cpp)
+foreach(src IN LISTS KOV_WINE_HELPERS)
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_options(${name} PRIVATE ${KOV_STATIC})
+  target_link_libraries(${name} PRIVATE ${KOV_SYSLIBS})
+  add_dependencies(wine_tests ${name})
+endforeach()
+
+# End-to-end scripts drive the real KovDOK.exe under Wine.
+file(GLOB KOV_E2E CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/e2e/*.sh)
+foreach(script IN LISTS KOV_E2E)
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT 300)
+endforeach()
