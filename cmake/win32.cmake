@@ -38,11 +38,12 @@ target_link_libraries(KovDOK PRIVATE kov_shell)
 
 # Wine suite: the shell's objects in a console exe of its own, with the same resources.
 file(GLOB KOV_WINE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*_test.cpp)
-file(GLOB KOV_WINE_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/support/*.cpp)
+file(GLOB KOV_WINE_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/support/*.cpp
+     ${CMAKE_SOURCE_DIR}/tests/wine/support/*.rc)
 add_executable(wine_tests ${KOV_WINE_TESTS} ${KOV_WINE_SUPPORT} ${KOV_RC})
 target_include_directories(wine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
 target_link_options(wine_tests PRIVATE ${KOV_STATIC})
-target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest_main)
+target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest)
 add_dependencies(wine_tests KOVKH32)
 gtest_discover_tests(wine_tests TEST_PREFIX "wine." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES RESOURCE_LOCK wine TIMEOUT 120)

@@ -1,0 +1,35 @@
+# KovDOK: `make run` builds and starts the bar (under Wine on Linux); `make test` runs every suite.
+BUILD ?= build
+NATIVE := $(BUILD)/native
+WIN32 := $(BUILD)/win32
+
+.PHONY: all deps build run test clean icons
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(NATIVE)/build.ninja:
+	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+
+$(WIN32)/build.ninja:
+	@cmake -S . -B $(WIN32) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+
+build: deps $(NATIVE)/build.ninja $(WIN32)/build.ninja
+	@ninja -C $(NATIVE) --quiet
+	@ninja -C $(WIN32) --quiet
+
+run: deps $(WIN32)/build.ninja
+	@ninja -C $(WIN32) --quiet KovDOK KOVKH32
+	@bash scripts/run-bar.sh $(WIN32)/bin
+
+test: build
+	@bash scripts/run-tests.sh $(BUILD)
+
+icons:
+	python3 scripts/make-icons.py
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,2 @@
+kov_shell(BarApp.cpp)
+kov_main(Main.cpp)

@@ -1,0 +1,175 @@
+#include "bar/BarLayout.h"
+
+#include <algorithm>
+
+namespace bar {
+
+AutoSize AutoSizeFromSetting(long value) {
+    if (value == 0) return AutoSize::GrowVertically;
+    if (value == 1) return AutoSize::GrowHorizontally;
+    return AutoSize::None;
+}
+
+int TitleRowHeight(bool titlesUnderIcons) { return titlesUnderIcons ? 15 : 0; }
+
+Size CellSize(int iconWidth, int iconHeight, int titleRow) {
+    return {iconWidth + 6, titleRow + iconHeight + 6};
+}
+
+Point LayoutMetrics::FirstCell() const {
+    return {tabStripWidth, halfCaption ? tabStripHeight + captionHeight : tabStripHeight + 1};
+}
+
+int CellsPerRow(int clientWidth, const LayoutMetrics& m) {
+    const int width = m.Cell().cx;
+    if (width <= 0) return 1;
+    const int room = clientWidth - m.tabStripWidth;
+    return room < width ? 1 : room / width;
+}
+
+int RowsNeeded(int cells, int perRow) {
+    if (cells <= 0) return 1;
+    perRow = std::max(1, perRow);
+    return (cells + perRow - 1) / perRow;
+}
+
+std::vector<PlacedCell> PlaceCells(const CellSet& cells, int clientWidth, const LayoutMetrics& m) {
+    const Size cell = m.Cell();
+    const Point first = m.FirstCell();
+    std::vector<PlacedCell> out;
+    out.reserve(static_cast<std::size_t>(std::max(0, cells.Count())));
+    int x = first.x, y = first.y;
+    // One step between consecutive cells: a new row when the next cell would not fit completely.
+    auto place = [&](CellKind kind, int item) {
+        if (!out.empty()) {
+            if (x + 2 * cell.cx > clientWidth) {
+                x = m.tabStripWidth;
+                y += cell.cy;
+            } else {
+                x += cell.cx;
+            }
+        }
+        PlacedCell c;
+        c.kind = kind;
+        c.item = item;
+        if (kind == CellKind::Preferences) {
+            // A half-height button, a little below the cell's top.
+            c.rect = {x, y + 7, x + cell.cx, y + 7 + (m.titleRow + m.iconHeight) / 2 + 6};
+        } else {
+            c.rect = {x, y, x + cell.cx, y + cell.cy};
+        }
+        out.push_back(c);
+    };
+    if (cells.clock) place(CellKind::Clock, 0);
+    if (cells.memory) place(CellKind::Memory, 0);
+    if (cells.preferences) place(CellKind::Preferences, 0);
+    for (int i = 0; i < cells.items; ++i) place(CellKind::Item, i);
+    return out;
+}
+
+Grid GridForWindow(Size window, const LayoutMetrics& m) {
+    const Size cell = m.Cell();
+    Grid g;
+    if (cell.cx > 0) g.columns = std::max(0, (window.cx - m.nonClientWidth - m.tabStripWidth) / cell.cx);
+    if (cell.cy > 0)
+        g.rows = std::max(0, (window.cy - m.nonClientHeight - m.captionHeight - m.tabStripHeight) / cell.cy);
+    return g;
+}
+
+Grid GridForClient(Size client, const LayoutMetrics& m) {
+    const Size cell = m.Cell();
+    const int band = m.halfCaption ? m.captionHeight : 0;
+    Grid g;
+    if (cell.cx > 0) g.columns = std::max(0, (client.cx - m.tabStripWidth) / cell.cx);
+    if (cell.cy > 0) g.rows = std::max(0, (client.cy - m.tabStripHeight - band) / cell.cy);
+    return g;
+}
+
+Size ClientSizeFor(Grid g, const LayoutMetrics& m) {
+    const Size cell = m.Cell();
+    return {g.columns * cell.cx + m.tabStripWidth, g.rows * cell.cy + m.tabStripHeight + m.captionHeight};
+}
+
+Size WindowSizeFor(Grid g, const LayoutMetrics& m) {
+    const Size client = ClientSizeFor(g, m);
+    return {client.cx + m.nonClientWidth, client.cy + m.nonClientHeight};
+}
+
+LayoutResult PlanLayout(const LayoutInput& in, Size window) {
+    const LayoutMetrics& m = in.metrics;
+    LayoutResult r;
+    r.cellsInUse = in.cells.Count();
+    r.grid = GridForWindow(window, m);
+    switch (in.autoSize) {
+        case AutoSize::GrowVertically:
+            if (!in.customMinimized) {
+                // A bar narrower than one cell would hide every cell; keep one column.
+                if (r.cellsInUse > 0) r.grid.columns = std::max(1, r.grid.columns);
+                const int width = ClientSizeFor(r.grid, m).cx;
+                r.grid.rows = RowsNeeded(r.cellsInUse, CellsPerRow(width, m));
+            }
+            break;
+        case AutoSize::GrowHorizontally:
+            r.grid.rows = std::max(1, r.grid.rows);
+            r.grid.columns = r.cellsInUse == 0 ? 0 : (r.cellsInUse + r.grid.rows - 1) / r.grid.rows;
+            break;
+        case AutoSize::None:
+            break;
+    }
+    r.client = ClientSizeFor(r.grid, m);
+    r.window = WindowSizeFor(r.grid, m);
+    r.cells = PlaceCells(in.cells, r.client.cx, m);
+    r.rows = RowsNeeded(r.cellsInUse, CellsPerRow(r.client.cx, m));
+    return r;
+}
+
+Size SnapUserSize(Size client, const LayoutMetrics& m) { return WindowSizeFor(GridForClient(client, m), m); }
+
+std::optional<Size> MinTrackSize(const LayoutMetrics& m, bool anyItemButton) {
+    if (!anyItemButton) return std::nullopt;
+    return Size{m.nonClientWidth + m.tabStripWidth + m.iconWidth + 6,
+                m.nonClientHeight + m.tabStripHeight + m.titleRow + 6 + m.captionHeight + m.iconHeight};
+}
+
+Rect TuckAwayRect(const Rect& window, Size screen) {
+    const int w = window.Width(), h = window.Height();
+    Rect r = window;
+    if (h >= w) {
+        r.left = window.left < screen.cx / 2 ? 8 - w : screen.cx - 8;
+        r.right = r.left + w;
+    } else {
+        r.top = window.top > screen.cy / 2 ? screen.cy - 8 : 8 - h;
+        r.bottom = r.top + h;
+    }
+    return r;
+}
+
+MinimizeStep ToggleCustomMinimize(const MinimizeState& s) {
+    MinimizeStep step;
+    step.customMinimized = s.customMinimized;
+    step.saved = s.saved;
+    step.iconized = s.iconized;
+    if (s.minimized || s.customMinimized) {
+        if (!s.customizedSetting && !s.customMinimized) {
+            step.kind = MinimizeStep::Restore;
+            return step;
+        }
+        // Where the user left the small bar becomes the iconized rectangle.
+        step.kind = MinimizeStep::LeaveCustom;
+        step.iconized = s.window;
+        step.moveTo = s.saved;
+        step.customMinimized = false;
+        return step;
+    }
+    if (!s.customizedSetting) {
+        step.kind = MinimizeStep::Minimize;
+        return step;
+    }
+    step.kind = MinimizeStep::EnterCustom;
+    step.customMinimized = true;
+    step.saved = s.window;
+    step.moveTo = s.iconized;
+    return step;
+}
+
+}  // namespace bar

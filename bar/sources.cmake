@@ -1,0 +1,1 @@
+kov_pure(BarLayout.cpp TabGeometry.cpp)

@@ -1,0 +1,1 @@
+kov_pure(DialogTemplate.cpp TabRows.cpp TabKeys.cpp TabPicture.cpp)

@@ -1,0 +1,1 @@
+kov_pure(HotKeyCapture.cpp AltGrCheck.cpp)

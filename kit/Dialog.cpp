@@ -1,0 +1,158 @@
+#include "kit/Dialog.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "kit/Application.h"
+#include "kit/DataExchange.h"
+
+namespace kit {
+
+namespace {
+ModalScript& Script() {
+    static ModalScript script;
+    return script;
+}
+
+// Messages whose dialog-procedure result is the value itself rather than DWLP_MSGRESULT.
+bool ReturnsValueDirectly(UINT message) {
+    switch (message) {
+        case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC: case WM_COMPAREITEM:
+        case WM_VKEYTOITEM: case WM_CHARTOITEM: case WM_QUERYDRAGICON: case WM_INITDIALOG:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void SetModalScript(ModalScript script) { Script() = std::move(script); }
+
+Dialog::Dialog(UINT templateId) : templateId_(templateId) {}
+Dialog::Dialog(const char* templateName) : templateName_(templateName ? templateName : "") {}
+
+const char* Dialog::TemplateName() const {
+    return templateName_.empty() ? MAKEINTRESOURCEA(templateId_) : templateName_.c_str();
+}
+
+INT_PTR Dialog::DoModal(HWND owner) {
+    modal_ = true;
+    return ::DialogBoxParamA(Instance(), TemplateName(), owner, &Dialog::StaticDialogProc,
+                             reinterpret_cast<LPARAM>(this));
+}
+
+bool Dialog::CreateModeless(HWND owner) {
+    modal_ = false;
+    HWND hwnd = ::CreateDialogParamA(Instance(), TemplateName(), owner, &Dialog::StaticDialogProc,
+                                     reinterpret_cast<LPARAM>(this));
+    if (!hwnd) return false;
+    AddModelessDialog(hwnd);
+    return true;
+}
+
+void Dialog::End(INT_PTR result) {
+    if (!hwnd_) return;
+    if (modal_)
+        ::EndDialog(hwnd_, result);
+    else
+        ::DestroyWindow(hwnd_);
+}
+
+std::string Dialog::ItemText(int id) const {
+    HWND item = Item(id);
+    if (!item) return {};
+    const int length = ::GetWindowTextLengthA(item);
+    std::vector<char> buffer(static_cast<size_t>(length) + 2, '\0');
+    const int got = ::GetWindowTextA(item, buffer.data(), length + 1);
+    return std::string(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0u);
+}
+
+void Dialog::SetItemText(int id, const std::string& text) { ::SetDlgItemTextA(hwnd_, id, text.c_str()); }
+
+bool Dialog::UpdateData(bool save) {
+    DataExchange dx(*this, save);
+    DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+bool Dialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::OnOK() {
+    if (UpdateData(true)) End(IDOK);
+}
+
+void Dialog::OnCancel() { End(IDCANCEL); }
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+bool Dialog::Route(const Msg& m, LRESULT& result) {
+    if (m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED) {
+        if (LOWORD(m.wParam) == IDOK) {
+            OnOK();
+            result = 0;
+            return true;
+        }
+        if (LOWORD(m.wParam) == IDCANCEL) {
+            OnCancel();
+            result = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The dialog manager does the default work when the procedure says "not handled"; a handler that
+// wants the plain window behaviour first gets it here.
+LRESULT Dialog::DefaultProc(const Msg& m) {
+    if (previousProc_) return Window::DefaultProc(m);
+    return ::DefWindowProcA(m.hwnd, m.message, m.wParam, m.lParam);
+}
+
+INT_PTR CALLBACK Dialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Dialog* self = nullptr;
+    if (message == WM_INITDIALOG) {
+        self = reinterpret_cast<Dialog*>(lParam);
+        self->hwnd_ = hwnd;
+        ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = static_cast<Dialog*>(reinterpret_cast<Window*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)));
+    }
+    if (!self || self->hwnd_ != hwnd) return FALSE;
+
+    INT_PTR answer = FALSE;
+    try {
+        if (message == WM_INITDIALOG) {
+            answer = self->OnInitDialog() ? TRUE : FALSE;
+            if (self->modal_ && Script()) Script()(*self);
+        } else {
+            LRESULT result = 0;
+            if (self->Route(Msg{hwnd, message, wParam, lParam}, result)) {
+                if (ReturnsValueDirectly(message)) {
+                    answer = static_cast<INT_PTR>(result);
+                } else {
+                    ::SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
+                    answer = TRUE;
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        ReportCallbackFailure(e.what());
+        answer = FALSE;
+    } catch (...) {
+        ReportCallbackFailure("Unexpected failure");
+        answer = FALSE;
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveModelessDialog(hwnd);
+        self->Detach();
+        self->OnWindowGone();
+    }
+    return answer;
+}
+
+}  // namespace kit

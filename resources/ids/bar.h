@@ -1,0 +1,2 @@
+// Resource and control ids of the bar subsystem.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource and control ids of the notes subsystem.
+#pragma once

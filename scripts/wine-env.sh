@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Wine tests' private world: an Xvfb display, a fresh 32-bit prefix and a persistent wineserver
+# with Wine's helper processes already running (so none of them inherits a test's output pipes).
+#   wine-env.sh start BUILD_DIR     wine-env.sh stop BUILD_DIR
+set -euo pipefail
+action=${1:?start or stop}
+build=$(cd "${2:?build dir}" && pwd)
+state=$build/wine
+mkdir -p "$state"
+
+export WINEARCH=win32 WINEDEBUG=-all WINEPREFIX=$state/prefix
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+stop() {
+  if [ -f "$state/env" ]; then
+    # shellcheck disable=SC1091
+    . "$state/env"
+    [ -n "${KOV_IDLE_PID:-}" ] && kill "$KOV_IDLE_PID" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    [ -n "${KOV_XVFB_PID:-}" ] && kill "$KOV_XVFB_PID" 2>/dev/null || true
+    rm -f "$state/env"
+  fi
+}
+
+free_display() {
+  local n
+  for n in $(seq 90 199); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+      echo "$n"
+      return
+    fi
+  done
+  echo "no free X display" >&2
+  exit 1
+}
+
+start() {
+  stop
+  local n
+  n=$(free_display)
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$state/xvfb.log" 2>&1 &
+  local xvfb=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  export DISPLAY=":$n"
+
+  rm -rf "$WINEPREFIX"
+  wineboot -i </dev/null >"$state/wineboot.log" 2>&1
+  wineserver -w
+  # Caption buttons draw as letters unless Wine's fonts are in the prefix itself.
+  if [ -d /usr/share/wine/fonts ]; then
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  fi
+  # No window manager here: let Wine draw the frames.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  wineserver -w
+
+  wineserver -p
+  local idle=$build/win32/bin/kov_idle.exe
+  wine "$idle" </dev/null >/dev/null 2>&1 &
+  local idlepid=$!
+  sleep 1
+  cat >"$state/env" <<ENV
+export DISPLAY=:$n
+export WINEARCH=win32
+export WINEPREFIX=$WINEPREFIX
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES"
+KOV_XVFB_PID=$xvfb
+KOV_IDLE_PID=$idlepid
+ENV
+  echo "Wine test display :$n, prefix $WINEPREFIX"
+}
+
+case "$action" in
+  start) start ;;
+  stop) stop ;;
+  *) echo "usage: wine-env.sh start|stop BUILD_DIR" >&2; exit 2 ;;
+esac

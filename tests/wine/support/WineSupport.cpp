@@ -1,0 +1,61 @@
+#include "support/WineSupport.h"
+
+#include "kit/Application.h"
+
+namespace winetest {
+
+void DeleteKeyTree(HKEY root, const std::string& subKey) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(root, subKey.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+    char name[512];
+    for (;;) {
+        DWORD length = sizeof(name);
+        if (::RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        DeleteKeyTree(key, name);
+    }
+    ::RegCloseKey(key);
+    ::RegDeleteKeyA(root, subKey.c_str());
+}
+
+void DeleteSettingsKey() { DeleteKeyTree(HKEY_CURRENT_USER, "Software\\KOV Applications"); }
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    do {
+        kit::PumpWaitingMessages();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (::GetTickCount() - start < milliseconds);
+}
+
+MessageBoxes::MessageBoxes() {
+    kit::SetMessageBoxAnswerer([this](const kit::MessageBoxCall& call) { return Answer(call); });
+}
+
+MessageBoxes::~MessageBoxes() { kit::SetMessageBoxAnswerer(nullptr); }
+
+std::vector<std::string> MessageBoxes::Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& call : calls_) texts.push_back(call.text);
+    return texts;
+}
+
+int MessageBoxes::Answer(const kit::MessageBoxCall& call) {
+    calls_.push_back(call);
+    if (!answers_.empty()) {
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    switch (call.type & MB_TYPEMASK) {
+        case MB_YESNO: case MB_YESNOCANCEL: return IDYES;
+        case MB_ABORTRETRYIGNORE: return IDABORT;
+        case MB_RETRYCANCEL: return IDRETRY;
+        default: return IDOK;
+    }
+}
+
+void Click(HWND dialog, int id) {
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+}  // namespace winetest

@@ -1,0 +1,53 @@
+// What the Wine tests share: message-box scripting, message pumping, registry clean-up.
+#pragma once
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "kit/MessageBox.h"
+
+namespace winetest {
+
+// Removes HKCU\Software\KOV Applications with everything below it.
+void DeleteSettingsKey();
+// Removes `subKey` of `root` with everything below it.
+void DeleteKeyTree(HKEY root, const std::string& subKey);
+
+// Handles messages for `milliseconds`, or until `done` says so.
+void PumpFor(DWORD milliseconds);
+template <class Done>
+bool PumpUntil(Done done, DWORD timeoutMs = 5000) {
+    const DWORD start = ::GetTickCount();
+    while (!done()) {
+        if (::GetTickCount() - start > timeoutMs) return false;
+        PumpFor(10);
+    }
+    return true;
+}
+
+// Answers every message box while it lives: the queued answers first, then the first button
+// of the box (OK, Yes, Abort ...). Records what was shown.
+class MessageBoxes {
+public:
+    MessageBoxes();
+    ~MessageBoxes();
+    MessageBoxes(const MessageBoxes&) = delete;
+    MessageBoxes& operator=(const MessageBoxes&) = delete;
+
+    void Queue(int answer) { answers_.push_back(answer); }
+    const std::vector<kit::MessageBoxCall>& Calls() const { return calls_; }
+    std::vector<std::string> Texts() const;
+
+private:
+    int Answer(const kit::MessageBoxCall& call);
+
+    std::deque<int> answers_;
+    std::vector<kit::MessageBoxCall> calls_;
+};
+
+// Clicks a dialog's button as the user would (BN_CLICKED from the control).
+void Click(HWND dialog, int id);
+
+}  // namespace winetest
