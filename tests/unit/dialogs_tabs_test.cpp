@@ -20,6 +20,8 @@ struct RowCase {
     std::vector<int> starts;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class BreakTabRowsTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(BreakTabRowsTest, BreaksAndWidens) {
@@ -122,13 +124,17 @@ dialogs::TabKeyEvent Code(dialogs::TabKeyEvent e, int code) {
     return e;
 }
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class TabKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(TabKeyTest, Decides) {
     const KeyCase& c = GetParam();
     const dialogs::TabKeyDecision d = dialogs::DecideTabKey(c.key, kLabels, c.current);
     EXPECT_EQ(d.swallow, c.swallow);
-    if (c.swallow) EXPECT_EQ(d.tab, c.tab);
+    if (c.swallow) {
+        EXPECT_EQ(d.tab, c.tab);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
