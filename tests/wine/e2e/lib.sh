@@ -1,0 +1,69 @@
+# Shared by the end-to-end scripts: the test world, starting and driving the real KovDOK.exe.
+# A script is run as `bash script.sh BIN_DIR` by CTest; it sources this file first.
+set -euo pipefail
+KOV_BIN=$(cd "${1:?bin dir}" && pwd)
+KOV_BUILD=$(cd "$KOV_BIN/../.." && pwd)
+KOV_SHOTS=$KOV_BUILD/shots
+mkdir -p "$KOV_SHOTS"
+# shellcheck disable=SC1091
+. "$KOV_BUILD/wine/env"
+export DISPLAY WINEPREFIX WINEDEBUG WINEDLLOVERRIDES WINEARCH
+KOV_KEY='HKCU\Software\KOV Applications\KovDOK'
+KOV_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts KovDOK.exe with the given arguments, in the background.
+kov_start() {
+  (cd "$KOV_BIN" && exec wine KovDOK.exe "$@" </dev/null >/dev/null 2>&1) &
+  KOV_PID=$!
+}
+
+# Waits until a window with exactly this title is visible; prints its X id.
+wait_window() {
+  local title=$1 tries=${2:-100} id
+  for _ in $(seq "$tries"); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for KovDOK.exe to end; prints its exit code.
+wait_exit() {
+  local code=0
+  wait "$KOV_PID" || code=$?
+  KOV_PID=""
+  echo "$code"
+}
+
+# Stops a KovDOK.exe that is still running (for clean-up on failure).
+kov_kill() {
+  if [ -n "$KOV_PID" ]; then
+    kill "$KOV_PID" 2>/dev/null || true
+    wine taskkill /f /im KovDOK.exe >/dev/null 2>&1 || true
+  fi
+}
+trap kov_kill EXIT
+
+# Prints the data of one value of the settings key, or nothing when it is absent.
+reg_value() {
+  wine reg query "$KOV_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
+    sed -n -E "s/^ +$1 +REG_[A-Z_]+ +//p" | head -n 1
+}
+
+reg_delete_key() {
+  wine reg delete 'HKCU\Software\KOV Applications' /f >/dev/null 2>&1 || true
+}
+
+# A screenshot of the whole display, kept under BUILD/shots/.
+shot() {
+  import -window root "$KOV_SHOTS/$1.png"
+}
