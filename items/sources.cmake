@@ -1,0 +1,1 @@
+kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp)
