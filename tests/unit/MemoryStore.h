@@ -1,0 +1,47 @@
+// A value store in memory that remembers the order of its writes, for the settings suites.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/ValueStore.h"
+
+class MemoryStore : public ValueStore {
+public:
+    using Value = std::variant<std::string, std::uint32_t>;
+
+    std::optional<std::string> ReadText(const std::string& name) override {
+        auto it = values.find(name);
+        if (it == values.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+        return std::get<std::string>(it->second);
+    }
+    std::optional<std::uint32_t> ReadNumber(const std::string& name) override {
+        auto it = values.find(name);
+        if (it == values.end() || !std::holds_alternative<std::uint32_t>(it->second)) return std::nullopt;
+        return std::get<std::uint32_t>(it->second);
+    }
+    bool WriteText(const std::string& name, const std::string& text) override {
+        if (name == failOn) return false;
+        log.push_back(name);
+        values[name] = text;
+        return true;
+    }
+    bool WriteNumber(const std::string& name, std::uint32_t value) override {
+        if (name == failOn) return false;
+        log.push_back(name + " (number)");
+        values[name] = value;
+        return true;
+    }
+    void DeleteValue(const std::string& name) override {
+        if (values.erase(name)) log.push_back("delete " + name);
+    }
+
+    std::string Text(const std::string& name) const { return std::get<std::string>(values.at(name)); }
+
+    std::map<std::string, Value> values;
+    std::vector<std::string> log;  // names in the order written
+    std::string failOn;            // a write of this name fails
+};

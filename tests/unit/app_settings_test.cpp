@@ -1,0 +1,496 @@
+#include "app/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "tests/unit/MemoryStore.h"
+
+namespace {
+
+constexpr int kSystemIconWidth = 48;  // differs from 32 so the "IconSize" rule shows
+constexpr int kSystemIconHeight = 40;
+constexpr ScreenSize kScreen{1024, 768};
+
+std::string Describe(const FontSetting& f) {
+    std::ostringstream os;
+    os << f.height << '/' << f.weight << '/' << f.face << '/' << int(f.italic) << '/' << int(f.pitchAndFamily) << '/'
+       << int(f.charSet);
+    return os.str();
+}
+
+// Every field, so a rule that sets the wrong field shows as a difference.
+std::string Describe(const Settings& s) {
+    std::ostringstream os;
+    os << "pos " << s.mainLeft << ' ' << s.mainTop << ' ' << s.mainWidth << ' ' << s.mainHeight << "\norientation "
+       << int(s.orientation) << "\ntopMost " << s.topMost << "\nminimizeWin " << s.minimizeWin << "\nshowTitles "
+       << int(s.showTitles) << " row " << s.titleRowHeight << "\nsingleL " << s.singleLClick << " singleR "
+       << s.singleRClick << "\nclock " << s.clockTool << " memory " << s.memoryTool << "\ntwelveHour "
+       << s.twelveHour << "\ndateFormat " << int(s.dateFormat) << "\nresGraph " << s.resToolIsGraph
+       << "\nhalfCaption " << s.halfHeightCaption << "\nmemGraph " << s.memToolIsGraph << "\ncustomMin "
+       << s.customizedMinimize << "\nhot " << s.hotModifiers << ' ' << s.hotKey << ' ' << s.hotText
+       << "\nfonts " << Describe(s.largeFont) << ' ' << Describe(s.smallFont) << ' ' << Describe(s.titleFont) << ' '
+       << Describe(s.notesFont) << ' ' << Describe(s.tabFont) << ' ' << Describe(s.asciiFont) << "\niconized "
+       << s.iconizedRect.left << ' ' << s.iconizedRect.top << ' ' << s.iconizedRect.right << ' '
+       << s.iconizedRect.bottom << "\niconSize " << s.iconSize << " cell " << s.iconCellWidth << 'x'
+       << s.iconCellHeight << "\nsounds " << s.runSound << '|' << s.chimeSound << '|' << s.warningSound
+       << "\nchime " << int(s.chimeType) << "\nnotesPath " << s.notesPath << "\nconfig " << s.configTool
+       << "\nmemWarning " << s.memWarning << "\nperf " << s.perfTimer << ' ' << s.perfNumerical << ' '
+       << s.perfUsage << ' ' << s.alwaysShowPerf << "\nfolderTabs " << int(s.folderTabs) << "\nautoSize "
+       << int(s.autoSize) << "\ndclick " << s.dClickGroup << " hideGroups " << s.hideGroups << " autoHide "
+       << s.autoHide << "\nmainGroup " << s.mainGroupName << "\nconfirm " << s.confirmExit << " returnTop "
+       << s.returnToTop << " noteFirst " << s.noteFirstLine << " noICache " << s.disableICache;
+    return os.str();
+}
+
+Settings Defaults() { return Settings(kSystemIconWidth, kSystemIconHeight); }
+
+// What a read of a key without a value changes: "IconSize" missing means 32 (the cells keep
+// the system size).
+Settings DefaultsAfterRead() {
+    Settings s = Defaults();
+    s.iconSize = 32;
+    return s;
+}
+
+struct Read {
+    Settings settings = Defaults();
+    std::vector<std::string> lines;
+    std::vector<std::string> history;
+};
+
+Read ReadAll(MemoryStore& store, ScreenSize screen = kScreen) {
+    Read r;
+    ReadSettingsValues(store, r.settings, r.history, screen, [&](const std::string& line) { r.lines.push_back(line); });
+    return r;
+}
+
+TEST(SettingsRead, EmptyKeyKeepsEveryStartUpDefault) {
+    MemoryStore store;
+    const Read r = ReadAll(store);
+    EXPECT_EQ(Describe(r.settings), Describe(DefaultsAfterRead()));
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_TRUE(r.history.empty());
+}
+
+TEST(SettingsRead, StartUpDefaults) {
+    const Settings s = Defaults();
+    EXPECT_FALSE(s.HasSavedPosition());
+    EXPECT_EQ(s.mainLeft, 9999);
+    EXPECT_TRUE(s.topMost);
+    EXPECT_TRUE(s.confirmExit);
+    EXPECT_TRUE(s.halfHeightCaption);
+    EXPECT_EQ(s.hotModifiers, 0x110);
+    EXPECT_EQ(s.hotKey, 'R');
+    EXPECT_EQ(s.hotText, "Alt+Ctrl+R");
+    EXPECT_EQ(s.autoSize, AutoSize::None);
+    EXPECT_EQ(s.perfTimer, 2000u);
+    EXPECT_EQ(s.iconSize, kSystemIconWidth);
+    EXPECT_EQ(s.iconizedRect, (SettingsRect{0, 0, kSystemIconWidth, 2 * kSystemIconHeight}));
+    EXPECT_EQ(Describe(s.largeFont), "18/700/Times New Roman/0/18/0");
+    EXPECT_EQ(Describe(s.smallFont), "14/0/Times New Roman/0/18/0");
+    EXPECT_EQ(Describe(s.titleFont), "12/0/Arial/0/34/0");
+    EXPECT_EQ(Describe(s.notesFont), "18/0/Times New Roman/0/18/0");
+    EXPECT_EQ(Describe(s.tabFont), "12/1/Arial/0/34/0");
+    EXPECT_EQ(Describe(s.asciiFont), "18/0//0/17/255");
+}
+
+struct RuleCase {
+    const char* label;
+    const char* value;
+    std::string text;
+    std::function<void(Settings&)> expect;  // applied to the defaults
+};
+
+std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.label; }
+
+class SettingsRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(SettingsRule, TextGivesSetting) {
+    MemoryStore store;
+    store.values[GetParam().value] = GetParam().text;
+    Settings expected = DefaultsAfterRead();
+    GetParam().expect(expected);
+    EXPECT_EQ(Describe(ReadAll(store).settings), Describe(expected));
+}
+
+const RuleCase kRules[] = {
+    {"LeftTakesFourCharacters", "MainLeft", "MainLeft=-1234", [](Settings& s) { s.mainLeft = -123; }},
+    {"LeftPlain", "MainLeft", "MainLeft=42", [](Settings& s) { s.mainLeft = 42; }},
+    {"LeftShorterThanPrefix", "MainLeft", "Main", [](Settings& s) { s.mainLeft = 0; }},
+    {"TopAfterItsPrefix", "MainTop", "MainTop=77", [](Settings& s) { s.mainTop = 77; }},
+    {"WidthAfterItsPrefix", "MainWidth", "MainWidth=12345", [](Settings& s) { s.mainWidth = 1234; }},
+    {"HeightAfterItsPrefix", "MainHeight", "MainHeight=460", [](Settings& s) { s.mainHeight = 460; }},
+    {"Vertical", "Orientation", "Vertical", [](Settings& s) { s.orientation = Orientation::Vertical; }},
+    {"HorizontalText", "Orientation", "Horizontal", [](Settings&) {}},
+    {"NotTopMost", "TopMost", "NotTopMost", [](Settings& s) { s.topMost = false; }},
+    {"TopMostOtherTextIsOff", "TopMost", "topmost", [](Settings& s) { s.topMost = false; }},
+    {"MinimizeOtherTextIsOn", "MinimizeWin", "whatever", [](Settings& s) { s.minimizeWin = true; }},
+    {"NoMinimize", "MinimizeWin", "NoMinimizeOnUse", [](Settings&) {}},
+    {"TitlesYes", "ShowTitles", "Yes", [](Settings& s) { s.showTitles = TitleMode::Yes; s.titleRowHeight = 15; }},
+    {"TitlesPopupNoRow", "ShowTitles", "Popup", [](Settings& s) { s.showTitles = TitleMode::Popup; }},
+    {"TitlesBothRow", "ShowTitles", "Both", [](Settings& s) { s.showTitles = TitleMode::Both; s.titleRowHeight = 15; }},
+    {"TitlesYesPopupKeepsRow", "ShowTitles", "YesPopup",
+     [](Settings& s) { s.showTitles = TitleMode::Popup; s.titleRowHeight = 15; }},
+    {"SingleLeftYes", "SingleLClick", "Yes", [](Settings& s) { s.singleLClick = true; }},
+    {"SingleLeftLowercaseIsOff", "SingleLClick", "yes", [](Settings&) {}},
+    {"SingleRightYes", "SingleRClick", "Yes", [](Settings& s) { s.singleRClick = true; }},
+    {"ClockNo", "ClockTool", "No", [](Settings& s) { s.clockTool = false; }},
+    {"MemoryNo", "MemoryTool", "No", [](Settings& s) { s.memoryTool = false; }},
+    {"MemoryYes", "MemoryTool", "Yes", [](Settings&) {}},
+    {"Time24", "TimeDisplay", "24 Hour Display", [](Settings& s) { s.twelveHour = false; }},
+    {"DateCanadian", "DateFormat", "CanadianDate", [](Settings& s) { s.dateFormat = DateFormat::Canadian; }},
+    {"DateTextTestComesLast", "DateFormat", "AmericanText", [](Settings& s) { s.dateFormat = DateFormat::Text; }},
+    {"DateUnknownKeepsDefault", "DateFormat", "x", [](Settings&) {}},
+    {"ResGraphOtherTextIsOn", "ResToolIsGraph", "Yes", [](Settings& s) { s.resToolIsGraph = true; }},
+    {"MemGraphYes", "MemToolIsGraph", "Yes", [](Settings& s) { s.memToolIsGraph = true; }},
+    {"MemGraphNo", "MemToolIsGraph", "No", [](Settings&) {}},
+    {"CustomizedMinimizeOn", "CustomizedMinimize", "Yes", [](Settings& s) { s.customizedMinimize = true; }},
+    {"HotModifiers", "HotModifierKey", "257", [](Settings& s) { s.hotModifiers = 257; }},
+    {"HotKey", "HotKey", "65", [](Settings& s) { s.hotKey = 65; }},
+    {"HotTextCut", "HotText", std::string(40, 'h'), [](Settings& s) { s.hotText = std::string(31, 'h'); }},
+    {"FontHeight", "LargeFontHeight", "-20", [](Settings& s) { s.largeFont.height = -20; }},
+    {"FontWeight", "SmallFontWeight", "400", [](Settings& s) { s.smallFont.weight = 400; }},
+    {"FontNameCut", "TitleFontName", std::string(40, 'f'), [](Settings& s) { s.titleFont.face = std::string(31, 'f'); }},
+    {"FontItalic", "NotesFontItalic", "1", [](Settings& s) { s.notesFont.italic = 1; }},
+    {"FontPitchIsOneByte", "TabFontPitch", "290", [](Settings& s) { s.tabFont.pitchAndFamily = 34; }},
+    {"IconizedLeftMovesRightEdge", "IconizedRectLeft", "10", [](Settings& s) { s.iconizedRect.left = 10; }},
+    {"IconizedWidth", "IconizedRectWidth", "60", [](Settings& s) { s.iconizedRect.right = 60; }},
+    {"IconizedHeight", "IconizedRectHeight", "30", [](Settings& s) { s.iconizedRect.bottom = 30; }},
+    {"RunSoundCut", "RunSound", std::string(300, 's'), [](Settings& s) { s.runSound = std::string(250, 's'); }},
+    {"ChimeSound", "ChimeSound", "C.WAV", [](Settings& s) { s.chimeSound = "C.WAV"; }},
+    {"WarningSoundCut", "WarningSound", std::string(251, 'w'), [](Settings& s) { s.warningSound = std::string(250, 'w'); }},
+    {"NotesPathCut", "NotesPath", std::string(300, 'p'), [](Settings& s) { s.notesPath = std::string(259, 'p'); }},
+    {"MemWarning", "MemWarning", "15", [](Settings& s) { s.memWarning = 15; }},
+    {"ChimeHourly", "ChimeType", "Hourly", [](Settings& s) { s.chimeType = ChimeType::Hourly; }},
+    {"ChimeQuarterly", "ChimeType", "Quarterly", [](Settings& s) { s.chimeType = ChimeType::Quarterly; }},
+    {"ChimeHalfly", "ChimeType", "Halfly", [](Settings& s) { s.chimeType = ChimeType::Halfly; }},
+    {"ChimeNone", "ChimeType", "[None]", [](Settings&) {}},
+    {"TabsLeft", "FolderTabs", "V", [](Settings& s) { s.folderTabs = FolderTabs::Left; }},
+    {"TabsBothLettersGiveTop", "FolderTabs", "VH", [](Settings& s) { s.folderTabs = FolderTabs::Top; }},
+    {"TabsNone", "FolderTabs", "N", [](Settings&) {}},
+    {"AutoSizeVertical", "AutoSize", "V", [](Settings& s) { s.autoSize = AutoSize::Vertical; }},
+    {"AutoSizeHorizontal", "AutoSize", "VH", [](Settings& s) { s.autoSize = AutoSize::Horizontal; }},
+    {"AutoSizeNoneComesLast", "AutoSize", "HN", [](Settings&) {}},
+    {"PerfNumbers", "PerfDisplay", "Numerical", [](Settings& s) { s.perfNumerical = true; }},
+    {"PerfGraph", "PerfDisplay", "Graphical", [](Settings&) {}},
+    {"PerfThrottle", "PerfType", "Throttle", [](Settings& s) { s.perfUsage = false; }},
+    {"AlwaysShowPerfNo", "AlwaysShowPerf", "No", [](Settings& s) { s.alwaysShowPerf = false; }},
+    {"ConfigNo", "ConfigTool", "No", [](Settings& s) { s.configTool = false; }},
+    {"DClickGroup", "DClickGroup", "Yes", [](Settings& s) { s.dClickGroup = true; }},
+    {"HideGroups", "HideGroups", "Yes", [](Settings& s) { s.hideGroups = true; }},
+    {"AutoHide", "AutoHide", "Yes", [](Settings& s) { s.autoHide = true; }},
+    {"MainGroupTrimmed", "MainGroupName", "  My Desk \t", [](Settings& s) { s.mainGroupName = "My Desk"; }},
+    {"MainGroupLong", "MainGroupName", std::string(400, 'g'), [](Settings& s) { s.mainGroupName = std::string(400, 'g'); }},
+    {"ConfirmOtherTextIsOff", "ConfirmExit", "On", [](Settings& s) { s.confirmExit = false; }},
+    {"ReturnToTop", "ReturnToTop", "Yes", [](Settings& s) { s.returnToTop = true; }},
+    {"NoteFirstLine", "NoteFirstLine", "Yes", [](Settings& s) { s.noteFirstLine = true; }},
+    {"DisableICache", "DisableICache", "Yes", [](Settings& s) { s.disableICache = true; }},
+    {"HalfCaptionIsNotPartOfTheFullRead", "HalfHeightCaption", "No", [](Settings&) {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsRule, ::testing::ValuesIn(kRules),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SettingsRead, NumbersStoredAsNumbers) {
+    MemoryStore store;
+    store.values["PerfTimer"] = std::uint32_t{500};
+    store.values["IconSize"] = std::uint32_t{16};
+    const Settings s = ReadAll(store).settings;
+    EXPECT_EQ(s.perfTimer, 500u);
+    EXPECT_EQ(s.iconSize, 16);
+    EXPECT_EQ(s.iconCellWidth, 16);
+    EXPECT_EQ(s.iconCellHeight, 16);
+
+    MemoryStore asText;  // the two are only read as 32-bit numbers
+    asText.values["PerfTimer"] = std::string("500");
+    asText.values["IconSize"] = std::string("16");
+    const Settings t = ReadAll(asText).settings;
+    EXPECT_EQ(t.perfTimer, 2000u);
+    EXPECT_EQ(t.iconSize, 32);
+    EXPECT_EQ(t.iconCellWidth, kSystemIconWidth);
+    EXPECT_EQ(t.iconCellHeight, kSystemIconHeight);
+}
+
+TEST(SettingsRead, CaptionStyleAlone) {
+    for (auto [text, half] : {std::pair{"Yes", true}, {"No", false}, {"yes", false}}) {
+        MemoryStore store;
+        store.values["HalfHeightCaption"] = std::string(text);
+        Settings s = Defaults();
+        ReadCaptionStyle(store, s);
+        EXPECT_EQ(s.halfHeightCaption, half) << text;
+    }
+    MemoryStore empty;
+    Settings s = Defaults();
+    s.halfHeightCaption = false;
+    ReadCaptionStyle(empty, s);
+    EXPECT_FALSE(s.halfHeightCaption);
+}
+
+struct PlaceCase {
+    int left, top, width, height;
+    int expectLeft, expectTop;
+};
+
+class SettingsPlacement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SettingsPlacement, KeptOnTheScreen) {
+    const PlaceCase& c = GetParam();
+    MemoryStore store;
+    store.values["MainLeft"] = "MainLeft=" + std::to_string(c.left);
+    store.values["MainTop"] = "MainTop=" + std::to_string(c.top);
+    store.values["MainWidth"] = "MainWidth=" + std::to_string(c.width);
+    store.values["MainHeight"] = "MainHeight=" + std::to_string(c.height);
+    const Settings s = ReadAll(store).settings;
+    EXPECT_EQ(s.mainLeft, c.expectLeft);
+    EXPECT_EQ(s.mainTop, c.expectTop);
+    EXPECT_EQ(s.mainWidth, c.width);
+    EXPECT_EQ(s.mainHeight, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SettingsPlacement,
+                         ::testing::Values(PlaceCase{600, 10, 700, 50, 324, 10},   // 1024 + 20 < 1300
+                                           PlaceCase{344, 10, 700, 50, 344, 10},   // exactly 1044: stays
+                                           PlaceCase{345, 10, 700, 50, 324, 10},
+                                           PlaceCase{10, 700, 50, 100, 10, 668},
+                                           PlaceCase{-30, -5, 50, 50, -30, -5},
+                                           PlaceCase{9998, 0, 10, 10, 1014, 0}));
+
+TEST(SettingsRead, PlacementNeedsAllFourValues) {
+    MemoryStore store;
+    store.values["MainLeft"] = std::string("MainLeft=600");
+    store.values["MainTop"] = std::string("MainTop=0");
+    store.values["MainWidth"] = std::string("MainWidth=700");
+    const Settings s = ReadAll(store).settings;  // height unset: no clamp
+    EXPECT_EQ(s.mainLeft, 600);
+    EXPECT_FALSE(s.HasSavedPosition());
+}
+
+TEST(SettingsRead, IconizedRectangleKeptOnTheScreen) {
+    MemoryStore store;
+    store.values["IconizedRectLeft"] = std::string("1000");
+    store.values["IconizedRectTop"] = std::string("750");
+    store.values["IconizedRectWidth"] = std::string("60");
+    store.values["IconizedRectHeight"] = std::string("40");
+    EXPECT_EQ(ReadAll(store).settings.iconizedRect, (SettingsRect{959, 723, 1019, 763}));
+
+    store.values["IconizedRectLeft"] = std::string("964");  // right edge 1024: on the screen
+    store.values["IconizedRectTop"] = std::string("728");
+    EXPECT_EQ(ReadAll(store).settings.iconizedRect, (SettingsRect{964, 728, 1024, 768}));
+}
+
+TEST(SettingsRead, HistoryTakesEveryPresentSlotUpTo99) {
+    MemoryStore store;
+    store.values["RUN0"] = std::string("CALC.EXE");
+    store.values["RUN1"] = std::string("WRITE.EXE");
+    store.values["RUN5"] = std::string("NOTEPAD");
+    store.values["RUN99"] = std::string("LAST");
+    store.values["RUN100"] = std::string("NEVER");
+    EXPECT_EQ(ReadAll(store).history, (std::vector<std::string>{"CALC.EXE", "WRITE.EXE", "NOTEPAD", "LAST"}));
+}
+
+TEST(SettingsRead, ItemLinesBoundedByTheCount) {
+    MemoryStore store;
+    store.values["NumApps"] = std::string("3");
+    store.values["APP0"] = std::string("ICON=A");
+    store.values["APP2"] = std::string("ICON=C");
+    store.values["APP3"] = std::string("ICON=STALE");
+    EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{"ICON=A", "", "ICON=C"}));
+
+    for (const char* count : {"0", "-4", "x"}) {
+        store.values["NumApps"] = std::string(count);
+        EXPECT_TRUE(ReadAll(store).lines.empty()) << count;
+    }
+    store.values.erase("NumApps");
+    EXPECT_TRUE(ReadAll(store).lines.empty());
+}
+
+TEST(SettingsRead, DamagedCountDoesNotRunAway) {
+    MemoryStore store;
+    store.values["NumApps"] = std::string("2000000000");
+    store.values["APP0"] = std::string("ICON=A");
+    const Read r = ReadAll(store);
+    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(kMaxStoredItems));
+    EXPECT_EQ(r.lines.front(), "ICON=A");
+}
+
+TEST(SettingsRead, ItemsAreCreatedBeforeTheLaterValuesAreRead) {
+    MemoryStore store;
+    store.values["NumApps"] = std::string("1");
+    store.values["APP0"] = std::string("ICON=A");
+    store.values["IconSize"] = std::uint32_t{24};
+    store.values["NotesPath"] = std::string("C:\\DATA\\");
+    store.values["DisableICache"] = std::string("Yes");
+    Settings s = Defaults();
+    std::vector<std::string> history;
+    bool seen = false;
+    ReadSettingsValues(store, s, history, kScreen, [&](const std::string&) {
+        seen = true;
+        EXPECT_EQ(s.iconSize, 24);
+        EXPECT_EQ(s.notesPath, "C:\\DATA\\");
+        EXPECT_FALSE(s.disableICache);
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(s.disableICache);
+}
+
+// ---- writing ----
+
+std::vector<std::string> FontNames(const char* prefix) {
+    std::vector<std::string> names;
+    for (const char* field : {"Height", "Weight", "Name", "Italic", "Pitch"}) names.push_back(prefix + std::string(field));
+    return names;
+}
+
+std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
+    std::vector<std::string> o{"XPOS"};
+    for (int i = 0; i < items; ++i) o.push_back("APP" + std::to_string(i));
+    for (const char* n : {"MainLeft", "MainTop", "MainWidth", "MainHeight", "Orientation", "TopMost", "MinimizeWin",
+                          "ShowTitles", "SingleLClick", "SingleRClick", "ClockTool", "MemoryTool", "ResourceTool",
+                          "TimeDisplay", "DateFormat", "ResToolIsGraph", "HalfHeightCaption", "MemToolIsGraph",
+                          "CustomizedMinimize", "HotModifierKey", "HotKey", "HotText"})
+        o.push_back(n);
+    for (const char* font : {"LargeFont", "SmallFont", "TitleFont", "NotesFont", "TabFont"})
+        for (const std::string& n : FontNames(font)) o.push_back(n);
+    for (const char* n : {"IconizedRectLeft", "IconizedRectTop", "IconizedRectWidth", "IconizedRectHeight"})
+        o.push_back(n);
+    for (int i = 0; i < history; ++i) o.push_back("RUN" + std::to_string(i));
+    for (const char* n : {"NumApps", "RunSound", "ChimeSound", "WarningSound", "ChimeType", "NotesPath", "ConfigTool",
+                          "MemWarning", "PerfTimer (number)", "IconSize (number)"})
+        o.push_back(n);
+    if (perf)
+        for (const char* n : {"PerfDisplay", "PerfType", "AlwaysShowPerf"}) o.push_back(n);
+    for (const char* n : {"FolderTabs", "AutoSize", "DClickGroup", "HideGroups", "AutoHide", "MainGroupName",
+                          "ConfirmExit", "ReturnToTop", "NoteFirstLine", "DisableICache"})
+        o.push_back(n);
+    return o;
+}
+
+TEST(SettingsWrite, TableOrderWithAndWithoutThePerformanceTool) {
+    for (bool perf : {false, true}) {
+        MemoryStore store;
+        WriteSettingsValues(store, Defaults(), {"ICON=A", "ICON=B", "ICON=C"}, {"X", "Y"}, perf);
+        EXPECT_EQ(store.log, ExpectedOrder(3, 2, perf)) << "perf " << perf;
+    }
+}
+
+TEST(SettingsWrite, TextsOfTheDefaults) {
+    MemoryStore store;
+    WriteSettingsValues(store, Defaults(), {"ICON=A"}, {}, true);
+    const std::pair<const char*, const char*> expected[] = {
+        {"XPOS", "123"}, {"APP0", "ICON=A"}, {"MainLeft", "MainLeft=9999"}, {"MainTop", "MainTop=9999"},
+        {"MainWidth", "MainWidth=9999"}, {"MainHeight", "MainHeight=9999"}, {"Orientation", "Horizontal"},
+        {"TopMost", "IsTopMost"}, {"MinimizeWin", "NoMinimizeOnUse"}, {"ShowTitles", "No"}, {"SingleLClick", "No"},
+        {"ClockTool", "Yes"}, {"ResourceTool", "No"}, {"TimeDisplay", "12 Hour Display"},
+        {"DateFormat", "AmericanDate"}, {"HalfHeightCaption", "Yes"}, {"HotModifierKey", "272"}, {"HotKey", "82"},
+        {"HotText", "Alt+Ctrl+R"}, {"LargeFontHeight", "18"}, {"LargeFontWeight", "700"},
+        {"LargeFontName", "Times New Roman"}, {"LargeFontItalic", "0"}, {"LargeFontPitch", "18"},
+        {"TabFontWeight", "1"}, {"IconizedRectWidth", "48"}, {"IconizedRectHeight", "80"}, {"NumApps", "1"},
+        {"RunSound", ""}, {"ChimeType", "[None]"}, {"NotesPath", ""}, {"ConfigTool", "Yes"}, {"MemWarning", "0"},
+        {"PerfDisplay", "Graphical"}, {"PerfType", "Usage"}, {"AlwaysShowPerf", "Yes"}, {"FolderTabs", "N"},
+        {"AutoSize", "N"}, {"MainGroupName", "Main"}, {"ConfirmExit", "Yes"}, {"DisableICache", "No"}};
+    for (auto [name, text] : expected) EXPECT_EQ(store.Text(name), text) << name;
+    EXPECT_EQ(std::get<std::uint32_t>(store.values.at("PerfTimer")), 2000u);
+    EXPECT_EQ(std::get<std::uint32_t>(store.values.at("IconSize")), 48u);
+}
+
+TEST(SettingsWrite, EnumeratedTexts) {
+    struct Case {
+        std::function<void(Settings&)> change;
+        const char* value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[](Settings& s) { s.orientation = Orientation::Vertical; }, "Orientation", "Vertical"},
+        {[](Settings& s) { s.topMost = false; }, "TopMost", "NotTopMost"},
+        {[](Settings& s) { s.minimizeWin = true; }, "MinimizeWin", "MinimizeOnUse"},
+        {[](Settings& s) { s.showTitles = TitleMode::Yes; }, "ShowTitles", "Yes"},
+        {[](Settings& s) { s.showTitles = TitleMode::Popup; }, "ShowTitles", "Popup"},
+        {[](Settings& s) { s.showTitles = TitleMode::Both; }, "ShowTitles", "Both"},
+        {[](Settings& s) { s.twelveHour = false; }, "TimeDisplay", "24 Hour Display"},
+        {[](Settings& s) { s.dateFormat = DateFormat::Canadian; }, "DateFormat", "CanadianDate"},
+        {[](Settings& s) { s.dateFormat = DateFormat::Text; }, "DateFormat", "TextDate"},
+        {[](Settings& s) { s.chimeType = ChimeType::Hourly; }, "ChimeType", "Hourly"},
+        {[](Settings& s) { s.chimeType = ChimeType::Quarterly; }, "ChimeType", "Quarterly"},
+        {[](Settings& s) { s.chimeType = ChimeType::Halfly; }, "ChimeType", "Halfly"},
+        {[](Settings& s) { s.folderTabs = FolderTabs::Top; }, "FolderTabs", "H"},
+        {[](Settings& s) { s.folderTabs = FolderTabs::Left; }, "FolderTabs", "V"},
+        {[](Settings& s) { s.autoSize = AutoSize::Vertical; }, "AutoSize", "V"},
+        {[](Settings& s) { s.autoSize = AutoSize::Horizontal; }, "AutoSize", "H"},
+        {[](Settings& s) { s.perfNumerical = true; }, "PerfDisplay", "Numerical"},
+        {[](Settings& s) { s.perfUsage = false; }, "PerfType", "Throttle"},
+        {[](Settings& s) { s.mainLeft = -12; }, "MainLeft", "MainLeft=-12"},
+        {[](Settings& s) { s.iconizedRect = {959, 700, 1019, 780}; }, "IconizedRectWidth", "60"},
+    };
+    for (const Case& c : cases) {
+        Settings s = Defaults();
+        c.change(s);
+        MemoryStore store;
+        WriteSettingsValues(store, s, {}, {}, true);
+        EXPECT_EQ(store.Text(c.value), c.text) << c.value;
+    }
+}
+
+// What is written comes back unchanged: every stored field survives a write and a read.
+TEST(SettingsWrite, ReadsBackWhatItWrote) {
+    Settings s = Defaults();
+    s.mainLeft = 100, s.mainTop = 50, s.mainWidth = 300, s.mainHeight = 60;
+    s.orientation = Orientation::Vertical;
+    s.topMost = false;
+    s.minimizeWin = true;
+    s.showTitles = TitleMode::Both, s.titleRowHeight = 15;
+    s.singleLClick = s.singleRClick = true;
+    s.clockTool = s.memoryTool = s.configTool = false;
+    s.twelveHour = false;
+    s.dateFormat = DateFormat::Text;
+    s.resToolIsGraph = s.memToolIsGraph = s.customizedMinimize = true;
+    s.halfHeightCaption = false;
+    s.hotModifiers = 0x011, s.hotKey = 'K', s.hotText = "Shift+Ctrl+K";
+    s.largeFont = {-22, 400, "Courier New", 1, 0x31, 0};
+    s.tabFont = {10, 700, "Tahoma", 0, 0x22, 0};
+    s.iconizedRect = {100, 200, 160, 280};
+    s.iconSize = s.iconCellWidth = s.iconCellHeight = 24;
+    s.runSound = "R.WAV", s.chimeSound = "C.WAV", s.warningSound = "W.WAV";
+    s.chimeType = ChimeType::Quarterly;
+    s.notesPath = "C:\\NOTES\\";
+    s.memWarning = 10;
+    s.perfTimer = 750;
+    s.perfNumerical = true, s.perfUsage = false, s.alwaysShowPerf = false;
+    s.folderTabs = FolderTabs::Top;
+    s.autoSize = AutoSize::Horizontal;
+    s.dClickGroup = s.hideGroups = s.autoHide = true;
+    s.mainGroupName = "Desk";
+    s.confirmExit = false;
+    s.returnToTop = s.noteFirstLine = s.disableICache = true;
+
+    MemoryStore store;
+    WriteSettingsValues(store, s, {"ICON=A", "ICON=B"}, {"ONE", "TWO"}, true);
+    Read r = ReadAll(store);
+    ReadCaptionStyle(store, r.settings);
+    EXPECT_EQ(Describe(r.settings), Describe(s));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=A", "ICON=B"}));
+    EXPECT_EQ(r.history, (std::vector<std::string>{"ONE", "TWO"}));
+}
+
+TEST(SettingsWrite, ShorterListNeverReadsBackStaleLines) {
+    MemoryStore store;
+    WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2", "ICON=3", "ICON=4"}, {"A", "B", "C"}, false);
+    WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2"}, {"A"}, false);
+    const Read r = ReadAll(store);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=1", "ICON=2"}));
+    EXPECT_EQ(r.history, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(store.Text("APP3"), "ICON=4");  // left in the key; the count keeps it out
+}
+
+TEST(SettingsWrite, CountStopsAtALineThatCouldNotBeWritten) {
+    MemoryStore store;
+    store.values["APP2"] = std::string("ICON=OLD");
+    store.failOn = "APP2";
+    WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2", "ICON=3", "ICON=4"}, {}, false);
+    EXPECT_EQ(store.Text("NumApps"), "2");
+    EXPECT_EQ(store.values.count("APP3"), 0u);
+    EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{"ICON=1", "ICON=2"}));
+}
+
+}  // namespace
