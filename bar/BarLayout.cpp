@@ -4,13 +4,9 @@
 
 namespace bar {
 
-AutoSize AutoSizeFromSetting(long value) {
-    if (value == 0) return AutoSize::GrowVertically;
-    if (value == 1) return AutoSize::GrowHorizontally;
-    return AutoSize::None;
+int TitleRowHeight(TitleMode showTitles) {
+    return showTitles == TitleMode::Yes || showTitles == TitleMode::Both ? 15 : 0;
 }
-
-int TitleRowHeight(bool titlesUnderIcons) { return titlesUnderIcons ? 15 : 0; }
 
 Size CellSize(int iconWidth, int iconHeight, int titleRow) {
     return {iconWidth + 6, titleRow + iconHeight + 6};
@@ -101,7 +97,7 @@ LayoutResult PlanLayout(const LayoutInput& in, Size window) {
     r.cellsInUse = in.cells.Count();
     r.grid = GridForWindow(window, m);
     switch (in.autoSize) {
-        case AutoSize::GrowVertically:
+        case ::AutoSize::Vertical:
             if (!in.customMinimized) {
                 // A bar narrower than one cell would hide every cell; keep one column.
                 if (r.cellsInUse > 0) r.grid.columns = std::max(1, r.grid.columns);
@@ -109,11 +105,11 @@ LayoutResult PlanLayout(const LayoutInput& in, Size window) {
                 r.grid.rows = RowsNeeded(r.cellsInUse, CellsPerRow(width, m));
             }
             break;
-        case AutoSize::GrowHorizontally:
+        case ::AutoSize::Horizontal:
             r.grid.rows = std::max(1, r.grid.rows);
             r.grid.columns = r.cellsInUse == 0 ? 0 : (r.cellsInUse + r.grid.rows - 1) / r.grid.rows;
             break;
-        case AutoSize::None:
+        case ::AutoSize::None:
             break;
     }
     r.client = ClientSizeFor(r.grid, m);

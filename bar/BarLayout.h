@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/Settings.h"
+
 namespace bar {
 
 struct Point {
@@ -27,14 +29,9 @@ struct Rect {
     }
 };
 
-enum class AutoSize { GrowVertically = 0, GrowHorizontally = 1, None = 2 };
-
-// Reads the stored "AutoSize" number; anything unknown means no automatic resizing.
-AutoSize AutoSizeFromSetting(long value);
-
 // Height of the title row under each icon: 15 when titles are drawn under the icons
 // ("ShowTitles" "Yes" or "Both"), else 0.
-int TitleRowHeight(bool titlesUnderIcons);
+int TitleRowHeight(TitleMode showTitles);
 
 // A cell is the icon plus 6 pixels each way, plus the title row below the icon.
 Size CellSize(int iconWidth, int iconHeight, int titleRow);
@@ -103,7 +100,7 @@ Size WindowSizeFor(Grid g, const LayoutMetrics& m);
 struct LayoutInput {
     LayoutMetrics metrics;
     CellSet cells;
-    AutoSize autoSize = AutoSize::None;
+    ::AutoSize autoSize = ::AutoSize::None;
     bool customMinimized = false;  // grow-vertically is not applied then
 };
 

@@ -8,22 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BarItem.h"
 #include "bar/BarLayout.h"
 
 namespace bar {
 
-enum class TabStyle { None = 0, Top = 1, Left = 2 };
-
 // Width of a text in the tab font, along its baseline (for the rotated font as well).
 using MeasureText = std::function<int(std::string_view)>;
-
-// What the tab list needs of an item of the item list.
-struct TabSourceItem {
-    std::string path;
-    std::string title;
-    int groupNumber = 0;
-    bool noTab = false;  // a group item's prompt-for-parameters flag
-};
 
 struct TabEntry {
     std::string label;
@@ -33,9 +24,19 @@ struct TabEntry {
     }
 };
 
-// The main group first, then every group item without its no-tab flag, in item-list order, whatever
-// the current group and the nesting.
-std::vector<TabEntry> TabList(std::string_view mainGroupName, const std::vector<TabSourceItem>& items);
+// The main group first, then every group item without its no-tab flag (a group item's
+// prompt-for-parameters flag), in item-list order, whatever the current group and the nesting.
+// `itemOf` gives the BarItem of one list element.
+template <class List, class ItemOf>
+std::vector<TabEntry> TabList(std::string_view mainGroupName, const List& list, ItemOf itemOf) {
+    std::vector<TabEntry> tabs;
+    tabs.push_back({std::string(mainGroupName), 0});
+    for (const auto& element : list) {
+        const BarItem& item = itemOf(element);
+        if (item.IsGroup() && !item.promptForParameters) tabs.push_back({item.title, item.groupNumber});
+    }
+    return tabs;
+}
 
 // The strip is as thick as the text "Wy" is high, plus 8.
 int StripThickness(int wyHeight);
@@ -46,7 +47,7 @@ struct StripSize {
     friend bool operator==(StripSize a, StripSize b) { return a.width == b.width && a.height == b.height; }
     friend bool operator!=(StripSize a, StripSize b) { return !(a == b); }
 };
-StripSize StripFor(TabStyle style, int wyHeight);
+StripSize StripFor(FolderTabs style, int wyHeight);
 
 // CreateTabFont's resize: the window keeps its top-left corner and changes by the strip difference.
 // None when neither strip size changed.
@@ -65,16 +66,16 @@ struct LaidTab {
 
 // Positions of every tab. captionTop is the caption height with the half-height caption, else 0
 // (the top strip lies below the band).
-std::vector<LaidTab> LayTabs(TabStyle style, const std::vector<TabEntry>& tabs, const MeasureText& measure,
+std::vector<LaidTab> LayTabs(FolderTabs style, const std::vector<TabEntry>& tabs, const MeasureText& measure,
                              int captionTop);
 
 // The group of the tab under a client point, or none. bandHeight is the caption height with the
 // half-height caption, else 0.
-std::optional<int> TabAt(TabStyle style, const std::vector<LaidTab>& tabs, StripSize strip, int bandHeight,
+std::optional<int> TabAt(FolderTabs style, const std::vector<LaidTab>& tabs, StripSize strip, int bandHeight,
                          Point p);
 
 // True when the point lies inside the tab strip (on a tab or beyond the last one).
-bool InTabStrip(TabStyle style, StripSize strip, int bandHeight, Point p);
+bool InTabStrip(FolderTabs style, StripSize strip, int bandHeight, Point p);
 
 enum class Pen { Black, Grey, White };  // grey is RGB(140,140,140); white the stock pen
 
@@ -92,7 +93,7 @@ std::vector<TabPrimitive> SelectedVerticalTab(int s, int e, int textHeight);
 
 // The whole strip: labels, and the raised tab of the current group with its edge lines. When the
 // current group has no tab nothing is raised and no edge line is drawn.
-std::vector<TabPrimitive> DrawTabs(TabStyle style, const std::vector<LaidTab>& tabs, int currentGroup,
+std::vector<TabPrimitive> DrawTabs(FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
                                    int textHeight, int captionTop);
 
 }  // namespace bar

@@ -1,1 +1,1 @@
-kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp)
+kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp)

@@ -24,7 +24,7 @@ LayoutMetrics Metrics(int icon = 32, int titleRow = 0) {
 
 struct CellCase {
     int icon;
-    bool titles;
+    TitleMode titles;
     int width, height;
 };
 
@@ -38,9 +38,10 @@ TEST_P(CellSizeTest, IconPlusSixAndTheTitleRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IconSizes, CellSizeTest,
-                         ::testing::Values(CellCase{32, false, 38, 38}, CellCase{32, true, 38, 53},
-                                           CellCase{24, false, 30, 30}, CellCase{24, true, 30, 45},
-                                           CellCase{16, false, 22, 22}, CellCase{16, true, 22, 37}));
+                         ::testing::Values(CellCase{32, TitleMode::No, 38, 38}, CellCase{32, TitleMode::Yes, 38, 53},
+                                           CellCase{24, TitleMode::Popup, 30, 30},  // titles in the bubble only
+                                           CellCase{24, TitleMode::Both, 30, 45},
+                                           CellCase{16, TitleMode::No, 22, 22}, CellCase{16, TitleMode::Yes, 22, 37}));
 
 struct RowCase {
     int tabStripWidth;
@@ -173,21 +174,21 @@ TEST_P(PlanLayoutTest, SizesTheWindowByTheAutoSizeMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PlanLayoutTest,
-    ::testing::Values(AutoCase{"horizontal, 7 cells in 2 rows", AutoSize::GrowHorizontally, false, 7, {1, 2}, {4, 2}, 2},
-                      AutoCase{"horizontal, 6 cells in 3 rows", AutoSize::GrowHorizontally, false, 6, {9, 3}, {2, 3}, 3},
-                      AutoCase{"horizontal, no cells", AutoSize::GrowHorizontally, false, 0, {5, 2}, {0, 2}, 1},
-                      AutoCase{"horizontal, no row counts as one", AutoSize::GrowHorizontally, false, 3, {1, 0}, {3, 1}, 1},
-                      AutoCase{"vertical, 7 cells in 3 columns", AutoSize::GrowVertically, false, 7, {3, 1}, {3, 3}, 3},
-                      AutoCase{"vertical, exact rows", AutoSize::GrowVertically, false, 6, {3, 5}, {3, 2}, 2},
-                      AutoCase{"vertical, no cells keeps one row", AutoSize::GrowVertically, false, 0, {3, 4}, {3, 1}, 1},
-                      AutoCase{"vertical, narrower than a cell", AutoSize::GrowVertically, false, 3, {0, 1}, {1, 3}, 3},
-                      AutoCase{"vertical while customized-minimized", AutoSize::GrowVertically, true, 7, {2, 1}, {2, 1}, 4},
+    ::testing::Values(AutoCase{"horizontal, 7 cells in 2 rows", AutoSize::Horizontal, false, 7, {1, 2}, {4, 2}, 2},
+                      AutoCase{"horizontal, 6 cells in 3 rows", AutoSize::Horizontal, false, 6, {9, 3}, {2, 3}, 3},
+                      AutoCase{"horizontal, no cells", AutoSize::Horizontal, false, 0, {5, 2}, {0, 2}, 1},
+                      AutoCase{"horizontal, no row counts as one", AutoSize::Horizontal, false, 3, {1, 0}, {3, 1}, 1},
+                      AutoCase{"vertical, 7 cells in 3 columns", AutoSize::Vertical, false, 7, {3, 1}, {3, 3}, 3},
+                      AutoCase{"vertical, exact rows", AutoSize::Vertical, false, 6, {3, 5}, {3, 2}, 2},
+                      AutoCase{"vertical, no cells keeps one row", AutoSize::Vertical, false, 0, {3, 4}, {3, 1}, 1},
+                      AutoCase{"vertical, narrower than a cell", AutoSize::Vertical, false, 3, {0, 1}, {1, 3}, 3},
+                      AutoCase{"vertical while customized-minimized", AutoSize::Vertical, true, 7, {2, 1}, {2, 1}, 4},
                       AutoCase{"none keeps the whole cells", AutoSize::None, false, 7, {2, 2}, {2, 2}, 4}));
 
 // Counting and placing use the same client width: the rows counted are the rows the cells occupy,
 // and in the growing modes every cell lies inside the new client area.
 TEST(PlanLayoutTest, CountingAgreesWithPlacing) {
-    for (AutoSize mode : {AutoSize::GrowVertically, AutoSize::GrowHorizontally}) {
+    for (AutoSize mode : {AutoSize::Vertical, AutoSize::Horizontal}) {
         for (int width = 0; width < 400; width += 7) {
             for (int cells = 0; cells < 15; ++cells) {
                 LayoutInput in;
@@ -203,7 +204,7 @@ TEST(PlanLayoutTest, CountingAgreesWithPlacing) {
                     EXPECT_LE(c.rect.bottom, r.client.cy) << width << ' ' << cells;
                 }
                 EXPECT_EQ(r.rows, tops.empty() ? 1 : static_cast<int>(tops.size())) << width << ' ' << cells;
-                if (mode == AutoSize::GrowVertically) {
+                if (mode == AutoSize::Vertical) {
                     EXPECT_EQ(r.grid.rows, r.rows);
                 }
             }
@@ -277,9 +278,3 @@ TEST(ToggleCustomMinimizeTest, RemembersWhereTheSmallBarWasLeft) {
     EXPECT_EQ(ToggleCustomMinimize(small).kind, MinimizeStep::LeaveCustom);
 }
 
-TEST(AutoSizeTest, UnknownSettingMeansNoResizing) {
-    EXPECT_EQ(AutoSizeFromSetting(0), AutoSize::GrowVertically);
-    EXPECT_EQ(AutoSizeFromSetting(1), AutoSize::GrowHorizontally);
-    EXPECT_EQ(AutoSizeFromSetting(2), AutoSize::None);
-    EXPECT_EQ(AutoSizeFromSetting(-4), AutoSize::None);
-}

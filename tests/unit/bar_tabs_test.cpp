@@ -40,32 +40,46 @@ TabPrimitive L(Pen pen, std::vector<Point> points) {
     return p;
 }
 
-std::vector<TabSourceItem> Items() {
+BarItem Item(const char* path, const char* title, int number, int owner, bool noTab) {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    item.groupNumber = number;
+    item.owningGroup = owner;
+    item.promptForParameters = noTab;
+    return item;
+}
+
+std::vector<BarItem> Items() {
     return {
-        {"C:\\APPS\\EDIT.EXE", "Edit", 0, false},
-        {"KOVGROUP", "Games", 1, false},
-        {"KOVGROUP", "Hidden", 2, true},  // no tab
-        {"KOVGROUP", "Inner", 3, false},  // nested in group 1; still gets its tab
-        {"X:\\KOVGROUP", "Tools", 4, false},
+        Item("C:\\APPS\\EDIT.EXE", "Edit", 0, 0, true),  // not a group, flag or not
+        Item("KOVGROUP", "Games", 1, 0, false),
+        Item("KOVGROUP", "Hidden", 2, 0, true),  // no tab
+        Item("KOVGROUP", "Inner", 3, 1, false),  // nested in group 1; still gets its tab
+        Item("X:\\KOVGROUP", "Tools", 4, 0, false),
     };
+}
+
+std::vector<TabEntry> Tabs(const char* mainName, const std::vector<BarItem>& items = Items()) {
+    return TabList(mainName, items, [](const BarItem& item) -> const BarItem& { return item; });
 }
 
 }  // namespace
 
 TEST(TabListTest, MainThenGroupItemsWithTabsInListOrder) {
-    const auto tabs = TabList("Main", Items());
+    const auto tabs = Tabs("Main");
     const std::vector<TabEntry> expected = {{"Main", 0}, {"Games", 1}, {"Inner", 3}, {"Tools", 4}};
     EXPECT_EQ(tabs, expected);
 }
 
 TEST(TabLayoutTest, LeftStripMainTabEndsAt47AndTheHitTestSwitchesThere) {
-    const auto tabs = LayTabs(TabStyle::Left, TabList("Main", Items()), Font(), 0);
+    const auto tabs = LayTabs(FolderTabs::Left, Tabs("Main"), Font(), 0);
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0].start, 10);
     EXPECT_EQ(tabs[0].end, 47);
     EXPECT_EQ(tabs[0].labelAt, (Point{3, 47}));
     EXPECT_EQ(tabs[1].end, 47 + 5 * 6 + 12);
-    const StripSize strip = StripFor(TabStyle::Left, 16);
+    const StripSize strip = StripFor(FolderTabs::Left, 16);
     EXPECT_EQ(strip, (StripSize{24, 0}));
 
     struct Hit {
@@ -79,28 +93,28 @@ TEST(TabLayoutTest, LeftStripMainTabEndsAt47AndTheHitTestSwitchesThere) {
         {{5, tabs[3].end}, std::nullopt},       // beyond the last tab
     };
     for (const Hit& h : hits)
-        EXPECT_EQ(TabAt(TabStyle::Left, tabs, strip, 0, h.p), h.group) << h.p.x << ',' << h.p.y;
-    EXPECT_TRUE(InTabStrip(TabStyle::Left, strip, 0, {5, tabs[3].end}));
-    EXPECT_FALSE(InTabStrip(TabStyle::Left, strip, 0, {24, 10}));
+        EXPECT_EQ(TabAt(FolderTabs::Left, tabs, strip, 0, h.p), h.group) << h.p.x << ',' << h.p.y;
+    EXPECT_TRUE(InTabStrip(FolderTabs::Left, strip, 0, {5, tabs[3].end}));
+    EXPECT_FALSE(InTabStrip(FolderTabs::Left, strip, 0, {24, 10}));
 }
 
 TEST(TabLayoutTest, TopStripLiesBelowTheHalfHeightCaption) {
-    const auto tabs = LayTabs(TabStyle::Top, TabList("Main", Items()), Font(), 9);
+    const auto tabs = LayTabs(FolderTabs::Top, Tabs("Main"), Font(), 9);
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0].labelAt, (Point{20, 12}));
     EXPECT_EQ(tabs[0].end, 20 + 25 + 12);
     EXPECT_EQ(tabs[1].labelAt, (Point{57, 12}));
     EXPECT_EQ(tabs[1].start, 57);
-    const StripSize strip = StripFor(TabStyle::Top, 16);
-    EXPECT_EQ(TabAt(TabStyle::Top, tabs, strip, 9, {56, 9 + 23}), 0);
-    EXPECT_EQ(TabAt(TabStyle::Top, tabs, strip, 9, {57, 9 + 23}), 1);
-    EXPECT_EQ(TabAt(TabStyle::Top, tabs, strip, 9, {57, 9 + 24}), std::nullopt);
-    EXPECT_EQ(TabAt(TabStyle::Top, tabs, strip, 0, {57, 24}), std::nullopt);
-    EXPECT_EQ(TabAt(TabStyle::None, tabs, strip, 9, {1, 1}), std::nullopt);
+    const StripSize strip = StripFor(FolderTabs::Top, 16);
+    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 9, {56, 9 + 23}), 0);
+    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 9, {57, 9 + 23}), 1);
+    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 9, {57, 9 + 24}), std::nullopt);
+    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 0, {57, 24}), std::nullopt);
+    EXPECT_EQ(TabAt(FolderTabs::None, tabs, strip, 9, {1, 1}), std::nullopt);
 }
 
 struct EmptyNameCase {
-    TabStyle style;
+    FolderTabs style;
     int ee;
     int width;
 };
@@ -109,23 +123,23 @@ class EmptyMainNameTest : public ::testing::TestWithParam<EmptyNameCase> {};
 
 TEST_P(EmptyMainNameTest, TabWidthIsTheGapOrABlankPlusTheGap) {
     const EmptyNameCase c = GetParam();
-    const auto tabs = LayTabs(c.style, TabList("", {}), Font(c.ee), 0);
+    const auto tabs = LayTabs(c.style, Tabs("", {}), Font(c.ee), 0);
     ASSERT_EQ(tabs.size(), 1u);
     EXPECT_EQ(tabs[0].end - tabs[0].start, c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, EmptyMainNameTest,
-                         ::testing::Values(EmptyNameCase{TabStyle::Top, 10, 12},   // gap at least 12
-                                           EmptyNameCase{TabStyle::Left, 10, 4 + 12},
-                                           EmptyNameCase{TabStyle::Top, 15, 15},   // "ee" wider than 12
-                                           EmptyNameCase{TabStyle::Left, 15, 4 + 15}));
+                         ::testing::Values(EmptyNameCase{FolderTabs::Top, 10, 12},   // gap at least 12
+                                           EmptyNameCase{FolderTabs::Left, 10, 4 + 12},
+                                           EmptyNameCase{FolderTabs::Top, 15, 15},   // "ee" wider than 12
+                                           EmptyNameCase{FolderTabs::Left, 15, 4 + 15}));
 
 TEST(StripTest, StyleSwitchResizesByTheStripDifference) {
     const Size window{300, 200};
-    const StripSize top = StripFor(TabStyle::Top, 16), left = StripFor(TabStyle::Left, 16);
+    const StripSize top = StripFor(FolderTabs::Top, 16), left = StripFor(FolderTabs::Left, 16);
     EXPECT_EQ(ResizeForStrips(window, top, left), (Size{300 + 24, 200 - 24}));
-    EXPECT_EQ(ResizeForStrips(window, left, StripFor(TabStyle::None, 16)), (Size{300 - 24, 200}));
-    EXPECT_EQ(ResizeForStrips(window, StripFor(TabStyle::Left, 13), left), (Size{303, 200}));  // font change
+    EXPECT_EQ(ResizeForStrips(window, left, StripFor(FolderTabs::None, 16)), (Size{300 - 24, 200}));
+    EXPECT_EQ(ResizeForStrips(window, StripFor(FolderTabs::Left, 13), left), (Size{303, 200}));  // font change
     EXPECT_EQ(ResizeForStrips(window, left, left), std::nullopt);
 }
 
@@ -166,8 +180,8 @@ TEST(TabDrawingTest, SelectedLeftTabExactlyAsListed) {
 }
 
 TEST(TabDrawingTest, OnlyTheCurrentGroupsTabIsRaised) {
-    for (TabStyle style : {TabStyle::Top, TabStyle::Left}) {
-        const auto tabs = LayTabs(style, TabList("Main", Items()), Font(), 0);
+    for (FolderTabs style : {FolderTabs::Top, FolderTabs::Left}) {
+        const auto tabs = LayTabs(style, Tabs("Main"), Font(), 0);
         const auto drawn = DrawTabs(style, tabs, 3, 13, 0);
         std::vector<TabPrimitive> lines, texts;
         for (const TabPrimitive& p : drawn) (p.kind == TabPrimitive::Line ? lines : texts).push_back(p);
@@ -176,16 +190,16 @@ TEST(TabDrawingTest, OnlyTheCurrentGroupsTabIsRaised) {
             EXPECT_EQ(texts[i].text, tabs[i].label);
             EXPECT_EQ(texts[i].points[0], tabs[i].labelAt);
         }
-        const auto raised = style == TabStyle::Top ? SelectedHorizontalTab(tabs[2].start, tabs[2].end, 13, 0)
+        const auto raised = style == FolderTabs::Top ? SelectedHorizontalTab(tabs[2].start, tabs[2].end, 13, 0)
                                                    : SelectedVerticalTab(tabs[2].start, tabs[2].end, 13);
         EXPECT_EQ(lines, raised);
     }
 }
 
 TEST(TabDrawingTest, ACurrentGroupWithoutATabDrawsNoEdgeLine) {
-    for (TabStyle style : {TabStyle::Top, TabStyle::Left}) {
-        const auto tabs = LayTabs(style, TabList("Main", Items()), Font(), 0);
+    for (FolderTabs style : {FolderTabs::Top, FolderTabs::Left}) {
+        const auto tabs = LayTabs(style, Tabs("Main"), Font(), 0);
         for (const TabPrimitive& p : DrawTabs(style, tabs, 2, 13, 0)) EXPECT_EQ(p.kind, TabPrimitive::Text);
     }
-    EXPECT_TRUE(DrawTabs(TabStyle::None, {}, 0, 13, 0).empty());
+    EXPECT_TRUE(DrawTabs(FolderTabs::None, {}, 0, 13, 0).empty());
 }

@@ -1,0 +1,93 @@
+#include "items/DropRules.h"
+
+#include "base/Text.h"
+
+namespace items {
+
+namespace {
+
+constexpr std::size_t kTitleCapacity = 100;
+
+std::string UpToLastBackslash(std::string_view path) {
+    const std::size_t slash = path.rfind('\\');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string AfterLastBackslash(std::string_view path) {
+    const std::size_t slash = path.rfind('\\');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+ButtonDrop PlanButtonDrop(std::string_view buttonPath, bool isPreferencesTool, std::string_view file) {
+    ButtonDrop drop;
+    if (isPreferencesTool) return drop;
+    for (std::string_view tool : {"KOVRUN", "KOVEXIT", "KOVNOTE", "KOVPERF"})
+        if (base::Contains(buttonPath, tool)) return drop;
+    const bool print = base::Contains(buttonPath, "KOVPRINT");
+    // A name cut to the buffer would name another file; refuse it instead.
+    if (file.size() >= kDropNameCapacity) {
+        drop.kind = print ? ButtonDrop::ReportError : ButtonDrop::Refuse;
+        drop.error = 2;
+        return drop;
+    }
+    if (print) {
+        drop.kind = ButtonDrop::Print;
+        drop.file = std::string(file);
+        return drop;
+    }
+    std::string command = std::string(buttonPath) + " " + std::string(file);
+    if (command.size() > kDropCommandLimit) {
+        drop.kind = ButtonDrop::Refuse;
+        return drop;
+    }
+    drop.kind = ButtonDrop::Run;
+    drop.command = std::move(command);
+    return drop;
+}
+
+BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutableFn& find, const LoadTextFn& text) {
+    BarDrop drop;
+    drop.name = std::string(name);
+    if (name.size() >= kDropNameCapacity) {
+        drop.kind = BarDrop::ShellError;
+        drop.error = 3;  // "Invalid path."
+        return drop;
+    }
+    const std::string upper = UpperCase(name);
+    for (std::string_view ext : {".EXE", ".PIF", ".COM", ".CMD"}) {
+        if (!base::Contains(upper, ext)) continue;
+        drop.kind = BarDrop::CreateItem;
+        drop.item.path = upper;
+        drop.item.directory = UpToLastBackslash(name);
+        drop.item.iconFile = upper;
+        drop.item.title = TitleFromPath(upper);
+        drop.item.owningGroup = currentGroup;
+        return drop;
+    }
+    if (name.find('.') == std::string_view::npos) {
+        drop.kind = BarDrop::Message;
+        drop.text = text(2) + "\n\nFileName : " + std::string(name);
+        return drop;
+    }
+    const FoundProgram found = find ? find(name) : FoundProgram{31, {}};
+    if (found.result <= 32) {
+        drop.kind = BarDrop::ShellError;
+        drop.error = found.result;
+        return drop;
+    }
+    const std::string program = StripQuotes(base::Trim(found.program));
+    drop.kind = BarDrop::CreateItem;
+    drop.item.path = program;
+    drop.item.directory = UpToLastBackslash(program);
+    // The program must see the document as one argument.
+    const bool quote = name.find(' ') != std::string_view::npos;
+    drop.item.parameters = quote ? "\"" + std::string(name) + "\"" : std::string(name);
+    drop.item.iconFile = program;
+    drop.item.title = base::Cut(AfterLastBackslash(name), kTitleCapacity);
+    drop.item.owningGroup = currentGroup;
+    return drop;
+}
+
+}  // namespace items

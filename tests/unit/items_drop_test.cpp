@@ -1,0 +1,148 @@
+#include "items/DropRules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace items;
+
+struct ButtonDropCase {
+    const char* button;
+    bool preferences;
+    ButtonDrop::Kind kind;
+};
+
+class ButtonDropTest : public ::testing::TestWithParam<ButtonDropCase> {};
+
+TEST_P(ButtonDropTest, WhoTakesADroppedFile) {
+    const ButtonDropCase c = GetParam();
+    const ButtonDrop d = PlanButtonDrop(c.button, c.preferences, "C:\\DOCS\\A.TXT");
+    EXPECT_EQ(d.kind, c.kind) << c.button;
+    EXPECT_EQ(d.SetsIndicator(), c.kind != ButtonDrop::Ignore);
+    if (c.kind == ButtonDrop::Print) {
+        EXPECT_EQ(d.file, "C:\\DOCS\\A.TXT");
+    }
+    if (c.kind == ButtonDrop::Run) {
+        EXPECT_EQ(d.command, std::string(c.button) + " C:\\DOCS\\A.TXT");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonDropTest,
+                         ::testing::Values(ButtonDropCase{"KOVRUN", false, ButtonDrop::Ignore},
+                                           ButtonDropCase{"KOVEXIT", false, ButtonDrop::Ignore},
+                                           ButtonDropCase{"KOVNOTE", false, ButtonDrop::Ignore},
+                                           ButtonDropCase{"KOVPERF", false, ButtonDrop::Ignore},
+                                           ButtonDropCase{"KOVCONFIG", true, ButtonDrop::Ignore},
+                                           ButtonDropCase{"KOVPRINT", false, ButtonDrop::Print},
+                                           ButtonDropCase{"C:\\WINNT\\NOTEPAD.EXE", false, ButtonDrop::Run},
+                                           ButtonDropCase{"KOVGROUP", false, ButtonDrop::Run},
+                                           ButtonDropCase{"KOVDRIVE", false, ButtonDrop::Run}));
+
+TEST(ButtonDropTest, CommandAndNameCapacities) {
+    const std::string path = "C:\\E.EXE";  // 8 characters, then a blank
+    EXPECT_EQ(PlanButtonDrop(path, false, std::string(494, 'f')).kind, ButtonDrop::Run);  // 503 in all
+    EXPECT_EQ(PlanButtonDrop(std::string(9, 'p'), false, std::string(494, 'f')).kind, ButtonDrop::Refuse);
+    EXPECT_EQ(PlanButtonDrop(std::string(3000, 'p'), false, "A.TXT").kind, ButtonDrop::Refuse);
+    // A name beyond the drop buffer would be cut into another file's name.
+    EXPECT_EQ(PlanButtonDrop(path, false, std::string(5000, 'f')).kind, ButtonDrop::Refuse);
+    const ButtonDrop print = PlanButtonDrop("KOVPRINT", false, std::string(5000, 'f'));
+    EXPECT_EQ(print.kind, ButtonDrop::ReportError);
+    EXPECT_EQ(print.error, 2);
+    EXPECT_EQ(PlanButtonDrop("KOVPRINT", false, std::string(499, 'f')).kind, ButtonDrop::Print);
+}
+
+namespace {
+
+std::string Strings(int id) {
+    return id == 2 ? "The file must have an extension to\nbe associated with an application." : "Error";
+}
+
+struct Finder {
+    std::vector<std::string> asked;
+    FoundProgram answer{31, {}};
+    FindExecutableFn Fn() {
+        return [this](std::string_view file) {
+            asked.emplace_back(file);
+            return answer;
+        };
+    }
+};
+
+}  // namespace
+
+TEST(BarDropTest, ProgramBecomesAnItem) {
+    Finder find;
+    const BarDrop d = PlanBarDrop("C:\\TOOLS\\Edit.Exe", 3, find.Fn(), Strings);
+    ASSERT_EQ(d.kind, BarDrop::CreateItem);
+    EXPECT_EQ(d.item.path, "C:\\TOOLS\\EDIT.EXE");
+    EXPECT_EQ(d.item.directory, "C:\\TOOLS\\");
+    EXPECT_EQ(d.item.title, "EDIT");
+    EXPECT_EQ(d.item.iconFile, "C:\\TOOLS\\EDIT.EXE");
+    EXPECT_EQ(d.item.iconIndex, 0);
+    EXPECT_EQ(d.item.parameters, "");
+    EXPECT_EQ(d.item.owningGroup, 3);
+    EXPECT_TRUE(find.asked.empty());
+}
+
+TEST(BarDropTest, ProgramExtensions) {
+    struct Case {
+        const char* name;
+        const char* directory;
+        const char* title;
+    } cases[] = {{"c:\\dos\\go.pif", "c:\\dos\\", "GO"}, {"Run.com", "", "RUN"},
+                 {"D:\\A\\B\\make.cmd", "D:\\A\\B\\", "MAKE"}, {"x.exe.bak", "", "X"}};
+    for (const Case& c : cases) {
+        const BarDrop d = PlanBarDrop(c.name, 0, nullptr, Strings);
+        ASSERT_EQ(d.kind, BarDrop::CreateItem) << c.name;
+        EXPECT_EQ(d.item.directory, c.directory);
+        EXPECT_EQ(d.item.title, c.title);
+    }
+}
+
+TEST(BarDropTest, NameWithoutExtensionShowsTheMessage) {
+    Finder find;
+    const BarDrop d = PlanBarDrop("C:\\TOOLS\\README", 0, find.Fn(), Strings);
+    EXPECT_EQ(d.kind, BarDrop::Message);
+    EXPECT_EQ(d.text,
+              "The file must have an extension to\nbe associated with an application.\n\nFileName : C:\\TOOLS\\README");
+    EXPECT_TRUE(find.asked.empty());
+}
+
+TEST(BarDropTest, DocumentGoesThroughItsAssociation) {
+    Finder find;
+    find.answer = {42, "C:\\WINDOWS\\NOTEPAD.EXE"};
+    BarDrop d = PlanBarDrop("C:\\DOCS\\Read.Me.txt", 1, find.Fn(), Strings);
+    ASSERT_EQ(d.kind, BarDrop::CreateItem);
+    EXPECT_EQ(find.asked, std::vector<std::string>{"C:\\DOCS\\Read.Me.txt"});
+    EXPECT_EQ(d.item.path, "C:\\WINDOWS\\NOTEPAD.EXE");
+    EXPECT_EQ(d.item.directory, "C:\\WINDOWS\\");
+    EXPECT_EQ(d.item.iconFile, "C:\\WINDOWS\\NOTEPAD.EXE");
+    EXPECT_EQ(d.item.parameters, "C:\\DOCS\\Read.Me.txt");
+    EXPECT_EQ(d.item.title, "Read.Me.txt");
+    EXPECT_EQ(d.item.owningGroup, 1);
+
+    find.answer = {42, "\"C:\\PROGRAM FILES\\WRITE.EXE\""};
+    d = PlanBarDrop("C:\\MY DOCS\\A.TXT", 0, find.Fn(), Strings);
+    EXPECT_EQ(d.item.path, "C:\\PROGRAM FILES\\WRITE.EXE");
+    EXPECT_EQ(d.item.parameters, "\"C:\\MY DOCS\\A.TXT\"");
+}
+
+TEST(BarDropTest, FailedLookupIsAShellError) {
+    Finder find;
+    find.answer = {31, {}};
+    const BarDrop d = PlanBarDrop("C:\\DOCS\\A.XYZ", 0, find.Fn(), Strings);
+    EXPECT_EQ(d.kind, BarDrop::ShellError);
+    EXPECT_EQ(d.error, 31);
+    EXPECT_EQ(d.name, "C:\\DOCS\\A.XYZ");
+}
+
+TEST(BarDropTest, OverlongNameIsRefusedNotCut) {
+    Finder find;
+    const std::string name = "C:\\" + std::string(5000, 'a') + ".EXE";
+    const BarDrop d = PlanBarDrop(name, 0, find.Fn(), Strings);
+    EXPECT_EQ(d.kind, BarDrop::ShellError);
+    EXPECT_EQ(d.error, 3);
+    EXPECT_TRUE(find.asked.empty());
+    EXPECT_EQ(PlanBarDrop("C:\\" + std::string(492, 'a') + ".EXE", 0, nullptr, Strings).kind,
+              BarDrop::CreateItem);  // 499 characters
+}
