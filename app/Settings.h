@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hotkeys/HotKeySpec.h"
+
 enum class Orientation { Horizontal, Vertical };
 enum class TitleMode { No = 0, Yes = 1, Popup = 2, Both = 3 };
 enum class DateFormat { American = 1, Canadian = 2, Text = 3 };
@@ -32,7 +34,6 @@ struct SettingsRect {
 };
 
 // Capacities of the text settings.
-constexpr std::size_t kHotTextCapacity = 31;
 constexpr std::size_t kFontFaceCapacity = 31;
 constexpr std::size_t kNotesPathCapacity = 259;
 constexpr std::size_t kSoundFileCapacity = 250;
@@ -71,9 +72,8 @@ struct Settings {
     bool memToolIsGraph = false;
     bool customizedMinimize = false;
 
-    int hotModifiers = 0x110;  // 0x0001 Shift, 0x0010 Ctrl, 0x0100 Alt
-    int hotKey = 82;           // 'R'
-    std::string hotText = "Alt+Ctrl+R";
+    // The activation hot key; the keyboard-hook library reads this very record.
+    hotkeys::HotKeySpec hotKey = hotkeys::DefaultHotKeySpec();
 
     FontSetting largeFont{18, 700, "Times New Roman", 0, 0x12, 0};
     FontSetting smallFont{14, 0, "Times New Roman", 0, 0x12, 0};

@@ -232,9 +232,9 @@ void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>
     in.NoTest("ResToolIsGraph", s.resToolIsGraph);
     in.NoTest("MemToolIsGraph", s.memToolIsGraph);
     in.NoTest("CustomizedMinimize", s.customizedMinimize);
-    in.Decimal("HotModifierKey", s.hotModifiers);
-    in.Decimal("HotKey", s.hotKey);
-    in.Text("HotText", s.hotText, kHotTextCapacity);
+    in.Decimal("HotModifierKey", s.hotKey.modifiers);
+    in.Decimal("HotKey", s.hotKey.key);
+    if (auto v = in.Text("HotText")) s.hotKey.text.Assign(*v);
     in.Font("LargeFont", s.largeFont);
     in.Font("SmallFont", s.smallFont);
     in.Font("TitleFont", s.titleFont);
@@ -303,9 +303,9 @@ void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector
     out.YesNo("HalfHeightCaption", s.halfHeightCaption);
     out.YesNo("MemToolIsGraph", s.memToolIsGraph);
     out.YesNo("CustomizedMinimize", s.customizedMinimize);
-    out.Decimal("HotModifierKey", s.hotModifiers);
-    out.Decimal("HotKey", s.hotKey);
-    out.Text("HotText", s.hotText);
+    out.Decimal("HotModifierKey", s.hotKey.modifiers);
+    out.Decimal("HotKey", static_cast<long>(s.hotKey.key));
+    out.Text("HotText", std::string(s.hotKey.text.View()));
     out.Font("LargeFont", s.largeFont);
     out.Font("SmallFont", s.smallFont);
     out.Font("TitleFont", s.titleFont);

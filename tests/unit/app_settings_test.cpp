@@ -29,7 +29,7 @@ std::string Describe(const Settings& s) {
        << s.singleRClick << "\nclock " << s.clockTool << " memory " << s.memoryTool << "\ntwelveHour "
        << s.twelveHour << "\ndateFormat " << int(s.dateFormat) << "\nresGraph " << s.resToolIsGraph
        << "\nhalfCaption " << s.halfHeightCaption << "\nmemGraph " << s.memToolIsGraph << "\ncustomMin "
-       << s.customizedMinimize << "\nhot " << s.hotModifiers << ' ' << s.hotKey << ' ' << s.hotText
+       << s.customizedMinimize << "\nhot " << s.hotKey.modifiers << ' ' << s.hotKey.key << ' ' << s.hotKey.text.View()
        << "\nfonts " << Describe(s.largeFont) << ' ' << Describe(s.smallFont) << ' ' << Describe(s.titleFont) << ' '
        << Describe(s.notesFont) << ' ' << Describe(s.tabFont) << ' ' << Describe(s.asciiFont) << "\niconized "
        << s.iconizedRect.left << ' ' << s.iconizedRect.top << ' ' << s.iconizedRect.right << ' '
@@ -81,9 +81,9 @@ TEST(SettingsRead, StartUpDefaults) {
     EXPECT_TRUE(s.topMost);
     EXPECT_TRUE(s.confirmExit);
     EXPECT_TRUE(s.halfHeightCaption);
-    EXPECT_EQ(s.hotModifiers, 0x110);
-    EXPECT_EQ(s.hotKey, 'R');
-    EXPECT_EQ(s.hotText, "Alt+Ctrl+R");
+    EXPECT_EQ(s.hotKey.modifiers, 0x110);
+    EXPECT_EQ(s.hotKey.key, unsigned('R'));
+    EXPECT_EQ(s.hotKey.text.View(), "Alt+Ctrl+R");
     EXPECT_EQ(s.autoSize, AutoSize::None);
     EXPECT_EQ(s.perfTimer, 2000u);
     EXPECT_EQ(s.iconSize, kSystemIconWidth);
@@ -147,9 +147,9 @@ const RuleCase kRules[] = {
     {"MemGraphYes", "MemToolIsGraph", "Yes", [](Settings& s) { s.memToolIsGraph = true; }},
     {"MemGraphNo", "MemToolIsGraph", "No", [](Settings&) {}},
     {"CustomizedMinimizeOn", "CustomizedMinimize", "Yes", [](Settings& s) { s.customizedMinimize = true; }},
-    {"HotModifiers", "HotModifierKey", "257", [](Settings& s) { s.hotModifiers = 257; }},
-    {"HotKey", "HotKey", "65", [](Settings& s) { s.hotKey = 65; }},
-    {"HotTextCut", "HotText", std::string(40, 'h'), [](Settings& s) { s.hotText = std::string(31, 'h'); }},
+    {"HotModifiers", "HotModifierKey", "257", [](Settings& s) { s.hotKey.modifiers = 257; }},
+    {"HotKey", "HotKey", "65", [](Settings& s) { s.hotKey.key = 65; }},
+    {"HotTextCut", "HotText", std::string(40, 'h'), [](Settings& s) { s.hotKey.text.Assign(std::string(31, 'h')); }},
     {"FontHeight", "LargeFontHeight", "-20", [](Settings& s) { s.largeFont.height = -20; }},
     {"FontWeight", "SmallFontWeight", "400", [](Settings& s) { s.smallFont.weight = 400; }},
     {"FontNameCut", "TitleFontName", std::string(40, 'f'), [](Settings& s) { s.titleFont.face = std::string(31, 'f'); }},
@@ -446,7 +446,7 @@ TEST(SettingsWrite, ReadsBackWhatItWrote) {
     s.dateFormat = DateFormat::Text;
     s.resToolIsGraph = s.memToolIsGraph = s.customizedMinimize = true;
     s.halfHeightCaption = false;
-    s.hotModifiers = 0x011, s.hotKey = 'K', s.hotText = "Shift+Ctrl+K";
+    s.hotKey.modifiers = 0x011, s.hotKey.key = 'K', s.hotKey.text.Assign("Shift+Ctrl+K");
     s.largeFont = {-22, 400, "Courier New", 1, 0x31, 0};
     s.tabFont = {10, 700, "Tahoma", 0, 0x22, 0};
     s.iconizedRect = {100, 200, 160, 280};
