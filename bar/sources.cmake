@@ -1,1 +1,1 @@
-kov_pure(BarLayout.cpp TabGeometry.cpp)
+kov_pure(BarLayout.cpp TabGeometry.cpp BarFrame.cpp)
