@@ -1,1 +1,1 @@
-kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp)
+kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp)

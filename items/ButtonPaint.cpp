@@ -1,0 +1,39 @@
+#include "items/ButtonPaint.h"
+
+#include <algorithm>
+
+namespace items {
+
+ButtonPaintPlan PlanButtonPaint(int w, int h, int iconSize, bool hasIcon, bool current, bool pressed,
+                                TitleMode showTitles) {
+    ButtonPaintPlan p;
+    p.frame = {2, 2, w - 2, h - 2};
+    p.greyFrame = !current;
+    p.redFrame = current;
+    if (hasIcon) {
+        p.icon = iconSize == 32 ? ButtonPaintPlan::Draw : ButtonPaintPlan::Stretch;
+        p.stretchTo = iconSize + 2;
+    }
+    const ButtonPen topLeft = pressed ? ButtonPen::Shadow : ButtonPen::White;
+    const ButtonPen bottomRight = pressed ? ButtonPen::White : ButtonPen::Shadow;
+    p.bevel = {
+        {topLeft, {{0, 0}, {w, 0}}},
+        {topLeft, {{0, 0}, {0, h - 1}}},
+        {topLeft, {{1, 1}, {w - 1, 1}}},
+        {topLeft, {{1, 1}, {1, h - 2}}},
+        {bottomRight, {{0, h - 1}, {w - 1, h - 1}, {w - 1, -1}}},
+        {bottomRight, {{1, h - 2}, {w - 2, h - 2}, {w - 2, 0}}},
+    };
+    // In "Popup" mode the cell has no title row, so the text falls outside the button.
+    p.title = showTitles != TitleMode::No;
+    p.titleAt = {iconSize / 2 + 1, iconSize + 4};
+    return p;
+}
+
+std::size_t IconMaskBytes() { return 4 * 32; }
+
+std::size_t IconColourBytes(int bitsPerPixel, int planes) {
+    return static_cast<std::size_t>(std::max(1, bitsPerPixel)) * 4 * 32 * static_cast<std::size_t>(std::max(1, planes));
+}
+
+}  // namespace items
