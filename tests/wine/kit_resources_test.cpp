@@ -71,7 +71,9 @@ TEST(KitCtl3d, RegistrationFollowsWhetherTheLibraryIsThere) {
     kit::Ctl3d ctl3d;
     const bool registered = ctl3d.Register(self);
     EXPECT_EQ(ctl3d.Registered(), registered);
-    if (!present) EXPECT_FALSE(registered) << "no library means registration failed";
+    if (!present) {
+        EXPECT_FALSE(registered) << "no library means registration failed";
+    }
     ctl3d.AutoSubclass(self);  // safe either way
     ctl3d.ColorChange();
     ctl3d.Unregister(self);
