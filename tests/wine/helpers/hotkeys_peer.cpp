@@ -1,0 +1,75 @@
+// Another program for the keyboard-hook tests, so the hook is seen working in a process that is
+// not the one that installed it.
+//   hotkeys_peer.exe type REPORT_HWND   a window that reports every key message it gets to
+//                                       REPORT_HWND (WM_COPYDATA: "D52", "U52", "C18" in hex);
+//                                       WM_APP asks whether KOVKH32.DLL is mapped in this process
+//   hotkeys_peer.exe peek TARGET_HWND   maps KOVKH32.DLL itself and exits with the key code that
+//                                       the library's shared state holds
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+HWND g_report = nullptr;
+
+void Report(const char* kind, WPARAM code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%X", kind, static_cast<unsigned>(code));
+    COPYDATASTRUCT data{0, static_cast<DWORD>(std::strlen(text) + 1), text};
+    ::SendMessageA(g_report, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+LRESULT CALLBACK PeerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN: case WM_SYSKEYDOWN: Report("D", wParam); return 0;
+        case WM_KEYUP: case WM_SYSKEYUP: Report("U", wParam); return 0;
+        case WM_CHAR: case WM_SYSCHAR: Report("C", wParam); return 0;
+        case WM_APP: return ::GetModuleHandleA("KOVKH32.DLL") != nullptr;
+        case WM_DESTROY: ::PostQuitMessage(0); return 0;
+        default: return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+int Type(HWND report) {
+    g_report = report;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &PeerProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "KovHotkeyPeer";
+    ::RegisterClassA(&wc);
+    HWND hwnd = ::CreateWindowExA(0, wc.lpszClassName, "Hot key peer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
+                                  240, 120, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!hwnd) return 2;
+    ::SetForegroundWindow(hwnd);
+    ::SetFocus(hwnd);
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+int Peek(HWND target) {
+    HMODULE library = ::LoadLibraryA("KOVKH32.DLL");
+    if (!library) return -1;
+    using InitFn = DWORD(WINAPI*)(HWND, const void*, DWORD, DWORD);
+    auto init = reinterpret_cast<InitFn>(::GetProcAddress(library, "InitDLL"));
+    if (!init) return -2;
+    // No record: the library keeps the combination it has and tells which key that is.
+    return static_cast<int>(init(target, nullptr, 0, 0));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 3;
+    HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoul(argv[2], nullptr, 0)));
+    if (std::strcmp(argv[1], "type") == 0) return Type(hwnd);
+    if (std::strcmp(argv[1], "peek") == 0) return Peek(hwnd);
+    return 3;
+}

@@ -1,0 +1,207 @@
+// KOVKH32.DLL for real: the system-wide hook installed from this process fires in another
+// program's process (hotkeys_peer.exe), brings the "bar" forward and swallows the key there.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "hotkeys/HotKeyHook.h"
+#include "hotkeys/HotKeySpec.h"
+#include "hotkeys_input.h"
+#include "keyhook/KeyHookLibrary.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+using hotkeys::HotKeySpec;
+
+std::vector<std::string>* g_reports = nullptr;
+
+LRESULT CALLBACK CollectorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COPYDATA && g_reports) {
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (data->cbData > 0) g_reports->emplace_back(static_cast<const char*>(data->lpData), data->cbData - 1);
+        return TRUE;
+    }
+    return ::DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND MakeWindow(const char* title, int x, bool visible) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = &CollectorProc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = "KovHotkeyTestWindow";
+        ::RegisterClassA(&wc);
+        registered = true;
+    }
+    return ::CreateWindowExA(0, "KovHotkeyTestWindow", title, WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), x, 40,
+                             200, 100, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+}
+
+// A bar stand-in in this process, and the peer program in front of it.
+class HotKeyHookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_reports = &reports_;
+        bar_ = MakeWindow("Bar stand-in", 40, true);
+        collector_ = MakeWindow("Collector", 600, false);
+        ASSERT_TRUE(bar_ && collector_);
+        std::string command = "\"" + hktest::BinDir() + "hotkeys_peer.exe\" type " + hktest::HandleText(collector_);
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        ASSERT_TRUE(::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &peer_));
+        ASSERT_TRUE(winetest::PumpUntil([&] { return (peerWindow_ = ::FindWindowA("KovHotkeyPeer", nullptr)); }));
+    }
+
+    void TearDown() override {
+        hotkeys::RemoveHotKeyHook();
+        if (peerWindow_) ::PostMessageA(peerWindow_, WM_CLOSE, 0, 0);
+        if (peer_.hProcess) {
+            // Pump meanwhile: the peer may be sending a last report.
+            if (!winetest::PumpUntil([&] { return ::WaitForSingleObject(peer_.hProcess, 0) == WAIT_OBJECT_0; }))
+                ::TerminateProcess(peer_.hProcess, 1);
+            ::CloseHandle(peer_.hThread);
+            ::CloseHandle(peer_.hProcess);
+        }
+        ::DestroyWindow(collector_);
+        if (::IsWindow(bar_)) ::DestroyWindow(bar_);
+        g_reports = nullptr;
+    }
+
+    // Puts the peer in front, types the chord there and waits until the system has handled it.
+    void TypeAtPeer(std::initializer_list<WORD> keys) {
+        ::SetForegroundWindow(peerWindow_);
+        ASSERT_TRUE(winetest::PumpUntil([&] { return ::GetForegroundWindow() == peerWindow_; }));
+        reports_.clear();
+        hktest::Chord(keys);
+        // The last release reaches whichever window is in front then; give both time to report.
+        winetest::PumpFor(400);
+    }
+
+    bool PeerGot(const std::string& report) const {
+        for (const auto& r : reports_) if (r == report) return true;
+        return false;
+    }
+    std::string Reports() const {
+        std::string all;
+        for (const auto& r : reports_) all += r + " ";
+        return all;
+    }
+    bool PeerHasLibrary() const { return ::SendMessageA(peerWindow_, WM_APP, 0, 0) != 0; }
+
+    HWND bar_ = nullptr;
+    HWND collector_ = nullptr;
+    HWND peerWindow_ = nullptr;
+    PROCESS_INFORMATION peer_{};
+    std::vector<std::string> reports_;
+};
+
+TEST_F(HotKeyHookTest, HotKeyInAnotherProgramBringsTheBarAndIsSwallowedThere) {
+    EXPECT_FALSE(PeerHasLibrary());
+    HotKeySpec spec;  // Alt+Ctrl+R
+    hotkeys::InstallHotKeyHook(bar_, spec);
+
+    TypeAtPeer({VK_CONTROL, 'R'});
+    EXPECT_TRUE(PeerGot("D52")) << Reports();   // Ctrl+R alone reaches the program
+    EXPECT_TRUE(PeerGot("C12")) << Reports();   // as the character Ctrl+R types
+    EXPECT_EQ(::GetForegroundWindow(), peerWindow_);
+    // The system mapped the library into the peer to run the hook there.
+    EXPECT_TRUE(PeerHasLibrary());
+
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
+    EXPECT_EQ(::GetForegroundWindow(), bar_);
+    EXPECT_TRUE(PeerGot("D11")) << Reports();   // the modifiers themselves pass
+    EXPECT_FALSE(PeerGot("D52")) << Reports();  // the R press was taken in the peer's process
+    EXPECT_FALSE(PeerGot("U52")) << Reports();
+    EXPECT_FALSE(PeerGot("C72") || PeerGot("C52") || PeerGot("C12")) << Reports();
+
+    // Extra modifiers held do not stop the match.
+    TypeAtPeer({VK_MENU, VK_CONTROL, VK_SHIFT, 'R'});
+    EXPECT_EQ(::GetForegroundWindow(), bar_);
+    EXPECT_FALSE(PeerGot("D52")) << Reports();
+}
+
+TEST_F(HotKeyHookTest, SecondInitSwitchesTheCombinationWhileHooked) {
+    HotKeySpec spec;
+    hotkeys::InstallHotKeyHook(bar_, spec);
+    spec.modifiers = hotkeys::kCtrl | hotkeys::kShift;
+    spec.key = VK_F5;
+    hotkeys::RearmHotKeyHook(bar_, spec);
+
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
+    EXPECT_TRUE(PeerGot("D52")) << Reports();  // the old combination no longer matches
+    EXPECT_EQ(::GetForegroundWindow(), peerWindow_);
+
+    TypeAtPeer({VK_CONTROL, VK_F5});
+    EXPECT_TRUE(PeerGot("D74")) << Reports();  // Shift is part of the set
+    EXPECT_EQ(::GetForegroundWindow(), peerWindow_);
+
+    TypeAtPeer({VK_CONTROL, VK_SHIFT, VK_F5});
+    EXPECT_FALSE(PeerGot("D74")) << Reports();
+    EXPECT_EQ(::GetForegroundWindow(), bar_);
+}
+
+TEST_F(HotKeyHookTest, AfterTheBarIsGoneTheHotKeyPassesThrough) {
+    HotKeySpec spec;
+    hotkeys::InstallHotKeyHook(bar_, spec);
+    ::DestroyWindow(bar_);
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
+    EXPECT_TRUE(PeerGot("D52")) << Reports();
+    EXPECT_EQ(::GetForegroundWindow(), peerWindow_);
+}
+
+TEST_F(HotKeyHookTest, FreeHookTwiceReturnsZeroTheSecondTime) {
+    HotKeySpec spec;
+    hotkeys::InstallHotKeyHook(bar_, spec);
+    EXPECT_NE(hotkeys::RemoveHotKeyHook(), 0);
+    EXPECT_EQ(hotkeys::RemoveHotKeyHook(), 0);
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
+    EXPECT_TRUE(PeerGot("D52")) << Reports();  // no hook, no hot key
+}
+
+// The section that holds the combination is one copy for every process mapping the library.
+TEST(HotKeyLibrary, SharedStateIsSeenByAnotherProcess) {
+    HotKeySpec spec;
+    spec.modifiers = hotkeys::kCtrl;
+    spec.key = VK_F7;
+    HWND target = ::GetDesktopWindow();
+    EXPECT_EQ(::InitDLL(target, &spec, 1, 2), static_cast<DWORD>(VK_F7));
+    EXPECT_EQ(hktest::RunHelper("hotkeys_peer.exe", "peek " + hktest::HandleText(target)),
+              static_cast<DWORD>(VK_F7));
+    spec.key = 'Q';
+    ::InitDLL(target, &spec, 0, 0);
+    EXPECT_EQ(hktest::RunHelper("hotkeys_peer.exe", "peek " + hktest::HandleText(target)), static_cast<DWORD>('Q'));
+}
+
+// A hook the system refuses: the library says so itself, with its own box, and keeps no handle.
+TEST(HotKeyLibrary, RefusedHookIsReportedAndLeavesNothingToFree) {
+    std::string text, caption;
+    std::thread answer([&] {
+        for (int i = 0; i < 200; ++i) {
+            HWND box = ::FindWindowA("#32770", "KovDOK");
+            if (box) {
+                char buffer[256] = {};
+                ::GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+                text = buffer;
+                caption = "KovDOK";
+                ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            ::Sleep(25);
+        }
+    });
+    const UINT_PTR result = ::SetKeyHook("KeyFilter", 99);  // no such hook type
+    answer.join();
+    EXPECT_EQ(result, static_cast<UINT_PTR>(IDOK));
+    EXPECT_EQ(text, "Hook Failed! - No HotKey Functions Will Be Available");
+    EXPECT_EQ(caption, "KovDOK");
+    EXPECT_EQ(::FreeHook("KeyFilter", 2), 0);
+}
+
+}  // namespace
