@@ -1,41 +1,486 @@
 #include "app/BarApp.h"
 
+#include <algorithm>
+
+#include "app/DataPathDialog.h"
+#include "app/FirstRun.h"
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
+#include "bar/BarWindow.h"
+#include "items/ItemButton.h"
 #include "keyhook/KeyHookLibrary.h"
+#include "kit/FrameWindow.h"
+#include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
 
 namespace {
-// The bar's first window: closing it ends the program.
-class MainFrame : public kit::FrameWindow {
-protected:
-    bool Route(const kit::Msg& m, LRESULT& result) override {
-        if (m.message == WM_DESTROY) {
-            ::PostQuitMessage(0);
-            result = 0;
-            return true;
-        }
-        return false;
-    }
-};
+
+constexpr UINT kRefreshPeriodMs = 5000;
+constexpr const char* kHookProcName = "KeyFilter";
+constexpr const char* kHelpFile = "KOV_DOK.HLP";
+
+constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SOFTWARE section in Registry Database.";
+
+int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
+
+kit::Icon LoadOwnedIcon(int id) {
+    return kit::Icon(static_cast<HICON>(::LoadImageA(kit::Instance(), MAKEINTRESOURCEA(id), IMAGE_ICON, 0, 0,
+                                                     LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
+}
+
+kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
+    LOGFONTA lf{};
+    lf.lfHeight = f.height;
+    lf.lfWeight = f.weight;
+    lf.lfItalic = f.italic;
+    lf.lfCharSet = f.charSet;
+    lf.lfPitchAndFamily = f.pitchAndFamily;
+    lf.lfQuality = 2;
+    lf.lfEscapement = escapement;
+    lf.lfOrientation = escapement;
+    const std::string face = f.face.substr(0, LF_FACESIZE - 1);
+    face.copy(lf.lfFaceName, face.size());
+    return kit::Font(::CreateFontIndirectA(&lf));
+}
+
 }  // namespace
 
-BarApp::BarApp() = default;
+const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+BarApp::BarApp() : settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)) {}
+
 BarApp::~BarApp() = default;
 
+BarApp& BarApp::Get() { return *static_cast<BarApp*>(kit::Application::Current()); }
+
+HWND BarApp::BarHandle() const { return bar_ ? bar_->Handle() : nullptr; }
+
 bool BarApp::InitInstance() {
-    const std::string cls = kit::RegisterWindowClass(
-        {"KovDOKBar", CS_HREDRAW | CS_VREDRAW, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-         ::LoadIconA(kit::Instance(), MAKEINTRESOURCEA(IDI_PROGRAM)), nullptr});
-    mainWindow_ = std::make_unique<MainFrame>();
-    if (cls.empty() || !mainWindow_->Create(cls, kit::LoadText(IDS_PRODUCT), WS_OVERLAPPEDWINDOW, {100, 100, 420, 220}))
+    const HINSTANCE instance = kit::Instance();
+
+    ctl3dRegistered_ = ctl3d_.Register(instance);
+    ctl3d_.AutoSubclass(instance);
+
+    StartTabStripModule();
+
+    const bool monoOption = IsMonoCommandLine(CommandLine());
+    if (!monoOption && !ctl3dRegistered_ && LOBYTE(LOWORD(::GetVersion())) < 4)
+        kit::ShowMessage(nullptr, kit::LoadText(IDS_CTL3D_WARNING), "KovDOK Warning", MB_OK);
+
+    ShowSplash();
+
+    const int systemCaption = ::GetSystemMetrics(SM_CYCAPTION);
+    LOGFONTA caption{};
+    caption.lfHeight = -(systemCaption / 2);
+    caption.lfWeight = 400;
+    caption.lfOutPrecision = 2;
+    caption.lfQuality = 2;
+    caption.lfPitchAndFamily = 0x22;
+    lstrcpynA(caption.lfFaceName, "Small Fonts", LF_FACESIZE);
+    captionFont_.reset(::CreateFontIndirectA(&caption));
+
+    settings_ = Settings(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    ReadCaptionStyle();
+    captionHeight_ = settings_.halfHeightCaption ? systemCaption / 2 : systemCaption;
+
+    currentGroup_ = 0;
+    currentItem_ = nullptr;
+    itemCount_ = 0;
+    helpContext_ = 1;
+    std::fill(std::begin(tools_), std::end(tools_), nullptr);
+
+    mono_ = monoOption;
+    RegisterWindowClasses();
+
+    char moduleName[MAX_PATH + 1] = {};
+    ::GetModuleFileNameA(nullptr, moduleName, MAX_PATH);
+    programDir_ = ProgramDirectory(moduleName);
+    defaultIcon_.reset(static_cast<HICON>(
+        ::LoadImageA(instance, IDI_DEFAULTICON_NAME, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
+
+    LoadToolIcons();
+    bar_ = std::make_unique<BarWindow>(settings_.halfHeightCaption);
+    if (!bar_->Create()) {
+        kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;
-    SetMainWindow(mainWindow_->Handle());
-    InitDLL(mainWindow_->Handle(), nullptr, 0, 0);
-    ::ShowWindow(mainWindow_->Handle(), SW_SHOWNORMAL);
+    }
+    SetMainWindow(bar_->Handle());
+
+    accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
+    CreateDrawingObjects();
+    CreateFonts();
+    CreateToolWindows();
+
+    BarItem config;
+    config.path = std::string(ToolIdText(ToolId::Config));
+    config.title = "CONFIG";
+    CreateItem(config);
+
+    ::InvalidateRect(bar_->Handle(), nullptr, TRUE);
+    HCURSOR previousCursor = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+    ::ShowCursor(TRUE);
+
+    ReadSettings();
+    CloseIconCacheFile();
+    settings_.resToolIsGraph = false;
+
+    if (settings_.notesPath.empty()) AskForDataPath();
+
+    currentGroup_ = 0;
+    CreateFonts();
+    bar_->Relayout();
+    bar_->SetText(kit::LoadText(IDS_PRODUCT));
+    bar_->SetTopMost(settings_.topMost);
+
+    // The library keeps the bar and copies what it needs of the record; the spares are not read.
+    ::InitDLL(bar_->Handle(), &settings_.hotKey, 0, 0);
+    ::SetKeyHook(kHookProcName, WH_KEYBOARD);
+    // The hot-key editor learns the bar when it comes (it is given the instance and the bar here).
+    InstallAppKeyHook();
+
+    RemoveSplash();
+    ::ShowWindow(bar_->Handle(), SW_SHOWNORMAL);
+
+    if (firstRun_) AskFirstRunQuestions();
+
+    refreshTimer_ = ::SetTimer(nullptr, 0, kRefreshPeriodMs, &BarApp::RefreshTimerProc);
+
+    startupFinished_ = true;
+    ::SetCursor(previousCursor);
+    ::ShowCursor(FALSE);
     return true;
 }
 
 int BarApp::ExitInstance() {
-    mainWindow_.reset();
+    ::FreeHook(kHookProcName, WH_KEYBOARD);
+    RemoveAppKeyHook();
+    bar_.reset();
+    // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
+    items_.clear();
+    configItem_.reset();
+    for (kit::Icon* icon : {&programIcon_, &toolsIcon_, &runIcon_, &defaultIcon_, &exitIcon_, &noteIcon_,
+                            &noteWindowIcon_, &groupIcon_, &printIcon_, &configIcon_})
+        icon->reset();
+    itemMenu_.reset();
+    for (kit::Brush* brush : {&blackBrush_, &darkGreyBrush_, &highBrush_, &lowBrush_}) brush->reset();
+    shadowPen_.reset();
     return 1;
+}
+
+// ---- start-up pieces ----
+
+void BarApp::StartTabStripModule() {
+    // The tab strip of the tabbed dialogs registers its class and its keyboard hook here once it exists.
+}
+
+void BarApp::StopTabStripModule() {}
+
+void BarApp::RegisterWindowClasses() {
+    const HBRUSH grey = static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH));
+    const HBRUSH white = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    bubbleClass_ = kit::RegisterWindowClass({"KovBubble", CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS, grey, nullptr, nullptr});
+    // The button class carries the mono background, so it is registered anew for each mode.
+    const std::string buttonName = mono_ ? "KovIconButtonMono" : "KovIconButton";
+    buttonClass_ = kit::RegisterWindowClass(
+        {buttonName, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, mono_ ? white : grey, nullptr, nullptr});
+    if (buttonClass_.empty())
+        kit::ShowMessage(nullptr, "Error Creating Icon Button Class", "KovDOK Warning", MB_OK);
+    noteIcon_ = LoadOwnedIcon(IDI_KOVNOTE);
+    noteWindowIcon_ = LoadOwnedIcon(IDI_NOTEWINDOW);
+    noteClass_ =
+        kit::RegisterWindowClass({"KovNote", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr, noteWindowIcon_.get(), nullptr});
+}
+
+void BarApp::LoadToolIcons() {
+    programIcon_ = LoadOwnedIcon(IDI_PROGRAM);
+    runIcon_ = LoadOwnedIcon(IDI_KOVRUN);
+    if (!noteIcon_) noteIcon_ = LoadOwnedIcon(IDI_KOVNOTE);
+    exitIcon_ = LoadOwnedIcon(IDI_KOVEXIT);
+    groupIcon_ = LoadOwnedIcon(IDI_KOVGROUP);
+    printIcon_ = LoadOwnedIcon(IDI_KOVPRINT);
+    configIcon_ = LoadOwnedIcon(IDI_KOVCONFIG);
+    if (!noteWindowIcon_) noteWindowIcon_ = LoadOwnedIcon(IDI_NOTEWINDOW);
+    toolsIcon_ = LoadOwnedIcon(IDI_TOOLS);
+}
+
+HICON BarApp::ToolIcon(ToolId tool) const {
+    switch (tool) {
+    case ToolId::Run: return runIcon_.get();
+    case ToolId::Note: return noteIcon_.get();
+    case ToolId::Exit: return exitIcon_.get();
+    case ToolId::Group: return groupIcon_.get();
+    case ToolId::Print: return printIcon_.get();
+    case ToolId::Config: return configIcon_.get();
+    case ToolId::Perf:
+    case ToolId::Drive: break;
+    }
+    return nullptr;
+}
+
+void BarApp::CreateDrawingObjects() {
+    blackBrush_.reset(::CreateSolidBrush(RGB(0, 0, 0)));
+    darkGreyBrush_.reset(::CreateSolidBrush(RGB(80, 80, 80)));
+    highBrush_.reset(::CreateSolidBrush(mono_ ? RGB(255, 255, 255) : RGB(255, 0, 0)));
+    lowBrush_.reset(::CreateSolidBrush(mono_ ? RGB(0, 0, 0) : RGB(0, 0, 255)));
+    shadowPen_.reset(::CreatePen(PS_SOLID, 1, RGB(127, 127, 127)));
+}
+
+void BarApp::CreateFonts() {
+    asciiFont_ = MakeFont(settings_.asciiFont);
+    largeFont_ = MakeFont(settings_.largeFont);
+    smallFont_ = MakeFont(settings_.smallFont);
+    titleFont_ = MakeFont(settings_.titleFont);
+    notesFont_ = MakeFont(settings_.notesFont);
+    tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
+}
+
+bar::LayoutMetrics BarApp::LayoutMetrics() const {
+    bar::LayoutMetrics m;
+    m.iconWidth = settings_.iconCellWidth;
+    m.iconHeight = settings_.iconCellHeight;
+    m.titleRow = settings_.titleRowHeight;
+    m.captionHeight = captionHeight_;
+    m.halfCaption = settings_.halfHeightCaption;
+    RECT frame{0, 0, 0, 0};
+    ::AdjustWindowRect(&frame, WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME, FALSE);
+    m.nonClientWidth = frame.right - frame.left;
+    m.nonClientHeight = frame.bottom - frame.top;
+    return m;
+}
+
+void BarApp::AskForDataPath() {
+    DataPathDialog dialog;
+    if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = NotesPathFromInput(dialog.Path());
+}
+
+void BarApp::AskFirstRunQuestions() {
+    if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_IMPORT_QUESTION), "KovDOK Setup",
+                         MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        RunProgramManagerImport();
+    if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_READ_INTRO), "KovDOK Setup",
+                         MB_YESNO | MB_ICONINFORMATION) == IDYES)
+        ShowHelp(HELP_FIRST_STEPS);
+}
+
+// ---- the settings key ----
+
+void BarApp::ReadCaptionStyle() {
+    RegistryStore store;
+    switch (store.OpenForReading()) {
+    case RegistryStore::Opened::NoSoftware:
+        kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    case RegistryStore::Opened::NoProgramKey: return;
+    case RegistryStore::Opened::Ok: break;
+    }
+    ::ReadCaptionStyle(store, settings_);
+}
+
+void BarApp::ReadSettings() {
+    RegistryStore store;
+    switch (store.OpenForReading()) {
+    case RegistryStore::Opened::NoSoftware:
+        kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    case RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
+    case RegistryStore::Opened::Ok: break;
+    }
+
+    const ScreenSize screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
+        if (auto item = ParseItemLine(line)) CreateItem(*item);
+    });
+    store.Close();
+
+    // The tools that the settings say were closed.
+    if (!settings_.configTool) {
+        ForgetButton(configItem_.get());
+        if (configItem_) --itemCount_;
+        configItem_.reset();
+    }
+    if (settings_.HasSavedPosition())
+        ::MoveWindow(bar_->Handle(), settings_.mainLeft, settings_.mainTop, settings_.mainWidth, settings_.mainHeight,
+                     TRUE);
+    LoadNotes();
+}
+
+void BarApp::CreateFirstRunSet() {
+    kit::ShowMessage(nullptr, kit::LoadText(IDS_SETTINGS_NOT_FOUND), "Warning", MB_OK | MB_ICONEXCLAMATION);
+    for (const BarItem& item : FirstRunItems(programDir_)) CreateItem(item);
+    ApplyFirstRunSettings(settings_);
+    const BarPlacement at = FirstRunPlacement(settings_);
+    ::MoveWindow(bar_->Handle(), at.left, at.top, at.width, at.height, TRUE);
+    firstRun_ = true;
+}
+
+void BarApp::KeepConfigToolSetting() { settings_.configTool = configItem_ && configItem_->IsAlive(); }
+
+void BarApp::WriteSettings() {
+    RegistryStore store;
+    switch (store.OpenForWriting()) {
+    case RegistryStore::Created::SoftwareFailed:
+        kit::ShowMessage(BarHandle(), "Problem Creating 'Software' Registry Entry.", "Error", MB_OK);
+        return;
+    case RegistryStore::Created::ProgramKeyFailed:
+        kit::ShowMessage(BarHandle(), "Problem Creating 'KovDOK' Registry Entry.", "Error", MB_OK);
+        return;
+    case RegistryStore::Created::Ok: break;
+    }
+
+    if (bar_ && bar_->IsAlive()) {
+        RestoreFromIconizedRect();
+        RECT r{};
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        // A minimized bar is saved at the place it comes back to, not at the icon's place.
+        if (::IsIconic(bar_->Handle()) && ::GetWindowPlacement(bar_->Handle(), &placement))
+            r = placement.rcNormalPosition;
+        else
+            ::GetWindowRect(bar_->Handle(), &r);
+        const bar::LayoutMetrics m = LayoutMetrics();
+        settings_.mainLeft = r.left;
+        settings_.mainTop = r.top;
+        settings_.mainWidth = (r.right - r.left) - m.tabStripWidth;
+        settings_.mainHeight = (r.bottom - r.top) - m.tabStripHeight;
+    }
+    KeepConfigToolSetting();
+
+    std::vector<std::string> lines;
+    lines.reserve(items_.size());
+    for (const auto& button : items_) lines.push_back(FormatItemLine(button->Item(), !settings_.disableICache));
+    WriteSettingsValues(store, settings_, lines, runHistory_, Tool(ToolId::Perf) != nullptr);
+}
+
+// ---- operations for every other part ----
+
+void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
+    if (saveNotes) SaveNotes();
+    if (saveIconCache && !settings_.disableICache) WriteIconCache();
+    WriteSettings();
+}
+
+void BarApp::ShowHelp(int context) {
+    const std::string file = programDir_ + kHelpFile;
+    ::WinHelpA(BarHandle(), file.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context));
+}
+
+void BarApp::CloseBar() {
+    if (settings_.confirmExit &&
+        kit::ShowMessage(BarHandle(), kit::LoadText(IDS_CONFIRM_EXIT), "KovDOK", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    SaveAll(true, true);
+
+    ::DragAcceptFiles(BarHandle(), FALSE);
+    if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
+    refreshTimer_ = 0;
+
+    CloseToolWindows();
+    for (const auto& button : items_) button->Destroy();
+    if (configItem_) configItem_->Destroy();
+    CloseNoteWindows();
+
+    ctl3d_.Unregister(kit::Instance());
+    StopTabStripModule();
+
+    currentItem_ = nullptr;
+    items_.clear();
+    configItem_.reset();
+    runHistory_.clear();
+    for (kit::Font* font : {&largeFont_, &smallFont_, &titleFont_, &notesFont_, &tabFont_, &asciiFont_, &captionFont_})
+        font->reset();
+
+    ::PostQuitMessage(0);
+}
+
+void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) { BarApp::Get().OnRefreshTick(); }
+
+void BarApp::OnRefreshTick() {
+    // The clock repaints and the memory tool ticks here once they exist.
+    if (ticks_.Tick()) RefreshDriveTools();
+}
+
+// ---- items and groups ----
+
+ItemButton* BarApp::CreateItem(const BarItem& item) {
+    const bool perf = KindOfItem(item.path) == ItemKind::PerformanceTool;
+    auto button = std::make_unique<ItemButton>(*bar_, item);
+    if (!button->Create(!perf)) return nullptr;
+    ++itemCount_;
+    ItemButton* created = button.get();
+    if (IsTool(item.path, ToolId::Config)) {
+        configItem_ = std::move(button);
+        RegisterTool(ToolId::Config, created);
+        return created;
+    }
+    if (perf) RegisterTool(ToolId::Perf, created);
+    items_.push_back(std::move(button));
+    ::DragAcceptFiles(created->Handle(), TRUE);
+    return created;
+}
+
+bool BarApp::IsShownOnPage(const ItemButton& button) const {
+    const PageRules rules{settings_.alwaysShowPerf, settings_.hideGroups};
+    return ShownOnPage(button.Item(), currentGroup_, &button == Tool(ToolId::Perf), rules);
+}
+
+void BarApp::SelectGroup(int group) {
+    if (currentItem_) {
+        currentItem_->SetCurrent(false);
+        currentItem_ = nullptr;
+    }
+    for (const auto& button : items_) ::ShowWindow(button->Handle(), SW_HIDE);
+    currentGroup_ = group;
+    for (const auto& button : items_)
+        if (IsShownOnPage(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
+    if (bar_) bar_->Relayout();
+}
+
+ItemButton* BarApp::NewGroup(int owningGroup) {
+    const int number = NextGroupNumber(items_, [](const auto& b) -> const BarItem& { return b->Item(); });
+    ItemButton* group = CreateItem(MakeGroupItem(programDir_, owningGroup, number));
+    if (bar_) bar_->Relayout();
+    return group;
+}
+
+void BarApp::MoveToGroup(ItemButton& button, int group) {
+    button.Item().owningGroup = group;
+    SelectGroup(currentGroup_);
+    SaveAll(true, true);
+}
+
+void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
+    auto index = [&](const ItemButton& b) {
+        return static_cast<std::size_t>(
+            std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &b; }) - items_.begin());
+    };
+    ::MoveBefore(items_, index(button), index(target));
+    if (bar_) bar_->Relayout();
+    SaveAll(true, true);
+}
+
+void BarApp::DeleteItem(ItemButton& button) {
+    const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
+    if (at == items_.end()) return;
+    const std::vector<std::size_t> gone = ItemsToDelete(
+        items_, static_cast<std::size_t>(at - items_.begin()), [](const auto& b) -> const BarItem& { return b->Item(); });
+    // From the back, so the positions stay valid.
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*it));
+        --itemCount_;
+    }
+    if (bar_) bar_->Relayout();
+}
+
+ItemButton* BarApp::Tool(ToolId tool) const { return tools_[ToolSlot(tool)]; }
+
+void BarApp::RegisterTool(ToolId tool, ItemButton* button) { tools_[ToolSlot(tool)] = button; }
+
+void BarApp::ForgetButton(ItemButton* button) {
+    if (!button) return;
+    for (ItemButton*& tool : tools_)
+        if (tool == button) tool = nullptr;
+    if (currentItem_ == button) currentItem_ = nullptr;
 }

@@ -1,19 +1,172 @@
-// The application object: start-up, the bar's life, shut-down.
+// The application object: owner of everything process-wide, start-up, the refresh timer and
+// shut-down.
 #pragma once
-#include <memory>
+#include <windows.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BarItem.h"
+#include "app/GroupModel.h"
+#include "app/Settings.h"
+#include "app/StartupRules.h"
+#include "bar/BarLayout.h"
 #include "kit/Application.h"
-#include "kit/FrameWindow.h"
+#include "kit/Ctl3d.h"
+#include "kit/Handles.h"
+
+class BarWindow;
+class ItemButton;
 
 class BarApp : public kit::Application {
 public:
     BarApp();
     ~BarApp() override;
 
+    // The running application.
+    static BarApp& Get();
+
+    // Makes the current state persistent: notes, icon cache, then the settings key.
+    void SaveAll(bool saveNotes, bool saveIconCache);
+    void ShowHelp(int context);
+
+    // The close of the bar: confirmation, saving, releasing, the quit message.
+    void CloseBar();
+
+    // ---- items and groups ----
+    // Builds the window of a new item and appends it to the item list (a preferences tool item is
+    // kept apart). Null when the item could not get a window or an icon.
+    ItemButton* CreateItem(const BarItem& item);
+    void SelectGroup(int group);
+    ItemButton* NewGroup(int owningGroup);
+    void MoveToGroup(ItemButton& button, int group);
+    void MoveBefore(ItemButton& button, ItemButton& target);
+    void DeleteItem(ItemButton& button);
+    bool IsShownOnPage(const ItemButton& button) const;
+
+    const std::vector<std::unique_ptr<ItemButton>>& Items() const { return items_; }
+    int ItemCount() const { return itemCount_; }
+    int CurrentGroup() const { return currentGroup_; }
+    ItemButton* CurrentItem() const { return currentItem_; }
+    void SetCurrentItem(ItemButton* button) { currentItem_ = button; }
+    // The built-in tool items (run, notes, exit, print, preferences, performance); null when absent.
+    ItemButton* Tool(ToolId tool) const;
+    void RegisterTool(ToolId tool, ItemButton* button);
+    // A button is going away: no reference may point at it any more.
+    void ForgetButton(ItemButton* button);
+
+    // ---- process-wide state ----
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+    std::vector<std::string>& RunHistory() { return runHistory_; }
+    BarWindow* Bar() const { return bar_.get(); }
+    HWND BarHandle() const;
+    const std::string& ProgramDir() const { return programDir_; }
+    bool Mono() const { return mono_; }
+    bool FirstRun() const { return firstRun_; }
+    bool StartupFinished() const { return startupFinished_; }
+    int CaptionHeight() const { return captionHeight_; }
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context) { helpContext_ = context; }
+    bool LayoutSuspended() const { return layoutSuspended_; }
+    void SetLayoutSuspended(bool on) { layoutSuspended_ = on; }
+    bar::LayoutMetrics LayoutMetrics() const;
+
+    const std::string& BubbleClass() const { return bubbleClass_; }
+    const std::string& ButtonClass() const { return buttonClass_; }
+    const std::string& NoteClass() const { return noteClass_; }
+
+    HICON DefaultIcon() const { return defaultIcon_.get(); }
+    HICON ProgramIcon() const { return programIcon_.get(); }
+    // The built-in picture of a tool item; null for tools that draw themselves.
+    HICON ToolIcon(ToolId tool) const;
+    HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
+
+    HBRUSH BlackBrush() const { return blackBrush_.get(); }
+    HBRUSH DarkGreyBrush() const { return darkGreyBrush_.get(); }
+    HBRUSH HighBrush() const { return highBrush_.get(); }  // used capacity
+    HBRUSH LowBrush() const { return lowBrush_.get(); }    // free capacity
+    HPEN ShadowPen() const { return shadowPen_.get(); }
+
+    HFONT CaptionFont() const { return captionFont_.get(); }
+    HFONT LargeFont() const { return largeFont_.get(); }
+    HFONT SmallFont() const { return smallFont_.get(); }
+    HFONT TitleFont() const { return titleFont_.get(); }
+    HFONT NotesFont() const { return notesFont_.get(); }
+    HFONT TabFont() const { return tabFont_.get(); }
+    HFONT AsciiFont() const { return asciiFont_.get(); }
+    void CreateFonts();
+
+    static const char* const kMonthNames[12];
+
 protected:
     bool InitInstance() override;
     int ExitInstance() override;
 
 private:
-    std::unique_ptr<kit::FrameWindow> mainWindow_;
+    void ReadCaptionStyle();
+    void ReadSettings();
+    void WriteSettings();
+    void CreateFirstRunSet();
+    void AskForDataPath();
+    void AskFirstRunQuestions();
+    void RegisterWindowClasses();
+    void LoadToolIcons();
+    void CreateDrawingObjects();
+    void KeepConfigToolSetting();
+    void OnRefreshTick();
+    static void CALLBACK RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD);
+
+    // Steps whose windows and files come with classes of their own; they do nothing until then.
+    void StartTabStripModule();
+    void StopTabStripModule();
+    void ShowSplash() {}
+    void RemoveSplash() {}
+    void CreateToolWindows() {}
+    void CloseToolWindows() {}
+    void CloseIconCacheFile() {}
+    void SaveNotes() {}
+    void LoadNotes() {}
+    void WriteIconCache() {}
+    void RunProgramManagerImport() {}
+    void InstallAppKeyHook() {}
+    void RemoveAppKeyHook() {}
+    void RefreshDriveTools() {}
+    void RestoreFromIconizedRect() {}
+    void CloseNoteWindows() {}
+
+    kit::Ctl3d ctl3d_;
+    bool ctl3dRegistered_ = false;
+    bool mono_ = false;
+
+    Settings settings_;
+    std::vector<std::string> runHistory_;
+    std::vector<std::unique_ptr<ItemButton>> items_;
+    std::unique_ptr<ItemButton> configItem_;  // never part of the item list
+    ItemButton* tools_[8] = {};
+    ItemButton* currentItem_ = nullptr;
+    int itemCount_ = 0;
+    int currentGroup_ = 0;
+
+    std::string programDir_;
+    int captionHeight_ = 0;
+    int helpContext_ = 1;
+    bool layoutSuspended_ = false;
+    bool startupFinished_ = false;
+    bool firstRun_ = false;
+
+    std::string bubbleClass_, buttonClass_, noteClass_;
+    std::unique_ptr<BarWindow> bar_;
+    kit::Accelerators accelerators_;  // loaded, not installed
+    kit::Menu itemMenu_;
+
+    kit::Icon programIcon_, toolsIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
+        printIcon_, configIcon_;
+    kit::Brush blackBrush_, darkGreyBrush_, highBrush_, lowBrush_;
+    kit::Pen shadowPen_;
+    kit::Font captionFont_, largeFont_, smallFont_, titleFont_, notesFont_, tabFont_, asciiFont_;
+
+    UINT_PTR refreshTimer_ = 0;
+    RefreshTicks ticks_;
 };

@@ -1,1 +1,2 @@
 kov_pure(BarLayout.cpp TabGeometry.cpp BarFrame.cpp)
+kov_shell(BarWindow.cpp)

@@ -1,1 +1,2 @@
 kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp)
+kov_shell(ItemButton.cpp)

@@ -1,0 +1,36 @@
+#include "app/StartupRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Startup, MonoOnlyInItsTwoForms) {
+    for (const char* line : {"/mono", "/MONO", "x mono y", "KovDOK.exe -MONO", "/monochrome"})
+        EXPECT_TRUE(IsMonoCommandLine(line)) << line;
+    for (const char* line : {"", "/Mono", "/mOnO", "Monochrome", "MoNO"}) EXPECT_FALSE(IsMonoCommandLine(line)) << line;
+}
+
+TEST(Startup, ProgramDirectoryEndsInBackslash) {
+    EXPECT_EQ(ProgramDirectory("C:\\KOV\\BIN\\KovDOK.exe"), "C:\\KOV\\BIN\\");
+    EXPECT_EQ(ProgramDirectory("KovDOK.exe"), "");
+    // Only the first 251 characters of the file name count.
+    const std::string deep = "C:\\" + std::string(247, 'd') + "\\X\\KovDOK.exe";
+    EXPECT_EQ(ProgramDirectory(deep), "C:\\" + std::string(247, 'd') + "\\");
+}
+
+TEST(Startup, NotesPathGetsOneBackslash) {
+    EXPECT_EQ(NotesPathFromInput("C:\\DATA"), "C:\\DATA\\");
+    EXPECT_EQ(NotesPathFromInput("C:\\DATA\\"), "C:\\DATA\\");
+    EXPECT_EQ(NotesPathFromInput(""), "\\");
+    EXPECT_EQ(NotesPathFromInput(std::string(300, 'p')), std::string(249, 'p') + "\\");
+}
+
+TEST(Startup, DrivesRefreshOnEvery11thTick) {
+    RefreshTicks ticks;
+    std::vector<int> refreshed;
+    for (int tick = 1; tick <= 45; ++tick)
+        if (ticks.Tick()) refreshed.push_back(tick);
+    EXPECT_EQ(refreshed, (std::vector<int>{11, 22, 33, 44}));
+}
+
+}  // namespace
