@@ -1,0 +1,95 @@
+#include "bar/CaptionPainter.h"
+
+#include <string>
+
+#include "kit/Handles.h"
+
+namespace bar {
+
+namespace {
+
+void DrawLines(HDC dc, const std::vector<FrameLine>& lines) {
+    kit::Pen lightGrey(::CreatePen(PS_SOLID, 1, RGB(192, 192, 192)));
+    kit::Pen grey(::CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
+    const HGDIOBJ white = ::GetStockObject(WHITE_PEN);
+    const HGDIOBJ black = ::GetStockObject(BLACK_PEN);
+    kit::Selection keep(dc, black);  // puts the DC's own pen back at the end
+    for (const FrameLine& line : lines) {
+        if (line.points.empty()) continue;
+        HGDIOBJ pen = black;
+        switch (line.pen) {
+        case FramePen::LightGrey: pen = lightGrey.get(); break;
+        case FramePen::Grey: pen = grey.get(); break;
+        case FramePen::White: pen = white; break;
+        case FramePen::Black: pen = black; break;
+        }
+        ::SelectObject(dc, pen);
+        ::MoveToEx(dc, line.points[0].x, line.points[0].y, nullptr);
+        for (std::size_t i = 1; i < line.points.size(); ++i) ::LineTo(dc, line.points[i].x, line.points[i].y);
+    }
+}
+
+RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+bool BarHasFocus(HWND bar) {
+    const HWND focus = ::GetFocus();
+    return focus && (focus == bar || ::GetParent(focus) == bar);
+}
+
+FrameMetrics SystemFrameMetrics(bool halfCaption) {
+    FrameMetrics m;
+    m.frameX = ::GetSystemMetrics(SM_CXFRAME);
+    m.frameY = ::GetSystemMetrics(SM_CYFRAME);
+    m.sizeX = ::GetSystemMetrics(SM_CXSIZE);
+    m.sizeY = ::GetSystemMetrics(SM_CYSIZE);
+    if (halfCaption) {
+        m.sizeX /= 2;
+        m.sizeY /= 2;
+    }
+    return m;
+}
+
+void PaintFrame(HWND bar, bool halfCaption) {
+    if (!bar || ::IsIconic(bar)) return;
+    RECT r{};
+    ::GetWindowRect(bar, &r);
+    HDC dc = ::GetWindowDC(bar);
+    if (!dc) return;
+    DrawLines(dc, FrameLines(Size{r.right - r.left, r.bottom - r.top}, SystemFrameMetrics(halfCaption)));
+    ::ReleaseDC(bar, dc);
+}
+
+CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight, bool autoHide, bool tuckedAway) {
+    if (!bar || ::IsIconic(bar)) return CaptionPlacement::Nothing;
+    const bool active = BarHasFocus(bar);
+    RECT client{};
+    ::GetClientRect(bar, &client);
+
+    std::string text(201, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(bar, text.data(), static_cast<int>(text.size()))));
+
+    kit::WindowDC dc(bar);
+    if (dc) {
+        kit::Selection font(dc, captionFont ? static_cast<HGDIOBJ>(captionFont) : ::GetStockObject(SYSTEM_FONT));
+        SIZE extent{};
+        ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        const CaptionPaint p = HalfCaptionPaint(client.right, captionHeight, extent.cx);
+
+        const RECT band = ToRect(p.band);
+        ::FillRect(dc, &band, ::GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, ::GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        ::ExtTextOutA(dc, p.textAt.x, p.textAt.y, ETO_CLIPPED, &band, text.c_str(), static_cast<UINT>(text.size()),
+                      nullptr);
+
+        const RECT box = ToRect(p.box);
+        kit::Brush boxBrush(::CreateSolidBrush(RGB(192, 192, 192)));
+        ::FillRect(dc, &box, boxBrush);
+        DrawLines(dc, p.boxLines);
+    }
+    return CaptionPlacementFor(active, autoHide, tuckedAway);
+}
+
+}  // namespace bar

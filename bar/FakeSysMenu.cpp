@@ -1,0 +1,54 @@
+#include "bar/FakeSysMenu.h"
+
+#include <utility>
+
+#include "bar/BarFrame.h"
+#include "kit/Application.h"
+#include "resource.h"
+
+namespace bar {
+
+namespace {
+PopupTracker& Tracker() {
+    static PopupTracker tracker;
+    return tracker;
+}
+}  // namespace
+
+void SetPopupTracker(PopupTracker tracker) { Tracker() = std::move(tracker); }
+
+void TrackBarPopup(HMENU menu, UINT flags, POINT screen, HWND owner) {
+    if (!menu) return;
+    if (const PopupTracker& tracker = Tracker()) {
+        const UINT command = tracker(PopupCall{menu, flags, screen, owner});
+        if (command != 0) ::PostMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+        return;
+    }
+    ::TrackPopupMenu(menu, flags, screen.x, screen.y, 0, owner, nullptr);
+}
+
+std::string BootShell() {
+    std::string shell(101, '\0');
+    const DWORD n = ::GetPrivateProfileStringA("boot", "shell", "PROGMAN", shell.data(),
+                                               static_cast<DWORD>(shell.size()), "SYSTEM.INI");
+    shell.resize(n);
+    return shell;
+}
+
+bool FakeSysMenu::Load(const std::string& bootShell) {
+    menu_.reset(::LoadMenuA(kit::Instance(), "FakeSysMenu"));
+    popup_ = menu_ ? ::GetSubMenu(menu_, 0) : nullptr;
+    if (!popup_) return false;
+    ::EnableMenuItem(popup_, IDM_BAR_TAG_ALONG,
+                     MF_BYCOMMAND | (TagAlongOffered(bootShell) ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
+    return true;
+}
+
+void FakeSysMenu::Show(HWND owner, POINT screen) const { TrackBarPopup(popup_, TPM_LEFTBUTTON, screen, owner); }
+
+void FakeSysMenu::Release() {
+    popup_ = nullptr;
+    menu_.reset();
+}
+
+}  // namespace bar

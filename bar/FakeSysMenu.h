@@ -1,0 +1,47 @@
+// The bar's own system menu: the "System Menu" popup of the FakeSysMenu resource, opened from the
+// half-height caption's box and by a right click on the bar.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "kit/Handles.h"
+
+namespace bar {
+
+// One popup menu the bar opens.
+struct PopupCall {
+    HMENU menu;
+    UINT flags;
+    POINT at;  // screen coordinates
+    HWND owner;
+};
+
+// Test seam: when set, it is asked instead of TrackPopupMenu and returns the command the user
+// would have chosen (0 for none); that command then reaches the owner as WM_COMMAND. Unset in the
+// product.
+using PopupTracker = std::function<UINT(const PopupCall&)>;
+void SetPopupTracker(PopupTracker tracker);
+
+// TrackPopupMenu through the seam.
+void TrackBarPopup(HMENU menu, UINT flags, POINT screen, HWND owner);
+
+// "shell" in section "boot" of SYSTEM.INI, "PROGMAN" when there is none.
+std::string BootShell();
+
+class FakeSysMenu {
+public:
+    // Loads the menu; "Tag Along" is offered only when the boot shell asks for it.
+    bool Load(const std::string& bootShell);
+    HMENU Popup() const { return popup_; }
+    // Opens the menu with its top-left corner at a screen point; the choice goes to `owner`.
+    void Show(HWND owner, POINT screen) const;
+    void Release();
+
+private:
+    kit::Menu menu_;
+    HMENU popup_ = nullptr;  // owned by menu_
+};
+
+}  // namespace bar

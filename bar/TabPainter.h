@@ -1,0 +1,25 @@
+// Draws the group tabs from TabGeometry's primitives, with the tab font selected.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "bar/TabGeometry.h"
+
+namespace bar {
+
+// Text widths in the font selected into `dc`.
+MeasureText MeasureIn(HDC dc);
+
+// Height of "Wy" in `font` (the strip's thickness is this plus 8).
+int TextHeightOf(HDC dc, HFONT font);
+
+// Lays the tabs out in `font`; the hit test and the painting use the same positions.
+std::vector<LaidTab> LayTabsIn(HDC dc, HFONT font, FolderTabs style, const std::vector<TabEntry>& tabs,
+                               int captionTop);
+
+// Paints the strip: labels, and the raised tab of the current group with its edge lines.
+void PaintTabs(HDC dc, HFONT font, FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
+               int captionTop);
+
+}  // namespace bar
