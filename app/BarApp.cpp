@@ -9,7 +9,8 @@
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
 #include "items/ItemButton.h"
-#include "keyhook/KeyHookLibrary.h"
+#include "hotkeys/HotKeyEditor.h"
+#include "hotkeys/HotKeyHook.h"
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr UINT kRefreshPeriodMs = 5000;
-constexpr const char* kHookProcName = "KeyFilter";
 constexpr const char* kHelpFile = "KOV_DOK.HLP";
 
 constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SOFTWARE section in Registry Database.";
@@ -135,10 +135,8 @@ bool BarApp::InitInstance() {
     bar_->SetText(kit::LoadText(IDS_PRODUCT));
     bar_->SetTopMost(settings_.topMost);
 
-    // The library keeps the bar and copies what it needs of the record; the spares are not read.
-    ::InitDLL(bar_->Handle(), &settings_.hotKey, 0, 0);
-    ::SetKeyHook(kHookProcName, WH_KEYBOARD);
-    // The hot-key editor learns the bar when it comes (it is given the instance and the bar here).
+    hotkeys::InstallHotKeyHook(bar_->Handle(), settings_.hotKey);
+    hotkeys::HotKeyEditor::SetBarWindow(bar_->Handle());  // the editor takes its module from kit
     InstallAppKeyHook();
 
     RemoveSplash();
@@ -155,7 +153,7 @@ bool BarApp::InitInstance() {
 }
 
 int BarApp::ExitInstance() {
-    ::FreeHook(kHookProcName, WH_KEYBOARD);
+    hotkeys::RemoveHotKeyHook();
     RemoveAppKeyHook();
     bar_.reset();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.

@@ -1,0 +1,377 @@
+// The whole life of the bar in this process: start-up with and without stored settings, the
+// questions of a first run, the close, and what the key holds afterwards.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/FirstRun.h"
+#include "app/ItemLine.h"
+#include "app/SettingsStore.h"
+#include "bar/BarWindow.h"
+#include "items/ItemButton.h"
+#include "kit/Dialog.h"
+#include "kit/MessageBox.h"
+#include "support/WineSupport.h"
+#include "tests/unit/MemoryStore.h"
+
+namespace {
+
+constexpr const char* kProgramKey = "Software\\KOV Applications\\KovDOK";
+
+struct Shown {
+    std::string text;
+    std::string caption;
+    UINT type;
+    bool barVisible;
+};
+
+// One run of the bar from start-up to the end of the exit hook. `whileRunning` sees the bar once
+// start-up has finished; then the bar is asked to close.
+struct BarRun {
+    std::vector<Shown> boxes;
+    std::vector<bool> dataPathAskedWithBarVisible;
+    std::string dataPathAnswer = "C:\\kovdata";
+    int exitCode = -1;
+};
+
+std::function<void()> g_onRunning;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    BarApp* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_onRunning) return;
+    ::KillTimer(nullptr, timer);
+    auto onRunning = std::move(g_onRunning);
+    g_onRunning = nullptr;
+    onRunning();
+}
+
+bool BarVisible() {
+    BarApp* app = static_cast<BarApp*>(kit::Application::Current());
+    return app && app->BarHandle() && ::IsWindowVisible(app->BarHandle());
+}
+
+void RunBar(BarRun& run, const std::string& commandLine = "", std::function<void(BarApp&)> whileRunning = {}) {
+    kit::SetMessageBoxAnswerer([&run](const kit::MessageBoxCall& call) {
+        run.boxes.push_back({call.text, call.caption, call.type, BarVisible()});
+        if (call.caption == "KovDOK Setup") return IDNO;  // neither the import nor the help viewer
+        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+    kit::SetModalScript([&run](kit::Dialog& dialog) {
+        if (dialog.Text() != "Data Path") return;
+        run.dataPathAskedWithBarVisible.push_back(BarVisible());
+        dialog.SetItemText(1372, run.dataPathAnswer);
+        winetest::Click(dialog.Handle(), IDOK);
+    });
+    BarApp app;
+    g_onRunning = [&app, whileRunning] {
+        if (whileRunning) whileRunning(app);
+        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    run.exitCode = app.Run(::GetModuleHandleA(nullptr), commandLine);
+    ::KillTimer(nullptr, timer);
+    g_onRunning = nullptr;
+    kit::SetMessageBoxAnswerer(nullptr);
+    kit::SetModalScript(nullptr);
+}
+
+struct Value {
+    DWORD type = 0;
+    std::string data;
+    bool operator==(const Value& o) const { return type == o.type && data == o.data; }
+};
+using Key = std::map<std::string, Value>;
+
+Key ReadKey() {
+    Key values;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kProgramKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+    for (DWORD i = 0;; ++i) {
+        char name[256];
+        DWORD nameLength = sizeof name, type = 0, size = 0;
+        if (::RegEnumValueA(key, i, name, &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+        Value v;
+        v.type = type;
+        v.data.resize(size);
+        nameLength = sizeof name;
+        ::RegEnumValueA(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(&v.data[0]), &size);
+        v.data.resize(size);
+        if (type == REG_SZ && !v.data.empty() && v.data.back() == '\0') v.data.pop_back();
+        values[name] = v;
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+std::string Text(const Key& key, const std::string& name) {
+    auto it = key.find(name);
+    return it == key.end() ? "<missing>" : it->second.data;
+}
+
+DWORD Number(const Key& key, const std::string& name) {
+    auto it = key.find(name);
+    if (it == key.end() || it->second.type != REG_DWORD || it->second.data.size() != 4) return 0xFFFFFFFF;
+    return *reinterpret_cast<const DWORD*>(it->second.data.data());
+}
+
+std::string ProgramDirectory() {
+    char name[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
+    std::string path = name;
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+// The names a full write gives for this many items and history entries, with the performance tool.
+std::vector<std::string> WrittenNames(int items) {
+    MemoryStore store;
+    WriteSettingsValues(store, Settings(32, 32), std::vector<std::string>(items, "ICON=X"), {}, true);
+    std::vector<std::string> names;
+    for (std::string n : store.log) {
+        const auto cut = n.find(" (number)");
+        if (cut != std::string::npos) n.erase(cut);
+        if (n.rfind("delete ", 0) != 0) names.push_back(n);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> Names(const Key& key) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : key) names.push_back(name);
+    return names;  // a map: already sorted
+}
+
+std::string Titles(const BarApp& app, bool visibleOnly) {
+    std::string titles;
+    for (const auto& button : app.Items())
+        if (!visibleOnly || ::IsWindowVisible(button->Handle())) titles += button->Item().title + ";";
+    return titles;
+}
+
+TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
+    BarRun run;
+    RunBar(run, "", [](BarApp& app) {
+        EXPECT_TRUE(app.FirstRun());
+        EXPECT_EQ(app.Items().size(), 16u);
+        EXPECT_EQ(app.ItemCount(), 17);  // and the preferences tool, which is not in the list
+        for (ToolId tool : {ToolId::Perf, ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Config})
+            EXPECT_NE(app.Tool(tool), nullptr) << ToolIdText(tool);
+        EXPECT_EQ(app.Tool(ToolId::Print), nullptr);
+        EXPECT_EQ(app.Tool(ToolId::Run)->Icon(), app.ToolIcon(ToolId::Run));
+        EXPECT_EQ(app.Items()[6]->Icon(), app.ToolIcon(ToolId::Group));
+        EXPECT_TRUE(::IsWindowVisible(app.BarHandle()));
+        EXPECT_FALSE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);  // the half-height caption
+        RECT r{};
+        ::GetWindowRect(app.BarHandle(), &r);
+        EXPECT_EQ(r.left, 8);
+        EXPECT_EQ(r.top, 4);
+
+        app.SelectGroup(2);
+        EXPECT_EQ(Titles(app, true), "KOVPERF;Control Panel;NotePad;Calculator;Key Map;System Editor;Print Manager;");
+        app.SelectGroup(1);
+        EXPECT_EQ(Titles(app, true), "KOVPERF;PaintBrush;Write;");
+        app.SelectGroup(0);
+    });
+    EXPECT_EQ(run.exitCode, 1);
+
+    // The settings message first, the two questions once the bar is on screen, the import first,
+    // and the exit confirmation last.
+    ASSERT_EQ(run.boxes.size(), 4u);
+    EXPECT_EQ(run.boxes[0].caption, "Warning");
+    EXPECT_EQ(run.boxes[0].text.rfind("KovDOK's settings were not found.\nIt was either deleted", 0), 0u);
+    EXPECT_FALSE(run.boxes[0].barVisible);
+    EXPECT_EQ(run.boxes[1].caption, "KovDOK Setup");
+    EXPECT_EQ(run.boxes[1].text.rfind("Would you like to import items from\nProgram Manager", 0), 0u);
+    EXPECT_TRUE(run.boxes[1].barVisible);
+    EXPECT_EQ(run.boxes[1].type, static_cast<UINT>(MB_YESNO | MB_ICONINFORMATION));
+    EXPECT_EQ(run.boxes[2].caption, "KovDOK Setup");
+    EXPECT_EQ(run.boxes[2].text.rfind("There are a few things you might want to\ndo right away", 0), 0u);
+    EXPECT_TRUE(run.boxes[2].barVisible);
+    EXPECT_EQ(run.boxes[3].text, "Do you really want to exit KovDOK?");
+    EXPECT_EQ(run.boxes[3].caption, "KovDOK");
+    EXPECT_EQ(run.dataPathAskedWithBarVisible, std::vector<bool>{false});
+
+    const Key key = ReadKey();
+    EXPECT_EQ(Names(key), WrittenNames(16));
+    const auto items = FirstRunItems(ProgramDirectory());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(Text(key, "APP" + std::to_string(i)), FormatItemLine(items[i], true)) << i;
+    EXPECT_EQ(Text(key, "APP3"), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1");
+    EXPECT_EQ(Text(key, "NumApps"), "16");
+    EXPECT_EQ(Text(key, "NotesPath"), "C:\\kovdata\\");
+    EXPECT_EQ(Text(key, "FolderTabs"), "V");
+    EXPECT_EQ(Text(key, "ShowTitles"), "Popup");
+    EXPECT_EQ(Text(key, "MemToolIsGraph"), "Yes");
+    EXPECT_EQ(Text(key, "ResToolIsGraph"), "No");  // cleared again at the end of start-up
+    EXPECT_EQ(Text(key, "DateFormat"), "AmericanDate");
+    EXPECT_EQ(Text(key, "MainLeft"), "MainLeft=8");
+    EXPECT_EQ(Text(key, "MainTop"), "MainTop=4");
+    EXPECT_EQ(Text(key, "XPOS"), "123");
+    EXPECT_EQ(Text(key, "ConfigTool"), "Yes");
+    EXPECT_EQ(Number(key, "PerfTimer"), 2000u);
+    EXPECT_EQ(Number(key, "IconSize"), 32u);
+    EXPECT_EQ(key.at("MainGroupName").type, static_cast<DWORD>(REG_SZ));
+
+    // A second start reads all of it back: no questions, and the same key is written again.
+    BarRun second;
+    RunBar(second, "", [](BarApp& app) {
+        EXPECT_FALSE(app.FirstRun());
+        EXPECT_EQ(app.Items().size(), 16u);
+        EXPECT_EQ(app.GetSettings().notesPath, "C:\\kovdata\\");
+        EXPECT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);
+    });
+    EXPECT_EQ(second.exitCode, 1);
+    ASSERT_EQ(second.boxes.size(), 1u);
+    EXPECT_EQ(second.boxes[0].text, "Do you really want to exit KovDOK?");
+    EXPECT_TRUE(second.dataPathAskedWithBarVisible.empty());
+    EXPECT_TRUE(ReadKey() == key);
+}
+
+TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
+    BarRun first;
+    RunBar(first);
+    ASSERT_EQ(Text(ReadKey(), "NumApps"), "16");
+
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kProgramKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    ::RegDeleteValueA(key, "NumApps");
+    ::RegCloseKey(key);
+
+    BarRun noCount;
+    RunBar(noCount, "", [](BarApp& app) {
+        EXPECT_FALSE(app.FirstRun());
+        EXPECT_TRUE(app.Items().empty());
+        EXPECT_NE(app.Tool(ToolId::Config), nullptr);
+    });
+    ASSERT_EQ(noCount.boxes.size(), 1u);
+    EXPECT_EQ(noCount.boxes[0].text, "Do you really want to exit KovDOK?");
+    const Key afterNoCount = ReadKey();
+    EXPECT_EQ(Text(afterNoCount, "NumApps"), "0");
+    EXPECT_NE(Text(afterNoCount, "APP0"), "<missing>");  // left in the key, never read back
+
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications", 0, KEY_ALL_ACCESS, &key),
+              ERROR_SUCCESS);
+    winetest::DeleteKeyTree(key, "KovDOK");
+    ::RegCloseKey(key);
+
+    BarRun noKey;
+    RunBar(noKey, "", [](BarApp& app) { EXPECT_TRUE(app.FirstRun()); });
+    ASSERT_FALSE(noKey.boxes.empty());
+    EXPECT_EQ(noKey.boxes[0].caption, "Warning");
+    EXPECT_EQ(Text(ReadKey(), "NumApps"), "16");
+}
+
+TEST(AppStartup, DataPathKeepsItsBackslashAndIsAskedOnlyWhenMissing) {
+    BarRun first;
+    first.dataPathAnswer = "D:\\notes\\";
+    RunBar(first);
+    EXPECT_EQ(Text(ReadKey(), "NotesPath"), "D:\\notes\\");
+    BarRun again;
+    RunBar(again);
+    EXPECT_TRUE(again.dataPathAskedWithBarVisible.empty());
+}
+
+TEST(AppStartup, NoConfirmationWhenConfirmExitIsOff) {
+    BarRun first;
+    RunBar(first, "", [](BarApp& app) { app.GetSettings().confirmExit = false; });
+    EXPECT_EQ(first.boxes.size(), 3u);  // the settings message and the two questions, no confirmation
+    EXPECT_EQ(Text(ReadKey(), "ConfirmExit"), "No");
+}
+
+TEST(AppStartup, DeclinedCloseKeepsTheBar) {
+    BarRun run;
+    bool stillThere = false;
+    RunBar(run, "", [&stillThere](BarApp& app) {
+        kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall&) { return IDNO; });
+        ::SendMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+        stillThere = ::IsWindow(app.BarHandle()) && !app.Items().empty();
+        kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall&) { return IDYES; });
+    });
+    EXPECT_TRUE(stillThere);
+    EXPECT_EQ(Text(ReadKey(), "NumApps"), "16");  // written by the accepted close only
+}
+
+COLORREF BrushColour(HBRUSH brush) {
+    LOGBRUSH lb{};
+    ::GetObjectA(brush, sizeof lb, &lb);
+    return lb.lbColor;
+}
+
+TEST(AppStartup, MonoModeFromTheCommandLine) {
+    struct Case {
+        const char* line;
+        bool mono;
+    };
+    for (const Case& c : {Case{"/MONO", true}, Case{"/mono", true}, Case{"/Mono", false}, Case{"", false}}) {
+        BarRun run;
+        RunBar(run, c.line, [&c](BarApp& app) {
+            EXPECT_EQ(app.Mono(), c.mono) << c.line;
+            EXPECT_EQ(BrushColour(app.HighBrush()), c.mono ? RGB(255, 255, 255) : RGB(255, 0, 0)) << c.line;
+            EXPECT_EQ(BrushColour(app.LowBrush()), c.mono ? RGB(0, 0, 0) : RGB(0, 0, 255)) << c.line;
+            const HWND button = app.Items().front()->Handle();
+            EXPECT_EQ(::GetClassLongPtrA(button, GCLP_HBRBACKGROUND),
+                      reinterpret_cast<LONG_PTR>(::GetStockObject(c.mono ? WHITE_BRUSH : LTGRAY_BRUSH)))
+                << c.line;
+        });
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+TEST(AppStartup, SharedFontsFollowTheSettings) {
+    BarRun run;
+    RunBar(run, "", [](BarApp& app) {
+        struct Case {
+            HFONT font;
+            int height, weight;
+            const char* face;
+            int escapement;
+        };
+        // First run: the tabs run down the left side, so the tab font is turned.
+        for (const Case& c : {Case{app.LargeFont(), 18, 700, "Times New Roman", 0},
+                              Case{app.SmallFont(), 14, 0, "Times New Roman", 0}, Case{app.TitleFont(), 12, 0, "Arial", 0},
+                              Case{app.NotesFont(), 18, 0, "Times New Roman", 0}, Case{app.TabFont(), 12, 1, "Arial", 900}}) {
+            LOGFONTA lf{};
+            ASSERT_TRUE(::GetObjectA(c.font, sizeof lf, &lf));
+            EXPECT_EQ(lf.lfHeight, c.height) << c.face;
+            EXPECT_EQ(lf.lfWeight, c.weight) << c.face;
+            EXPECT_STREQ(lf.lfFaceName, c.face);
+            EXPECT_EQ(lf.lfEscapement, c.escapement) << c.face;
+            EXPECT_EQ(lf.lfQuality, 2);
+        }
+        LOGFONTA ascii{};
+        ASSERT_TRUE(::GetObjectA(app.AsciiFont(), sizeof ascii, &ascii));
+        EXPECT_EQ(ascii.lfCharSet, 255);
+        EXPECT_EQ(ascii.lfPitchAndFamily, 0x11);
+        LOGFONTA caption{};
+        ASSERT_TRUE(::GetObjectA(app.CaptionFont(), sizeof caption, &caption));
+        EXPECT_STREQ(caption.lfFaceName, "Small Fonts");
+        EXPECT_EQ(caption.lfHeight, -(::GetSystemMetrics(SM_CYCAPTION) / 2));
+    });
+}
+
+TEST(AppStartup, FullCaptionStyleUsesTheStandardCaption) {
+    BarRun first;
+    RunBar(first);
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kProgramKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    ::RegSetValueExA(key, "HalfHeightCaption", 0, REG_SZ, reinterpret_cast<const BYTE*>("No"), 2);
+    ::RegCloseKey(key);
+    BarRun run;
+    RunBar(run, "", [](BarApp& app) {
+        EXPECT_FALSE(app.GetSettings().halfHeightCaption);
+        EXPECT_EQ(app.CaptionHeight(), ::GetSystemMetrics(SM_CYCAPTION));
+        EXPECT_TRUE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);
+    });
+    BarRun back;
+    RunBar(back, "", [](BarApp& app) {
+        EXPECT_TRUE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);  // the style was written back
+    });
+}
+
+}  // namespace
