@@ -256,13 +256,34 @@ TEST_F(TabbedDialogTest, TwelveTabsTakeThreeRowsTheDialogGrowsByTheBandAndAMiddl
             HoldForScreenshot();
         },
         [&](DemoDialog& d) {
-            ASSERT_TRUE(ClickTab(d, 9));  // the short back row: turns twice
+            ASSERT_TRUE(ClickTab(d, 9));  // the back row: turns twice
             EXPECT_EQ(d.Rows().rowStarts, (std::vector<int>{8, 0, 4}));
             ::UpdateWindow(d.Handle());
             HoldForScreenshot();
         },
     });
     EXPECT_EQ(dialog.pageNotifications, 3);
+}
+
+TEST_F(TabbedDialogTest, AShortRowInFrontClosesTheBaselineOfTheRowBehind) {
+    const std::vector<std::string> ten(kTwelveLabels.begin(), kTwelveLabels.begin() + 10);
+    DemoDialog dialog(ten, kThreePages);
+    RunSteps(dialog, {[&](DemoDialog& d) {
+        EXPECT_EQ(d.Rows().rowStarts, (std::vector<int>{0, 4, 8}));
+        ::UpdateWindow(d.Handle());
+        ASSERT_TRUE(ClickTab(d, 9));
+        EXPECT_EQ(d.Rows().rowStarts, (std::vector<int>{8, 0, 4}));
+        ::UpdateWindow(d.Handle());
+        winetest::PumpFor(100);
+        // The row right behind the two-tab front row is tabs 0 to 3: its fourth tab's baseline is drawn.
+        const dialogs::TabPicture& p = d.LastPicture();
+        ASSERT_EQ(p.hitBoxes.size(), 10u);
+        ASSERT_EQ(p.hitTabs[5], 3);
+        const dialogs::Box& fourth = p.hitBoxes[5];
+        kit::WindowDC dc(d.Handle());
+        EXPECT_EQ(::GetPixel(dc, (fourth.left + fourth.right) / 2, fourth.bottom), RGB(0, 0, 0));
+        HoldForScreenshot();
+    }});
 }
 
 TEST_F(TabbedDialogTest, PagesAreMadeHiddenBeforeAnyIsShownWithOneNotificationEach) {
