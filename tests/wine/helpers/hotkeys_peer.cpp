@@ -5,11 +5,24 @@
 //                                       WM_APP asks whether KOVKH32.DLL is mapped in this process
 //   hotkeys_peer.exe peek TARGET_HWND   maps KOVKH32.DLL itself and exits with the key code that
 //                                       the library's shared state holds
+//   hotkeys_peer.exe text CLASS         prints the text of the edit field of the window of CLASS
+//   hotkeys_peer.exe foreground -       prints the title of the window in front
+//   hotkeys_peer.exe front CLASS        puts the window of CLASS in front
+//   hotkeys_peer.exe mapped EXE         exits with 0 when KOVKH32.DLL is mapped in the process EXE
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace peer {
+struct Snapshot {
+    explicit Snapshot(HANDLE handle) : h(handle) {}
+    ~Snapshot() { if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h); }
+    HANDLE h;
+};
+}  // namespace peer
 
 namespace {
 
@@ -64,10 +77,50 @@ int Peek(HWND target) {
     return static_cast<int>(init(target, nullptr, 0, 0));
 }
 
+int PrintText(const char* windowClass) {
+    HWND top = ::FindWindowA(windowClass, nullptr);
+    HWND edit = top ? ::FindWindowExA(top, nullptr, "Edit", nullptr) : nullptr;
+    if (!edit) return 1;
+    char text[4096] = {};
+    ::SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    std::printf("%s\n", text);
+    return 0;
+}
+
+int PrintForeground() {
+    char title[256] = {};
+    ::GetWindowTextA(::GetForegroundWindow(), title, sizeof title);
+    std::printf("%s\n", title);
+    return 0;
+}
+
+int Mapped(const char* exeName) {
+    peer::Snapshot processes(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32 process{};
+    process.dwSize = sizeof process;
+    for (BOOL more = ::Process32First(processes.h, &process); more; more = ::Process32Next(processes.h, &process)) {
+        if (::lstrcmpiA(process.szExeFile, exeName) != 0) continue;
+        peer::Snapshot modules(::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process.th32ProcessID));
+        MODULEENTRY32 module{};
+        module.dwSize = sizeof module;
+        for (BOOL m = ::Module32First(modules.h, &module); m; m = ::Module32Next(modules.h, &module)) {
+            if (::lstrcmpiA(module.szModule, "KOVKH32.DLL") == 0) return 0;
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) return 3;
+    if (std::strcmp(argv[1], "text") == 0) return PrintText(argv[2]);
+    if (std::strcmp(argv[1], "foreground") == 0) return PrintForeground();
+    if (std::strcmp(argv[1], "mapped") == 0) return Mapped(argv[2]);
+    if (std::strcmp(argv[1], "front") == 0) {
+        HWND top = ::FindWindowA(argv[2], nullptr);
+        return top && ::SetForegroundWindow(top) ? 0 : 1;
+    }
     HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoul(argv[2], nullptr, 0)));
     if (std::strcmp(argv[1], "type") == 0) return Type(hwnd);
     if (std::strcmp(argv[1], "peek") == 0) return Peek(hwnd);
