@@ -8,6 +8,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
+#include "dialogs/TabbedDialog.h"
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
@@ -170,11 +171,9 @@ int BarApp::ExitInstance() {
 
 // ---- start-up pieces ----
 
-void BarApp::StartTabStripModule() {
-    // The tab strip of the tabbed dialogs registers its class and its keyboard hook here once it exists.
-}
+void BarApp::StartTabStripModule() { TabbedDialog::StartUp(); }
 
-void BarApp::StopTabStripModule() {}
+void BarApp::StopTabStripModule() { TabbedDialog::ShutDown(); }
 
 void BarApp::RegisterWindowClasses() {
     const HBRUSH grey = static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH));
