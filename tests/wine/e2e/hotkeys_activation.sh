@@ -1,59 +1,111 @@
 #!/usr/bin/env bash
-# The activation hot key with the real KovDOK.exe and KOVKH32.DLL: typed with xdotool into Wine's
-# notepad, Alt+Ctrl+R brings the bar to the front and notepad never gets the "r".
+# The activation hot key with the real KovDOK.exe and KOVKH32.DLL, typed with xdotool:
+# - into Wine's notepad: Alt+Ctrl+R brings the bar to the front, nothing reaches notepad's text,
+#   and the system has mapped the library into notepad's process to run the hook there;
+# - into hotkeys_peer.exe, which logs every key message it gets: Ctrl+R arrives, the R of
+#   Alt+Ctrl+R does not (Ctrl+Alt+R types no character, so notepad's text alone cannot show it);
+# - after a restart with Ctrl+Shift+F5 stored, that combination works and the old one is gone.
 . "$(dirname "$0")/lib.sh" "$1"
 
+BAR='KovDOK V6.01'
 peer() { wine "$KOV_BIN/hotkeys_peer.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-NOTEPAD_PID=""
+front_title() { peer foreground -; }
+LOG=$KOV_BUILD/hotkeys-peer.log
 cleanup() {
-  [ -n "$NOTEPAD_PID" ] && wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
+  wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
+  wine taskkill /f /im hotkeys_peer.exe >/dev/null 2>&1 || true
   kov_kill
 }
 trap cleanup EXIT
 
+# Puts a window in front for Win32 (foreground) and for X (keyboard focus); both are needed here.
+bring() {
+  local class=$1 xid=$2
+  peer front "$class" >/dev/null
+  xdotool windowfocus --sync "$xid"
+  sleep 0.3
+  [ "$(front_title)" != "$BAR" ] || fail "$class could not be put in front"
+}
+# Keys since the last mark, from the peer's log.
+mark() { cp "$LOG" "$LOG.mark"; }
+since_mark() { { diff "$LOG.mark" "$LOG" || true; } | sed -n 's/^> //p' | tr -d '\r' | tr '\n' ' '; }
+
+start_bar() {
+  kov_start
+  wait_window "$BAR" 150 >/dev/null || fail "the bar did not appear"
+}
+
 reg_delete_key
 # Settings that exist (no first-run questions) with a data folder (no folder question).
 wine reg add "$KOV_KEY" /v NotesPath /t REG_SZ /d 'C:\' /f >/dev/null 2>&1
-kov_start
-bar=$(wait_window 'KovDOK V6.01' 150) || fail "the bar did not appear"
+start_bar
 
 (exec wine notepad </dev/null >/dev/null 2>&1) &
-NOTEPAD_PID=$!
 notepad=$(wait_window '.*Notepad' 150) || fail "notepad did not appear"
+rm -f "$LOG"
+(exec wine "$KOV_BIN/hotkeys_peer.exe" log "$(winepath -w "$LOG")" </dev/null >/dev/null 2>&1) &
+peerwin=$(wait_window 'Hot key peer' 150) || fail "the peer did not appear"
 
-front_notepad() {
-  # Win32's idea of the front window and X's keyboard focus, both on notepad.
-  peer front Notepad >/dev/null
-  xdotool windowfocus --sync "$notepad"
-  sleep 0.3
-  [ "$(peer foreground -)" != 'KovDOK V6.01' ] || fail "notepad could not be put in front"
-}
-
+# Notepad.
 wine "$KOV_BIN/hotkeys_peer.exe" mapped notepad.exe </dev/null >/dev/null 2>&1 &&
-  echo "note: KOVKH32.DLL already mapped in notepad before any key"
-front_notepad
+  fail "KOVKH32.DLL was in notepad before any key was typed"
+bring Notepad "$notepad"
 xdotool type --delay 50 ab
 sleep 0.3
 [ "$(peer text Notepad)" = ab ] || fail "notepad did not get the typing: '$(peer text Notepad)'"
-
-# Ctrl+R alone is no hot key: notepad stays in front.
 xdotool key ctrl+r
 sleep 0.3
-[ "$(peer foreground -)" != 'KovDOK V6.01' ] || fail "Ctrl+R brought the bar forward"
-
+[ "$(front_title)" != "$BAR" ] || fail "Ctrl+R brought the bar forward"
 xdotool key ctrl+alt+r
 sleep 0.5
-front=$(peer foreground -)
-[ "$front" = 'KovDOK V6.01' ] || fail "Alt+Ctrl+R did not bring the bar forward (front: '$front')"
+[ "$(front_title)" = "$BAR" ] || fail "Alt+Ctrl+R did not bring the bar forward (front: '$(front_title)')"
 shot hotkeys_activation
-# The hook ran in notepad's own process: the system mapped the library there.
+[ "$(peer text Notepad)" = ab ] || fail "notepad's text changed: '$(peer text Notepad)'"
 wine "$KOV_BIN/hotkeys_peer.exe" mapped notepad.exe </dev/null >/dev/null 2>&1 ||
   fail "KOVKH32.DLL is not mapped in notepad's process"
-[ "$(peer text Notepad)" = ab ] || fail "notepad got the hot key's r: '$(peer text Notepad)'"
-
-# A plain r still reaches notepad.
-front_notepad
+bring Notepad "$notepad"
 xdotool type r
 sleep 0.3
 [ "$(peer text Notepad)" = abr ] || fail "a plain r did not reach notepad: '$(peer text Notepad)'"
-echo "hot key: Alt+Ctrl+R brings the bar forward from notepad and is swallowed there"
+
+# The peer sees key messages themselves.
+bring KovHotkeyPeer "$peerwin"
+mark
+xdotool key ctrl+r
+sleep 0.4
+got=$(since_mark)
+[[ " $got " == *" D52 "* && " $got " == *" C12 "* ]] || fail "Ctrl+R did not reach the peer: $got"
+[ "$(front_title)" = 'Hot key peer' ] || fail "Ctrl+R moved the front window"
+mark
+xdotool key ctrl+alt+r
+sleep 0.5
+got=$(since_mark)
+[ "$(front_title)" = "$BAR" ] || fail "Alt+Ctrl+R from the peer did not bring the bar forward"
+[[ " $got " == *" D11 "* ]] || fail "the peer did not get the modifiers: $got"
+[[ " $got " != *" D52 "* && " $got " != *" U52 "* ]] || fail "the peer got the hot key's R: $got"
+
+# A stored Ctrl+Shift+F5 is what the next start hands to the library.
+kov_kill
+KOV_PID=""
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "^$BAR\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+wine reg add "$KOV_KEY" /v HotModifierKey /t REG_SZ /d 17 /f >/dev/null 2>&1
+wine reg add "$KOV_KEY" /v HotKey /t REG_SZ /d 116 /f >/dev/null 2>&1
+wine reg add "$KOV_KEY" /v HotText /t REG_SZ /d Ctrl+Shift+F5 /f >/dev/null 2>&1
+start_bar
+bring KovHotkeyPeer "$peerwin"
+mark
+xdotool key ctrl+alt+r
+sleep 0.5
+got=$(since_mark)
+[[ " $got " == *" D52 "* ]] || fail "Alt+Ctrl+R did not reach the peer after the change: $got"
+[ "$(front_title)" = 'Hot key peer' ] || fail "the old Alt+Ctrl+R still brought the bar forward"
+mark
+xdotool key ctrl+shift+F5
+sleep 0.5
+got=$(since_mark)
+[ "$(front_title)" = "$BAR" ] || fail "Ctrl+Shift+F5 did not bring the bar forward"
+[[ " $got " != *" D74 "* ]] || fail "the peer got the hot key's F5: $got"
+echo "hot key: brings the bar forward from notepad and the peer and is swallowed there; a stored one takes over"

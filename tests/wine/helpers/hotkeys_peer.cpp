@@ -3,6 +3,7 @@
 //   hotkeys_peer.exe type REPORT_HWND   a window that reports every key message it gets to
 //                                       REPORT_HWND (WM_COPYDATA: "D52", "U52", "C18" in hex);
 //                                       WM_APP asks whether KOVKH32.DLL is mapped in this process
+//   hotkeys_peer.exe log FILE           the same window, writing one report a line to FILE
 //   hotkeys_peer.exe peek TARGET_HWND   maps KOVKH32.DLL itself and exits with the key code that
 //                                       the library's shared state holds
 //   hotkeys_peer.exe text CLASS         prints the text of the edit field of the window of CLASS
@@ -27,10 +28,16 @@ struct Snapshot {
 namespace {
 
 HWND g_report = nullptr;
+FILE* g_log = nullptr;
 
 void Report(const char* kind, WPARAM code) {
     char text[32];
     std::snprintf(text, sizeof text, "%s%X", kind, static_cast<unsigned>(code));
+    if (g_log) {
+        std::fprintf(g_log, "%s\n", text);
+        std::fflush(g_log);
+        return;
+    }
     COPYDATASTRUCT data{0, static_cast<DWORD>(std::strlen(text) + 1), text};
     ::SendMessageA(g_report, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
 }
@@ -114,6 +121,10 @@ int Mapped(const char* exeName) {
 
 int main(int argc, char** argv) {
     if (argc < 3) return 3;
+    if (std::strcmp(argv[1], "log") == 0) {
+        g_log = std::fopen(argv[2], "w");
+        return g_log ? Type(nullptr) : 4;
+    }
     if (std::strcmp(argv[1], "text") == 0) return PrintText(argv[2]);
     if (std::strcmp(argv[1], "foreground") == 0) return PrintForeground();
     if (std::strcmp(argv[1], "mapped") == 0) return Mapped(argv[2]);
