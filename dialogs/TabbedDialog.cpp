@@ -180,6 +180,8 @@ bool TabbedDialog::OnInitDialog() {
     }
     pages_->Select(tabsOnly_ ? 0 : currentTab_);
     dialogs::BringRowToFront(rows_.rowStarts, rows_.perRow, currentTab_);
+    // The base's data exchange ran before the pages existed: now their controls get their values too.
+    UpdateData(false);
 
     if (placeholder) ::ShowWindow(placeholder, SW_HIDE);
     ::SetFocus(strip_->Handle());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/TabbedDialog.h"
+#include "kit/DataExchange.h"
 #include "kit/Application.h"
 #include "resource.h"
 #include "support/WineSupport.h"
@@ -33,6 +34,7 @@ public:
           pages_(std::move(pages)) {}
 
     std::vector<std::string> log;
+    std::string name = "first";  // exchanged with the edit on the first page
     int pageNotifications = 0;
     // At each notification: how many page controls existed and how many of them were visible.
     std::vector<std::pair<int, int>> controlsAtNotification;
@@ -42,6 +44,7 @@ protected:
         SetPages(labels_, pages_, IDC_PAGE_AREA);
         return TabbedDialog::OnInitDialog();
     }
+    void DoDataExchange(kit::DataExchange& dx) override { dx.Text(IDC_DEMO_EDIT, name, 20); }
     void TabSelected(int tab, const std::string& label) override {
         log.push_back("selected " + std::to_string(tab) + " " + label);
     }
@@ -394,6 +397,28 @@ TEST_F(TabbedDialogTest, TabCallsComeInOrderAndOkDeselectsTheLastTab) {
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"selected 0 General", "deselected 0 General", "selected 1 Display",
                                                     "deselected 1 Display"}));
     EXPECT_EQ(TabbedDialog::OpenDialog(hwnd), nullptr);
+}
+
+TEST_F(TabbedDialogTest, PageControlsTakePartInTheDataExchange) {
+    winetest::MessageBoxes boxes;
+    DemoDialog dialog(kThreeLabels, kThreePages);
+    const INT_PTR result = RunSteps(dialog, {[&](DemoDialog& d) {
+        EXPECT_EQ(d.ItemText(IDC_DEMO_EDIT), "first");
+        ::UpdateWindow(d.Handle());
+        ASSERT_TRUE(ClickTab(d, 1));  // the edit's page is hidden now, but still there for OK
+        d.SetItemText(IDC_DEMO_EDIT, std::string(21, 'x'));
+        winetest::Click(d.Handle(), IDOK);
+        // A failed check keeps the dialog working: still open, still a tabbed dialog with its pages.
+        EXPECT_TRUE(::IsWindow(d.Handle()));
+        EXPECT_EQ(TabbedDialog::OpenDialog(d.Handle()), &d);
+        ASSERT_NE(d.Pages(), nullptr);
+        EXPECT_EQ(d.Pages()->PageCount(), 3);
+        d.SetItemText(IDC_DEMO_EDIT, "second");
+        winetest::Click(d.Handle(), IDOK);
+    }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.name, "second");
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
 TEST_F(TabbedDialogTest, CancelEndsWithoutDeselecting) {
