@@ -1,2 +1,22 @@
 // Resource and control ids of the items subsystem.
 #pragma once
+
+// The one-line text prompt ("Run"): parameters for a launch, a note's title, a group's name.
+#define IDD_TEXT_PROMPT 1225
+#define IDC_PROMPT_TEXT 1304
+
+// Cursors of the button move drag.
+#define IDC_MOVE_DROP 1234
+#define IDC_MOVE_NO_DROP 1431
+
+// Texts of the shell error message.
+#define IDS_ERR_MEMORY 25
+#define IDS_ERR_NOT_FOUND 26
+#define IDS_ERR_PATH 27
+#define IDS_ERR_RUNNING 28
+#define IDS_ERR_COMPONENT 29
+#define IDS_ERR_EXTENSIONS 30
+#define IDS_ERR_VERSION 31
+#define IDS_ERR_UNKNOWN 32
+#define IDS_ERR_ASSOCIATION 33
+#define IDS_ERR_NO_NAME 34

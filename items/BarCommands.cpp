@@ -1,0 +1,53 @@
+#include "items/BarCommands.h"
+
+#include "app/BarApp.h"
+#include "items/CommandHook.h"
+#include "items/ItemButton.h"
+#include "items/LaunchRules.h"
+#include "items/Launcher.h"
+#include "items/TextPromptDialog.h"
+#include "kit/MessageBox.h"
+
+namespace items {
+
+namespace {
+
+// The memory tool's task list is where the switch commands come from; without it there are none.
+int TaskCount() { return 0; }
+
+}  // namespace
+
+void DeleteWithConfirmation(ItemButton& button) {
+    BarApp& app = BarApp::Get();
+    if (kit::ShowMessage(button.Handle(), DeleteQuestion(button.Item().title), kDeleteCaption, MB_YESNO) != IDYES)
+        return;
+    const int group = button.Item().owningGroup;
+    button.SetCurrent(false);
+    app.SetCurrentItem(nullptr);
+    app.DeleteItem(button);  // the button is gone from here on
+    app.SelectGroup(group);
+    app.SaveAll(true, true);
+}
+
+bool RunBarCommand(UINT command) {
+    BarApp& app = BarApp::Get();
+    ItemButton* current = app.CurrentItem();
+    const HookDecision d = RouteBarCommand(static_cast<int>(command), TaskCount(), current != nullptr);
+    switch (d.action) {
+        case HookAction::None: break;
+        case HookAction::Help: app.ShowHelp(app.HelpContext()); break;
+        case HookAction::SwitchTask: break;  // comes with the task list
+        case HookAction::Delete: DeleteWithConfirmation(*current); break;
+        case HookAction::LaunchWithParameters:
+            if (const auto text = PromptForText(current->Handle())) LaunchWithParameters(*current, *text);
+            break;
+        case HookAction::LaunchMinimized: LaunchItem(*current, MK_SHIFT); break;
+        case HookAction::Launch: LaunchItem(*current, 0); break;
+        case HookAction::TagAlong: ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, kTagAlongSysCommand, 0); break;
+        case HookAction::Properties: break;  // the item properties dialog opens here once it exists
+        case HookAction::Import: break;      // the Program Manager import runs here once it exists
+    }
+    return !d.passOn;
+}
+
+}  // namespace items

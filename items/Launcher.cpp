@@ -1,0 +1,219 @@
+#include "items/Launcher.h"
+
+#include <mmsystem.h>
+#include <shellapi.h>
+
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/BarItem.h"
+#include "bar/BarWindow.h"
+#include "items/ItemButton.h"
+#include "items/LaunchRules.h"
+#include "items/TextPromptDialog.h"
+#include "kit/Handles.h"
+#include "kit/MessageBox.h"
+
+namespace items {
+
+namespace {
+
+constexpr const char* kPrintToolText = "This is the PRINT Tool.  You must start this\ntool by dragging a document to it.";
+constexpr const char* kPrintToolCaption = "KovDOK Print Tool";
+
+static_assert(sizeof(STARTUPINFOA) == 68, "the start-up record is the 32-bit one");
+
+// ---- the launch indicator ----
+
+struct Indicator {
+    bool on = false;
+    HWND window = nullptr;
+    UINT_PTR threadTimer = 0;  // when the window was gone already
+    std::function<void(bool)> watcher;
+};
+Indicator& TheIndicator() {
+    static Indicator indicator;
+    return indicator;
+}
+
+void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    Indicator& ind = TheIndicator();
+    ::KillTimer(hwnd, id);
+    if (hwnd == nullptr && id != ind.threadTimer) return;  // an older one-shot
+    if (hwnd != nullptr && hwnd != ind.window) return;
+    ind.on = false;
+    ind.window = nullptr;
+    ind.threadTimer = 0;
+    if (ind.watcher) ind.watcher(false);
+}
+
+// ---- steps of a launch ----
+
+FoundProgram FindProgramFor(std::string_view file) {
+    std::vector<char> found(kAssociationCapacity, '\0');
+    const std::string name(file);
+    const auto result = reinterpret_cast<INT_PTR>(::FindExecutableA(name.c_str(), nullptr, found.data()));
+    found.back() = '\0';
+    return FoundProgram{static_cast<int>(result), std::string(found.data())};
+}
+
+// The pending messages, as the user's clicks during a launch are not lost; a quit message is left
+// for the loop.
+void ProcessPendingMessages() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
+bool StillThere(const ItemButton& button, HWND hwnd) {
+    return hwnd && ::IsWindow(hwnd) && kit::Window::FromHandle(hwnd) == &button;
+}
+
+void MinimizeOnUse(BarApp& app) {
+    if (!app.GetSettings().minimizeWin) return;
+    HWND bar = app.BarHandle();
+    if (!bar || ::IsIconic(bar)) return;
+    ::ShowWindow(bar, SW_SHOWMINIMIZED);
+}
+
+// What a built-in tool does when it is started; true when the launch ends with it.
+bool RunToolAction(LaunchRoute route, ItemButton& button) {
+    switch (route) {
+        case LaunchRoute::Print:
+            kit::ShowMessage(button.Handle(), kPrintToolText, kPrintToolCaption, MB_OK);
+            return true;
+        case LaunchRoute::Group:
+            BarApp::Get().SelectGroup(button.Item().groupNumber);
+            return true;
+        case LaunchRoute::Run:    // the run box hands its command back when it is there
+        case LaunchRoute::Note:   // a new note window
+        case LaunchRoute::Exit:   // the log-off / shut-down box
+        case LaunchRoute::Drive:  // the disk information box
+        case LaunchRoute::Perf:   // starting the performance tool does nothing
+        case LaunchRoute::None:
+            return true;
+        case LaunchRoute::Program:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SetLaunchIndicator(HWND window, UINT periodMs) {
+    Indicator& ind = TheIndicator();
+    if (ind.window && ::IsWindow(ind.window)) ::KillTimer(ind.window, kLaunchIndicatorTimer);
+    if (ind.threadTimer) ::KillTimer(nullptr, ind.threadTimer);
+    ind.window = nullptr;
+    ind.threadTimer = 0;
+    ind.on = true;
+    if (window && ::IsWindow(window) && ::SetTimer(window, kLaunchIndicatorTimer, periodMs, &IndicatorTimerProc))
+        ind.window = window;
+    else
+        ind.threadTimer = ::SetTimer(nullptr, 0, periodMs, &IndicatorTimerProc);
+    if (ind.watcher) ind.watcher(true);
+}
+
+bool LaunchIndicatorOn() { return TheIndicator().on; }
+
+void SetLaunchIndicatorWatcher(std::function<void(bool on)> watcher) { TheIndicator().watcher = std::move(watcher); }
+
+void SwitchDirectory(HWND owner, const std::string& directory) {
+    const DirectoryStep step = PlanDirectorySwitch(directory);
+    switch (step.kind) {
+        case DirectoryStep::None: return;
+        case DirectoryStep::Switch:
+            if (::SetCurrentDirectoryA(step.text.c_str())) return;
+            break;
+        case DirectoryStep::Refuse: break;
+    }
+    kit::ShowMessage(owner, step.text, kDirectoryErrorCaption, MB_OK);
+}
+
+void StartProgram(const std::string& directory, const std::string& programPath, const std::string& parameters,
+                  int showCommand, const std::optional<std::string>& title) {
+    const Resolved what = ResolveDocument(programPath, parameters, &FindProgramFor);
+    std::optional<std::string_view> titleView;
+    if (title) titleView = *title;
+    const StartPlan plan = PlanStartProgram(directory, what.program, what.parameters, showCommand, titleView);
+    if (!plan.start) {
+        kit::ShowMessage(nullptr, RunErrorText(programPath), kRunErrorCaption, MB_OK);
+        return;
+    }
+    const ProcessStart& p = *plan.start;
+
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    std::vector<char> titleBuffer;
+    if (p.title) {
+        titleBuffer.assign(p.title->begin(), p.title->end());
+        titleBuffer.push_back('\0');
+        si.lpTitle = titleBuffer.data();
+    }
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(p.showCommand);
+
+    // CreateProcessA may write into the command line.
+    std::vector<char> commandLine(p.commandLine.begin(), p.commandLine.end());
+    commandLine.push_back('\0');
+    PROCESS_INFORMATION pi{};
+    const BOOL started = ::CreateProcessA(p.applicationName ? p.applicationName->c_str() : nullptr, commandLine.data(),
+                                          nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+                                          p.currentDirectory ? p.currentDirectory->c_str() : nullptr, &si, &pi);
+    if (!started) {
+        kit::ShowMessage(nullptr, RunErrorText(programPath), kRunErrorCaption, MB_OK);
+        return;
+    }
+    // Started and left alone.
+    kit::KernelHandle process(pi.hProcess), thread(pi.hThread);
+}
+
+void LaunchItem(ItemButton& button, UINT keys) {
+    BarApp& app = BarApp::Get();
+    const HWND hwnd = button.Handle();
+    // What is launched is taken now: a message handled during the launch may change or delete the item.
+    BarItem item = button.Item();
+
+    const LaunchRoute route = RouteOf(item.path);
+    if (route == LaunchRoute::None) return;
+    const int showCommand = RunStateForLaunch((keys & MK_SHIFT) != 0, static_cast<int>(item.runState));
+    if (RunToolAction(route, button)) return;
+    const std::string workingDirectory = item.directory;
+
+    SetLaunchIndicator(hwnd, kLaunchIndicatorMs);
+    MinimizeOnUse(app);
+    ProcessPendingMessages();
+    const bool alive = StillThere(button, hwnd);
+    const HWND owner = alive ? hwnd : nullptr;
+
+    if (item.promptForParameters) {
+        const std::optional<std::string> typed = PromptForText(owner);
+        if (!typed) return;
+        item.parameters = *typed;
+    }
+
+    const std::string& sound = app.GetSettings().runSound;
+    if (!sound.empty()) ::sndPlaySoundA(sound.c_str(), SND_ASYNC);
+
+    SwitchDirectory(owner, workingDirectory);
+    StartProgram(item.directory, item.path, item.parameters, showCommand, item.title);
+
+    // The item's own parameters were never touched: the launch worked on its copy.
+    if (app.GetSettings().returnToTop && app.CurrentGroup() != 0) app.SelectGroup(0);
+}
+
+void LaunchWithParameters(ItemButton& button, const std::optional<std::string>& parameters) {
+    const HWND hwnd = button.Handle();
+    const std::string kept = button.Item().parameters;
+    if (parameters) button.Item().parameters = *parameters;
+    LaunchItem(button, 0);
+    if (StillThere(button, hwnd)) button.Item().parameters = kept;
+}
+
+}  // namespace items
