@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real KovDOK.exe without settings: the first-run message, the data folder, the two questions
+# once the bar is on screen, and on close a key with the first-run items. A second start reads it
+# back without any question and writes the same key again.
+. "$(dirname "$0")/lib.sh" "$1"
+
+bar_title='KovDOK V6.01'
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Without a window manager Wine takes up to 2 seconds to take a closed window off the display.
+gone() {
+  for _ in $(seq 40); do visible "$1" || return 0; sleep 0.1; done
+  return 1
+}
+# Clicks a button of a window (and fills its edit field), without relying on the keyboard focus.
+answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
+
+close_bar() {
+  wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
+  answer KovDOK Yes
+  local code=0
+  wait "$KOV_PID" || code=$?
+  KOV_PID=""
+  [ "$code" = 1 ] || fail "the program ended with exit code $code, not 1"
+}
+
+key_dump() { wine reg query "$KOV_KEY" 2>/dev/null | tr -d '\r' | sort; }
+
+reg_delete_key
+kov_start
+wait_window Warning 150 >/dev/null || fail "no first-run message"
+visible "$bar_title" && fail "the bar is visible before the first-run message is answered"
+answer Warning OK
+wait_window 'Data Path' 150 >/dev/null || fail "the data folder was not asked for"
+visible "$bar_title" && fail "the bar is visible before the data folder is given"
+answer 'Data Path' OK 'C:\kovdata'
+wait_window 'KovDOK Setup' 150 >/dev/null || fail "no import question"
+visible "$bar_title" || fail "the import question came before the bar was shown"
+shot app_firstrun_question
+answer 'KovDOK Setup' No  # neither the import nor the help viewer
+answer 'KovDOK Setup' No
+gone 'KovDOK Setup' || fail "a third question"
+shot app_firstrun
+close_bar
+
+[ "$(reg_value NumApps)" = 16 ] || fail "NumApps is '$(reg_value NumApps)'"
+[ "$(reg_value APP3)" = 'ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1' ] || fail "APP3 is '$(reg_value APP3)'"
+[ "$(reg_value APP6)" = 'ICON=KOVGROUP,,,KOVGROUP,8,Applications,{=},#1@0| {ICF}-1' ] || fail "APP6 is '$(reg_value APP6)'"
+[ "$(reg_value APP15)" = 'ICON=PRINTMAN.EXE,,,PRINTMAN.EXE,0,Print Manager,{=},#0@2| {ICF}-1' ] ||
+  fail "APP15 is '$(reg_value APP15)'"
+[ -z "$(reg_value APP16)" ] || fail "more than 16 item lines"
+[ "$(reg_value NotesPath)" = 'C:\kovdata\' ] || fail "NotesPath is '$(reg_value NotesPath)'"
+[ "$(reg_value FolderTabs)" = V ] || fail "FolderTabs is '$(reg_value FolderTabs)'"
+first=$(key_dump)
+
+kov_start
+wait_window "$bar_title" 150 >/dev/null || fail "the bar did not come back"
+sleep 1
+for title in Warning 'Data Path' 'KovDOK Setup'; do
+  visible "$title" && fail "'$title' on the second start"
+done
+shot app_second_start
+close_bar
+[ "$(key_dump)" = "$first" ] || fail "the second start wrote another key: $(diff <(echo "$first") <(key_dump))"
+echo "first run: message, data folder, questions after the bar; second start reads and writes the same key"
