@@ -374,4 +374,59 @@ TEST(AppStartup, FullCaptionStyleUsesTheStandardCaption) {
     });
 }
 
+TEST(AppStartup, GroupOperationsOnTheBar) {
+    BarRun run;
+    RunBar(run, "", [](BarApp& app) {
+        const auto& items = app.Items();
+        // A new group takes the next number and, without its icon file, the default icon.
+        ItemButton* group = app.NewGroup(0);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->Item().groupNumber, 3);
+        EXPECT_EQ(group->Item().iconFile, app.ProgramDir() + "KOVDOK16.EXE");
+        EXPECT_EQ(group->Icon(), app.DefaultIcon());
+        EXPECT_EQ(items.back().get(), group);
+        EXPECT_EQ(app.ItemCount(), 18);
+
+        // Write moves before the notes tool; then into the new group.
+        ItemButton* write = items[8].get();
+        ItemButton* notes = items[3].get();
+        ASSERT_EQ(write->Item().title, "Write");
+        app.MoveBefore(*write, *notes);
+        EXPECT_EQ(items[3].get(), write);
+        EXPECT_EQ(items[4].get(), notes);
+        app.MoveToGroup(*write, 3);
+        app.SelectGroup(3);
+        EXPECT_EQ(Titles(app, true), "KOVPERF;Write;");
+
+        // Deleting "Applications" takes PaintBrush with it; Write, now in group 3, stays.
+        ItemButton* applications = nullptr;
+        for (const auto& b : items)
+            if (b->Item().title == "Applications") applications = b.get();
+        ASSERT_NE(applications, nullptr);
+        app.DeleteItem(*applications);
+        EXPECT_EQ(app.ItemCount(), 16);
+        std::string all = Titles(app, false);
+        EXPECT_EQ(all.find("PaintBrush"), std::string::npos);
+        EXPECT_EQ(all.find("Applications"), std::string::npos);
+        EXPECT_NE(all.find("Write"), std::string::npos);
+        app.SelectGroup(0);
+    });
+    const Key key = ReadKey();
+    EXPECT_EQ(Text(key, "NumApps"), "15");
+    EXPECT_EQ(Text(key, "APP3"), "ICON=WRITE.EXE,,,WRITE.EXE,0,Write,{=},#0@3| {ICF}-1");
+    EXPECT_EQ(Text(key, "APP14").rfind("ICON=KOVGROUP,,,", 0), 0u);
+}
+
+TEST(AppStartup, EndOfSessionSavesEverything) {
+    BarRun run;
+    LRESULT answer = 0;
+    Key saved;
+    RunBar(run, "", [&](BarApp& app) {
+        answer = ::SendMessageA(app.BarHandle(), WM_QUERYENDSESSION, 0, 0);
+        saved = ReadKey();
+    });
+    EXPECT_EQ(answer, TRUE);
+    EXPECT_EQ(Text(saved, "NumApps"), "16");
+}
+
 }  // namespace
