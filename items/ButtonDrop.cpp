@@ -1,0 +1,37 @@
+#include "items/ButtonDrop.h"
+
+#include "items/DropRules.h"
+#include "items/Launcher.h"
+#include "items/ShellError.h"
+
+namespace items {
+
+std::string TakeFirstDroppedFile(HDROP drop) {
+    std::string name;
+    if (::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        const UINT length = ::DragQueryFileA(drop, 0, nullptr, 0);
+        name.assign(length + 1, '\0');
+        name.resize(::DragQueryFileA(drop, 0, &name[0], length + 1));
+    }
+    ::DragFinish(drop);
+    return name;
+}
+
+void DropOnButton(HWND button, const std::string& path, bool isPreferencesTool, const std::string& file) {
+    const ButtonDrop plan = PlanButtonDrop(path, isPreferencesTool, file);
+    if (plan.SetsIndicator()) SetLaunchIndicator(button, kDropIndicatorMs);
+    switch (plan.kind) {
+        case ButtonDrop::Ignore:
+        case ButtonDrop::Refuse: break;
+        case ButtonDrop::Print: {
+            const auto result = reinterpret_cast<INT_PTR>(
+                ::ShellExecuteA(button, "print", plan.file.c_str(), nullptr, nullptr, SW_HIDE));
+            if (result <= 32) ReportShellError(static_cast<int>(result));
+            break;
+        }
+        case ButtonDrop::Run: ::WinExec(plan.command.c_str(), SW_SHOWNORMAL); break;
+        case ButtonDrop::ReportError: ReportShellError(plan.error); break;
+    }
+}
+
+}  // namespace items

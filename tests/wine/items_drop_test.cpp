@@ -1,0 +1,131 @@
+// Files dropped on item buttons: the first name only, the program started with it, the print
+// tool's verb and its error, and names far past the buffers.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "items/ButtonDrop.h"
+#include "items/Launcher.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+std::string ModuleDirectory() {
+    char name[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
+    const std::string path = name;
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+// A drop as the shell hands it over: DROPFILES and the names, each with its zero, then one more.
+HDROP MakeDrop(const std::vector<std::string>& files) {
+    std::size_t size = sizeof(DROPFILES) + 1;
+    for (const auto& f : files) size += f.size() + 1;
+    HGLOBAL memory = ::GlobalAlloc(GHND, size);
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = FALSE;
+    char* p = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
+    for (const auto& f : files) {
+        f.copy(p, f.size());
+        p += f.size() + 1;
+    }
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+class Drops : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        record_ = std::string(temp) + "kovdrop" + std::to_string(::GetCurrentProcessId()) + ".txt";
+        ::DeleteFileA(record_.c_str());
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", record_.c_str());
+        recorder_ = ModuleDirectory() + "kov_record.exe";
+        button_ = ::CreateWindowA("STATIC", "button", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        ::DestroyWindow(button_);
+        ::DeleteFileA(record_.c_str());
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
+    }
+    std::string RecordedCommand(DWORD timeoutMs = 5000) {
+        if (!winetest::PumpUntil([&] { return ::GetFileAttributesA(record_.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                                 timeoutMs))
+            return {};
+        std::ifstream in(record_);
+        std::string line;
+        std::getline(in, line);
+        in.close();
+        ::DeleteFileA(record_.c_str());
+        return line.rfind("command=", 0) == 0 ? line.substr(8) : line;
+    }
+
+    std::string record_, recorder_;
+    HWND button_ = nullptr;
+};
+
+TEST_F(Drops, OnlyTheFirstNameIsTakenWholeHoweverLong) {
+    const std::string longName = "C:\\" + std::string(5000, 'n') + ".TXT";
+    EXPECT_EQ(items::TakeFirstDroppedFile(MakeDrop({"C:\\ONE.TXT", "C:\\TWO.TXT"})), "C:\\ONE.TXT");
+    EXPECT_EQ(items::TakeFirstDroppedFile(MakeDrop({longName})), longName);
+}
+
+TEST_F(Drops, ProgramIsStartedWithTheFile) {
+    winetest::MessageBoxes boxes;
+    items::DropOnButton(button_, recorder_, false, "C:\\DOCS\\LETTER.TXT");
+    EXPECT_TRUE(items::LaunchIndicatorOn());
+    EXPECT_EQ(RecordedCommand(), recorder_ + " C:\\DOCS\\LETTER.TXT");
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(Drops, ToolsThatTakeNoFilesAndThePreferencesToolIgnoreIt) {
+    winetest::MessageBoxes boxes;
+    for (const char* path : {"KOVRUN", "KOVEXIT", "KOVNOTE", "C:\\X\\KOVPERF"}) {
+        items::DropOnButton(button_, path, false, "C:\\A.TXT");
+        EXPECT_TRUE(boxes.Calls().empty()) << path;
+    }
+    items::DropOnButton(button_, recorder_, true, "C:\\A.TXT");
+    EXPECT_EQ(RecordedCommand(1500), "");
+}
+
+TEST_F(Drops, PrintToolReportsWhatTheShellCouldNotDo) {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    const std::string doc = std::string(temp) + "kovprint.kovnoverb";
+    std::ofstream(doc) << "x";
+    winetest::MessageBoxes boxes;
+    items::DropOnButton(button_, "KOVPRINT", false, doc);
+    ::DeleteFileA(doc.c_str());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Warning");
+    const std::string& text = boxes.Calls()[0].text;
+    EXPECT_EQ(text.rfind("KovDOK encountered an error while\ntrying to complete the operation.\nReported Error Number : ", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("There is no association for this file."), std::string::npos) << text;
+}
+
+// Names ten times the drop buffer: nothing is started with a cut name.
+TEST_F(Drops, OversizedNamesStartNothing) {
+    const std::string longName = "C:\\" + std::string(5000, 'n') + ".TXT";
+    winetest::MessageBoxes boxes;
+    items::DropOnButton(button_, recorder_, false, longName);
+    EXPECT_EQ(RecordedCommand(1500), "");
+    EXPECT_TRUE(boxes.Calls().empty());  // as a failed start after a drop is silent
+
+    items::DropOnButton(button_, "KOVPRINT", false, longName);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("Reported Error Number : 2\n\nFile was not found."), std::string::npos);
+
+    // A program path that leaves no room for the name within the command's 503 characters.
+    items::DropOnButton(button_, recorder_ + std::string(480, ' '), false, "C:\\DOCS\\LETTER.TXT");
+    EXPECT_EQ(RecordedCommand(1500), "");
+}
+
+}  // namespace
