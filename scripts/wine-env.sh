@@ -53,6 +53,8 @@ start() {
   fi
   # No window manager here: let Wine draw the frames.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+  # ... and not wait for one: a managed window's close waits up to 2 s for a window manager.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
   wineserver -w
 
   wineserver -p
