@@ -89,6 +89,8 @@ TEST(HotKeyEditor, FieldFollowsTheKeysAndCancelKeepsTheStoredCombination) {
         [&](kit::Dialog& d) {
             opening = Field(d);
             EXPECT_FALSE(InstallEnabled(d));
+            winetest::Click(d.Handle(), IDC_HOTKEY_INSTALL);  // a disabled Install does nothing
+            EXPECT_TRUE(::IsWindowVisible(d.Handle()));
             Down('R');
             Up('R');  // a key without a modifier changes nothing
         },

@@ -4,7 +4,10 @@
 #   and the system has mapped the library into notepad's process to run the hook there;
 # - into hotkeys_peer.exe, which logs every key message it gets: Ctrl+R arrives, the R of
 #   Alt+Ctrl+R does not (Ctrl+Alt+R types no character, so notepad's text alone cannot show it);
-# - after a restart with Ctrl+Shift+F5 stored, that combination works and the old one is gone.
+# - after a restart with Ctrl+Shift+F5 stored, that combination works and the old one is gone;
+# - once the bar has closed, its hook is gone and the keys pass.
+# The bar is closed, never killed: a killed bar leaves its global hook behind in this Wine, and the
+# hook keeps firing in every program afterwards.
 . "$(dirname "$0")/lib.sh" "$1"
 
 BAR='KovDOK V6.01'
@@ -34,10 +37,18 @@ start_bar() {
   kov_start
   wait_window "$BAR" 150 >/dev/null || fail "the bar did not appear"
 }
+close_bar() {
+  peer close "$BAR" >/dev/null
+  local code=0
+  wait "$KOV_PID" || code=$?
+  KOV_PID=""
+  [ "$code" = 1 ] || fail "the bar did not end with its exit code 1 (got $code)"
+}
 
 reg_delete_key
 # Settings that exist (no first-run questions) with a data folder (no folder question).
 wine reg add "$KOV_KEY" /v NotesPath /t REG_SZ /d 'C:\' /f >/dev/null 2>&1
+wine reg add "$KOV_KEY" /v ConfirmExit /t REG_SZ /d No /f >/dev/null 2>&1
 start_bar
 
 (exec wine notepad </dev/null >/dev/null 2>&1) &
@@ -85,12 +96,7 @@ got=$(since_mark)
 [[ " $got " != *" D52 "* && " $got " != *" U52 "* ]] || fail "the peer got the hot key's R: $got"
 
 # A stored Ctrl+Shift+F5 is what the next start hands to the library.
-kov_kill
-KOV_PID=""
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^$BAR\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
+close_bar
 wine reg add "$KOV_KEY" /v HotModifierKey /t REG_SZ /d 17 /f >/dev/null 2>&1
 wine reg add "$KOV_KEY" /v HotKey /t REG_SZ /d 116 /f >/dev/null 2>&1
 wine reg add "$KOV_KEY" /v HotText /t REG_SZ /d Ctrl+Shift+F5 /f >/dev/null 2>&1
@@ -108,4 +114,12 @@ sleep 0.5
 got=$(since_mark)
 [ "$(front_title)" = "$BAR" ] || fail "Ctrl+Shift+F5 did not bring the bar forward"
 [[ " $got " != *" D74 "* ]] || fail "the peer got the hot key's F5: $got"
+
+close_bar
+bring KovHotkeyPeer "$peerwin"
+mark
+xdotool key ctrl+shift+F5
+sleep 0.5
+got=$(since_mark)
+[[ " $got " == *" D74 "* ]] || fail "Ctrl+Shift+F5 was still taken after the bar closed: $got"
 echo "hot key: brings the bar forward from notepad and the peer and is swallowed there; a stored one takes over"
