@@ -79,7 +79,7 @@ int Peek(HWND target) {
     HMODULE library = ::LoadLibraryA("KOVKH32.DLL");
     if (!library) return -1;
     using InitFn = DWORD(WINAPI*)(HWND, const void*, DWORD, DWORD);
-    auto init = reinterpret_cast<InitFn>(::GetProcAddress(library, "InitDLL"));
+    auto init = reinterpret_cast<InitFn>(reinterpret_cast<void*>(::GetProcAddress(library, "InitDLL")));
     if (!init) return -2;
     // No record: the library keeps the combination it has and tells which key that is.
     return static_cast<int>(init(target, nullptr, 0, 0));
