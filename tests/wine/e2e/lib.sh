@@ -36,15 +36,16 @@ wait_window() {
   return 1
 }
 
-# Waits for KovDOK.exe to end; prints its exit code.
+# Waits for KovDOK.exe to end and leaves its exit code in KOV_EXIT. Not for $(...): a subshell
+# cannot wait for this shell's child.
 wait_exit() {
-  local code=0
-  wait "$KOV_PID" || code=$?
+  KOV_EXIT=0
+  wait "$KOV_PID" || KOV_EXIT=$?
   KOV_PID=""
-  echo "$code"
 }
 
-# Stops a KovDOK.exe that is still running (for clean-up on failure).
+# Stops a KovDOK.exe that is still running (clean-up after a failure only: a killed bar can leave
+# its global keyboard hook behind in this Wine world, so passing scripts close the bar instead).
 kov_kill() {
   if [ -n "$KOV_PID" ]; then
     kill "$KOV_PID" 2>/dev/null || true
