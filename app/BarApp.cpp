@@ -354,6 +354,7 @@ void BarApp::WriteSettings() {
 // ---- operations for every other part ----
 
 void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
+    BringBackIfTuckedAway();  // so that the real place is saved
     if (saveNotes) SaveNotes();
     if (saveIconCache && !settings_.disableICache) WriteIconCache();
     WriteSettings();

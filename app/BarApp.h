@@ -134,6 +134,7 @@ private:
     void RemoveAppKeyHook() {}
     void RefreshDriveTools() {}
     void RestoreFromIconizedRect() {}
+    void BringBackIfTuckedAway() {}
     void CloseNoteWindows() {}
 
     kit::Ctl3d ctl3d_;
