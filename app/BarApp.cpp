@@ -231,7 +231,16 @@ void BarApp::CreateFonts() {
     smallFont_ = MakeFont(settings_.smallFont);
     titleFont_ = MakeFont(settings_.titleFont);
     notesFont_ = MakeFont(settings_.notesFont);
+    // Last, because the tab font sets the strips' size and may resize the bar.
+    if (bar_ && bar_->IsAlive())
+        bar_->CreateTabFont();
+    else
+        RecreateTabFont();
+}
+
+HFONT BarApp::RecreateTabFont() {
     tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
+    return tabFont_.get();
 }
 
 bar::LayoutMetrics BarApp::LayoutMetrics() const {
@@ -240,7 +249,12 @@ bar::LayoutMetrics BarApp::LayoutMetrics() const {
     m.iconHeight = settings_.iconCellHeight;
     m.titleRow = settings_.titleRowHeight;
     m.captionHeight = captionHeight_;
-    m.halfCaption = settings_.halfHeightCaption;
+    // The caption of this run; the setting may already hold the style of the next start.
+    m.halfCaption = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
+    if (bar_) {
+        m.tabStripWidth = bar_->TabStrip().width;
+        m.tabStripHeight = bar_->TabStrip().height;
+    }
     RECT frame{0, 0, 0, 0};
     ::AdjustWindowRect(&frame, WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME, FALSE);
     m.nonClientWidth = frame.right - frame.left;
@@ -358,6 +372,16 @@ void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
     if (saveNotes) SaveNotes();
     if (saveIconCache && !settings_.disableICache) WriteIconCache();
     WriteSettings();
+}
+
+void BarApp::RestoreFromIconizedRect() {
+    if (bar_ && bar_->CustomMinimized()) bar_->ToggleCustomMinimize();
+}
+
+void BarApp::BringBackIfTuckedAway() {
+    if (!bar_ || !bar_->TuckedAway()) return;
+    ::SetFocus(bar_->Handle());
+    if (bar_->TuckedAway()) bar_->BringBack();  // the focus could not be given
 }
 
 void BarApp::ShowHelp(int context) {

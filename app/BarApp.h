@@ -97,6 +97,9 @@ public:
     HFONT TabFont() const { return tabFont_.get(); }
     HFONT AsciiFont() const { return asciiFont_.get(); }
     void CreateFonts();
+    // A new tab font for the tab style (escapement 900 for the left strip).
+    HFONT RecreateTabFont();
+    void Ctl3dColorChange() { ctl3d_.ColorChange(); }
 
     static const char* const kMonthNames[12];
 
@@ -133,8 +136,8 @@ private:
     void InstallAppKeyHook() {}
     void RemoveAppKeyHook() {}
     void RefreshDriveTools() {}
-    void RestoreFromIconizedRect() {}
-    void BringBackIfTuckedAway() {}
+    void RestoreFromIconizedRect();
+    void BringBackIfTuckedAway();
     void CloseNoteWindows() {}
 
     kit::Ctl3d ctl3d_;

@@ -1,53 +1,315 @@
 #include "bar/BarWindow.h"
 
+#include <algorithm>
+
 #include "app/BarApp.h"
+#include "bar/AboutBox.h"
+#include "bar/BarDrop.h"
+#include "bar/BarFrame.h"
+#include "bar/CaptionPainter.h"
+#include "bar/TabPainter.h"
 #include "items/ItemButton.h"
+#include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
 
+namespace {
+
+bar::Point ToPoint(POINT p) { return bar::Point{p.x, p.y}; }
+
+RECT ToRECT(const bar::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+bar::Rect ToRect(const RECT& r) { return bar::Rect{r.left, r.top, r.right, r.bottom}; }
+
+RECT WindowRect(HWND hwnd) {
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    return r;
+}
+
+int FullCaption() { return ::GetSystemMetrics(SM_CYCAPTION); }
+
+}  // namespace
+
 const kit::MessageTable<BarWindow> BarWindow::messages_ = {
-    kit::OnSignal<&BarWindow::OnClose>(WM_CLOSE),
+    kit::OnMessage<&BarWindow::OnChromeMessage>(WM_NCPAINT),
+    kit::OnMessage<&BarWindow::OnChromeMessage>(WM_SETFOCUS),
+    kit::OnMessage<&BarWindow::OnChromeMessage>(WM_KILLFOCUS),
+    kit::OnMessage<&BarWindow::OnActivate>(WM_ACTIVATE),
+    kit::OnScreenPoint<&BarWindow::OnHitTest>(WM_NCHITTEST),
+    kit::OnMouse<&BarWindow::OnLeftButtonDown>(WM_LBUTTONDOWN),
+    kit::OnMouse<&BarWindow::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
+    kit::OnMouse<&BarWindow::OnRightButtonUp>(WM_RBUTTONUP),
+    kit::OnMouse<&BarWindow::OnMouseMove>(WM_MOUSEMOVE),
+    kit::OnMessage<&BarWindow::OnNcLeftButtonUp>(WM_NCLBUTTONUP),
+    kit::OnMessage<&BarWindow::OnNcLeftDoubleClick>(WM_NCLBUTTONDBLCLK),
+    kit::OnMessage<&BarWindow::OnNcRightButton>(WM_NCRBUTTONDOWN),
+    kit::OnMessage<&BarWindow::OnNcRightButton>(WM_NCRBUTTONDBLCLK),
+    kit::OnPaint<&BarWindow::OnPaint>(),
+    kit::OnSize<&BarWindow::OnSize>(),
+    kit::OnGetMinMaxInfo<&BarWindow::OnGetMinMaxInfo>(),
+    kit::OnDropFiles<&BarWindow::OnDropFiles>(),
+    kit::OnSignal<&BarWindow::OnSysColorChange>(WM_SYSCOLORCHANGE),
     kit::OnMessage<&BarWindow::OnQueryEndSession>(WM_QUERYENDSESSION),
+    kit::OnSignal<&BarWindow::OnClose>(WM_CLOSE),
+
+    kit::OnCommand<&BarWindow::OnMove>(IDM_BAR_MOVE),
+    kit::OnCommand<&BarWindow::OnCloseCommand>(IDM_BAR_CLOSE),
+    kit::OnCommand<&BarWindow::OnNewGroup>(IDM_BAR_NEW_GROUP),
+    kit::OnCommand<&BarWindow::OnMoveItem>(IDM_BAR_MOVE_ITEM),
+    kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP),
+    kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP_KEY),
+    kit::OnCommand<&BarWindow::OnAbout>(IDM_BAR_ABOUT),
 };
 
 BarWindow::BarWindow(bool halfHeightCaption)
-    : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION) {}
+    : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION), halfCaption_(halfHeightCaption) {}
 
 bool BarWindow::Create() {
     if (!CreateModeless(nullptr)) return false;
-    RECT r{};
-    ::GetWindowRect(hwnd_, &r);
+    const RECT r = WindowRect(hwnd_);
     const int w = r.right - r.left, h = r.bottom - r.top;
     ::SetWindowPos(hwnd_, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 2,
                    0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetText(kit::LoadText(IDS_PRODUCT));
+    sysMenu_.Load(bar::BootShell());
     ::DragAcceptFiles(hwnd_, TRUE);
-    // The bar's own icon, not the dialog class's: other dialogs of the program keep theirs.
-    if (HICON icon = BarApp::Get().ProgramIcon()) {
-        ::SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-        ::SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    }
+    if (HICON icon = BarApp::Get().ProgramIcon())
+        ::SetClassLongPtrA(hwnd_, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
     return true;
 }
 
 bool BarWindow::OnInitDialog() { return true; }
 
 bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
+    if (m.message == WM_COMMAND && !PassCommandHook(LOWORD(m.wParam))) {
+        result = 0;
+        return true;
+    }
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-void BarWindow::OnClose() { BarApp::Get().CloseBar(); }
+bool BarWindow::PassCommandHook(UINT /*command*/) {
+    // The items' command hook is called here.
+    return true;
+}
+
+// ---- chrome ----
+
+void BarWindow::PaintChrome() {
+    if (!IsAlive() || ::IsIconic(hwnd_)) return;
+    bar::PaintFrame(hwnd_, halfCaption_);
+    if (!halfCaption_) return;
+    BarApp& app = BarApp::Get();
+    switch (bar::PaintHalfCaption(hwnd_, app.CaptionFont(), app.CaptionHeight(), app.GetSettings().autoHide,
+                                  tuckedAway_)) {
+    case bar::CaptionPlacement::TuckAway: TuckAway(); break;
+    case bar::CaptionPlacement::BringBack: BringBack(); break;
+    case bar::CaptionPlacement::Nothing: break;
+    }
+}
+
+LRESULT BarWindow::OnChromeMessage(const kit::Msg& m) {
+    const LRESULT result = DefaultProc(m);
+    PaintChrome();
+    return result;
+}
+
+LRESULT BarWindow::OnActivate(const kit::Msg& m) {
+    // The plain window behaviour first: it gives the bar the focus the caption's look depends on.
+    const LRESULT result = DefaultProc(m);
+    keyboardInterface_ = LOWORD(m.wParam) != WA_INACTIVE;
+    PaintChrome();
+    if (halfCaption_) {
+        const RECT band{0, 0, 2000, FullCaption() / 2};
+        ::InvalidateRect(hwnd_, &band, FALSE);
+    }
+    return result;
+}
+
+LRESULT BarWindow::OnHitTest(POINT screen) {
+    POINT client = screen;
+    ::ScreenToClient(hwnd_, &client);
+    RECT area{};
+    ::GetClientRect(hwnd_, &area);
+    if (halfCaption_ && ::PtInRect(&area, client) && bar::IsCaptionBand(ToPoint(client), true, FullCaption()))
+        return HTCAPTION;
+    return DefaultProc(kit::Msg{hwnd_, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)});
+}
+
+void BarWindow::OnPaint(kit::PaintDC& dc) {
+    if (::IsIconic(hwnd_)) return;
+    BarApp& app = BarApp::Get();
+    const FolderTabs style = app.GetSettings().folderTabs;
+    if (style != FolderTabs::None) {
+        tabs_ = LayCurrentTabs(dc);
+        bar::PaintTabs(dc, app.TabFont(), style, tabs_, app.CurrentGroup(), halfCaption_ ? app.CaptionHeight() : 0);
+    }
+    PaintChrome();
+}
+
+void BarWindow::OnSysColorChange() { BarApp::Get().Ctl3dColorChange(); }
+
+// ---- mouse ----
+
+bool BarWindow::OnBox(POINT client) const { return bar::IsOnBox(ToPoint(client), halfCaption_, FullCaption()); }
+
+void BarWindow::ShowSystemMenu(POINT screen) { sysMenu_.Show(hwnd_, screen); }
+
+void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
+    if (OnBox(at)) {
+        POINT below{-1, FullCaption() / 2 - 1};
+        ::ClientToScreen(hwnd_, &below);
+        ShowSystemMenu(below);
+        return;
+    }
+    BarApp& app = BarApp::Get();
+    const FolderTabs style = app.GetSettings().folderTabs;
+    if (std::optional<int> group = TabAt(at)) {
+        app.SelectGroup(*group);
+        return;
+    }
+    if (bar::InTabStrip(style, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(at))) return;
+    DefaultProc(kit::Msg{hwnd_, WM_LBUTTONDOWN, keys, MAKELPARAM(at.x, at.y)});
+}
+
+void BarWindow::OnLeftDoubleClick(POINT at, UINT keys) {
+    if (::IsIconic(hwnd_)) ::ShowWindow(hwnd_, SW_RESTORE);
+    if (OnBox(at)) {
+        ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
+    BarApp& app = BarApp::Get();
+    const bool free = bar::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, app.CaptionHeight());
+    if (free && (app.GetSettings().dClickGroup || (keys & MK_SHIFT))) app.NewGroup(app.CurrentGroup());
+}
+
+void BarWindow::OnRightButtonUp(POINT at, UINT keys) {
+    BarApp& app = BarApp::Get();
+    if (!OnBox(at)) {
+        if (std::optional<int> group = TabAt(at)) {
+            if (*group == 0) {
+                kit::ShowMessage(hwnd_, kit::LoadText(IDS_MAIN_TAB_NOTICE), "KovDOK Notice", MB_OK);
+                return;
+            }
+            for (const auto& button : app.Items())
+                if (button->Item().IsGroup() && button->Item().groupNumber == *group) {
+                    OpenItemMenu(*button, MK_SHIFT | MK_CONTROL, at);
+                    return;
+                }
+            return;
+        }
+    }
+    (void)keys;
+    POINT screen = at;
+    ::ClientToScreen(hwnd_, &screen);
+    ShowSystemMenu(screen);
+}
+
+void BarWindow::OnMouseMove(POINT, UINT) {
+    if (tuckedAway_ && BarApp::Get().GetSettings().autoHide) ::SetFocus(hwnd_);
+}
+
+LRESULT BarWindow::OnNcLeftButtonUp(const kit::Msg& m) {
+    if (::IsIconic(hwnd_)) ::ShowWindow(hwnd_, SW_RESTORE);
+    return DefaultProc(m);
+}
+
+LRESULT BarWindow::OnNcLeftDoubleClick(const kit::Msg& m) {
+    if (bar::NcCodeOpensPreferences(static_cast<int>(m.wParam)))
+        OpenPreferences();
+    else
+        ToggleCustomMinimize();
+    return 0;
+}
+
+LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
+    if (bar::NcCodeOpensPreferences(static_cast<int>(m.wParam)))
+        OpenPreferences();
+    else
+        GoUpOneGroup();
+    return 0;
+}
+
+void BarWindow::OpenPreferences() {
+    // The Preferences dialog opens here once it exists.
+}
+
+void BarWindow::OpenItemMenu(ItemButton& /*button*/, UINT /*flags*/, POINT /*client*/) {
+    // The button's own popup opens here (the flags and the point in the bar's client coordinates)
+    // once the button offers it.
+}
+
+void BarWindow::GoUpOneGroup() {
+    BarApp& app = BarApp::Get();
+    const int above =
+        bar::GroupAbove(app.CurrentGroup(), app.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
+    app.SelectGroup(above);
+}
+
+// ---- drops, session end, close ----
+
+void BarWindow::OnDropFiles(HDROP drop) {
+    const std::string name = bar::TakeFirstDroppedName(drop);
+    BarApp& app = BarApp::Get();
+    const std::optional<BarItem> item = bar::ItemForDroppedName(hwnd_, name, app.CurrentGroup());
+    if (!item) return;
+    app.CreateItem(*item);
+    Relayout();
+    app.SaveAll(true, true);
+}
 
 LRESULT BarWindow::OnQueryEndSession(const kit::Msg&) {
     BarApp::Get().SaveAll(true, true);
     return TRUE;
 }
 
-void BarWindow::SetTopMost(bool on) {
-    ::SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void BarWindow::OnClose() { BarApp::Get().CloseBar(); }
+
+// ---- commands ----
+
+void BarWindow::OnMove() { ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_MOVE, 0); }
+
+void BarWindow::OnCloseCommand() { ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void BarWindow::OnNewGroup() {
+    BarApp& app = BarApp::Get();
+    app.NewGroup(app.CurrentGroup());
+}
+
+void BarWindow::OnMoveItem() {
+    if (!BarApp::Get().CurrentItem()) {
+        kit::ShowMessage(hwnd_, "You must select an item first.", "KovDOK", MB_OK);
+        return;
+    }
+    // The Move To dialog opens here once it exists.
+}
+
+void BarWindow::OnHelp() {
+    BarApp& app = BarApp::Get();
+    app.ShowHelp(app.HelpContext());
+}
+
+void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, BarApp::Get().ProgramIcon()); }
+
+// ---- layout and placement ----
+
+bar::LayoutMetrics BarWindow::Metrics() const {
+    bar::LayoutMetrics m = BarApp::Get().LayoutMetrics();
+    m.tabStripWidth = strip_.width;
+    m.tabStripHeight = strip_.height;
+    return m;
+}
+
+void BarWindow::ApplyWindowSize(bar::Size size) {
+    BarApp& app = BarApp::Get();
+    const bool wasSuspended = app.LayoutSuspended();
+    app.SetLayoutSuspended(true);
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    app.SetLayoutSuspended(wasSuspended);
 }
 
 void BarWindow::Relayout(int width, int height) {
+    if (!IsAlive()) return;
     BarApp& app = BarApp::Get();
     std::vector<ItemButton*> visible;
     for (const auto& button : app.Items())
@@ -55,23 +317,130 @@ void BarWindow::Relayout(int width, int height) {
     ItemButton* config = app.Tool(ToolId::Config);
 
     bar::LayoutInput in;
-    in.metrics = app.LayoutMetrics();
-    in.cells.preferences = config != nullptr;
+    in.metrics = Metrics();
+    in.cells.preferences = config != nullptr && config->IsAlive();
     in.cells.items = static_cast<int>(visible.size());
     in.autoSize = app.GetSettings().autoSize;
+    in.customMinimized = customMinimized_;
 
-    RECT r{};
-    ::GetWindowRect(hwnd_, &r);
+    const RECT r = WindowRect(hwnd_);
     const bar::Size window = (width == 0 && height == 0) ? bar::Size{r.right - r.left, r.bottom - r.top}
                                                          : bar::Size{width, height};
     const bar::LayoutResult plan = bar::PlanLayout(in, window);
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, plan.window.cx, plan.window.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    cellsInUse_ = plan.cellsInUse;
+    rows_ = plan.rows;
+    ApplyWindowSize(plan.window);
     for (const bar::PlacedCell& cell : plan.cells) {
         ItemButton* button = nullptr;
         if (cell.kind == bar::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
         if (cell.kind == bar::CellKind::Preferences) button = config;
-        if (button)
-            ::MoveWindow(button->Handle(), cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height(), TRUE);
+        if (!button) continue;
+        ::MoveWindow(button->Handle(), cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height(), TRUE);
+        if (cell.kind == bar::CellKind::Preferences) ::ShowWindow(button->Handle(), SW_SHOW);
     }
     ::InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void BarWindow::OnSize(UINT type, int cx, int cy) {
+    BarApp& app = BarApp::Get();
+    if (type == SIZE_MINIMIZED || ::IsIconic(hwnd_) || app.LayoutSuspended()) return;
+    const bar::Size snapped = bar::SnapUserSize(bar::Size{cx, cy}, Metrics());
+    app.SetLayoutSuspended(true);
+    Relayout(snapped.cx, snapped.cy);
+    app.SetLayoutSuspended(false);
+}
+
+void BarWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
+    BarApp& app = BarApp::Get();
+    if (std::optional<bar::Size> least = bar::MinTrackSize(Metrics(), !app.Items().empty())) {
+        info.ptMinTrackSize.x = least->cx;
+        info.ptMinTrackSize.y = least->cy;
+    }
+}
+
+void BarWindow::SetTopMost(bool on) {
+    if (!on) {
+        ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
+    ::SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The note windows are put back below the bar here (HWND_NOTOPMOST each) once they exist.
+}
+
+void BarWindow::TuckAway() {
+    tuckedAway_ = true;
+    saved_ = WindowRect(hwnd_);
+    const bar::Rect to = bar::TuckAwayRect(
+        ToRect(saved_), bar::Size{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
+    ::MoveWindow(hwnd_, to.left, to.top, to.Width(), to.Height(), TRUE);
+}
+
+void BarWindow::BringBack() {
+    tuckedAway_ = false;
+    ::MoveWindow(hwnd_, saved_.left, saved_.top, saved_.right - saved_.left, saved_.bottom - saved_.top, TRUE);
+}
+
+void BarWindow::ToggleCustomMinimize() {
+    BarApp& app = BarApp::Get();
+    Settings& settings = app.GetSettings();
+    bar::MinimizeState state;
+    state.minimized = ::IsIconic(hwnd_) != FALSE;
+    state.customMinimized = customMinimized_;
+    state.customizedSetting = settings.customizedMinimize;
+    state.window = ToRect(WindowRect(hwnd_));
+    state.saved = ToRect(saved_);
+    const SettingsRect& ir = settings.iconizedRect;
+    state.iconized = bar::Rect{ir.left, ir.top, ir.right, ir.bottom};
+
+    const bar::MinimizeStep step = bar::ToggleCustomMinimize(state);
+    switch (step.kind) {
+    case bar::MinimizeStep::Restore: ::ShowWindow(hwnd_, SW_RESTORE); return;
+    case bar::MinimizeStep::Minimize: ::ShowWindow(hwnd_, SW_SHOWMINIMIZED); return;
+    case bar::MinimizeStep::LeaveCustom:
+    case bar::MinimizeStep::EnterCustom: break;
+    }
+    customMinimized_ = step.customMinimized;
+    saved_ = ToRECT(step.saved);
+    settings.iconizedRect = SettingsRect{step.iconized.left, step.iconized.top, step.iconized.right,
+                                         step.iconized.bottom};
+    app.SetLayoutSuspended(true);
+    ::MoveWindow(hwnd_, step.moveTo.left, step.moveTo.top, step.moveTo.Width(), step.moveTo.Height(), TRUE);
+    app.SetLayoutSuspended(false);
+    OnSize(SIZE_RESTORED, step.moveTo.Width(), step.moveTo.Height());
+}
+
+// ---- tabs ----
+
+std::vector<bar::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
+    BarApp& app = BarApp::Get();
+    const std::vector<bar::TabEntry> entries = bar::TabList(app.GetSettings().mainGroupName, app.Items(),
+                                                            [](const auto& b) -> const BarItem& { return b->Item(); });
+    return bar::LayTabsIn(dc, app.TabFont(), app.GetSettings().folderTabs, entries,
+                          halfCaption_ ? app.CaptionHeight() : 0);
+}
+
+std::optional<int> BarWindow::TabAt(POINT client) const {
+    BarApp& app = BarApp::Get();
+    const FolderTabs style = app.GetSettings().folderTabs;
+    if (style == FolderTabs::None) return std::nullopt;
+    kit::WindowDC dc(hwnd_);
+    const std::vector<bar::LaidTab> tabs = LayCurrentTabs(dc);
+    return bar::TabAt(style, tabs, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(client));
+}
+
+void BarWindow::CreateTabFont() {
+    BarApp& app = BarApp::Get();
+    const FolderTabs style = app.GetSettings().folderTabs;
+    const bar::StripSize before = strip_;
+    HFONT font = app.RecreateTabFont();
+    int wy = 0;
+    {
+        kit::WindowDC dc(hwnd_);
+        wy = bar::TextHeightOf(dc, font);
+    }
+    strip_ = bar::StripFor(style, wy);
+    const RECT r = WindowRect(hwnd_);
+    if (const std::optional<bar::Size> size =
+            bar::ResizeForStrips(bar::Size{r.right - r.left, r.bottom - r.top}, before, strip_))
+        ApplyWindowSize(*size);
 }

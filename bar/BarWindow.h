@@ -1,9 +1,18 @@
-// The bar: the program's main window, a modeless dialog that holds the item buttons and tools.
+// The bar: the program's main window, a modeless dialog that holds the item buttons and tools,
+// with its own caption, frame and system menu, its grid layout and placement, and the group tabs.
 #pragma once
 #include <windows.h>
 
+#include <optional>
+#include <vector>
+
+#include "bar/BarLayout.h"
+#include "bar/FakeSysMenu.h"
+#include "bar/TabGeometry.h"
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
+
+class ItemButton;
 
 class BarWindow : public kit::Dialog {
 public:
@@ -13,10 +22,37 @@ public:
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
+    bool HalfCaption() const { return halfCaption_; }
 
+    // ---- layout and placement ----
     // Lays the bar out for a window of the given size; 0 by 0 keeps the current size.
     void Relayout(int width = 0, int height = 0);
+    // Always on top; the note windows stay below it.
     void SetTopMost(bool on);
+    // Slides the bar to the nearer screen edge so that 8 pixels show, and back.
+    void TuckAway();
+    void BringBack();
+    bool TuckedAway() const { return tuckedAway_; }
+    // Minimize, or with "CustomizedMinimize" the small user-placed bar, and back.
+    void ToggleCustomMinimize();
+    bool CustomMinimized() const { return customMinimized_; }
+    // What the layout needs to know, strips included.
+    bar::LayoutMetrics Metrics() const;
+    int CellsInUse() const { return cellsInUse_; }
+    int Rows() const { return rows_; }
+
+    // ---- group tabs ----
+    // (Re)creates the tab font for the tab style and resizes the bar when the strips change.
+    void CreateTabFont();
+    bar::StripSize TabStrip() const { return strip_; }
+    // The group of the tab under a client point.
+    std::optional<int> TabAt(POINT client) const;
+
+    // ---- menus and the keyboard interface ----
+    HMENU SystemMenu() const { return sysMenu_.Popup(); }
+    void ShowSystemMenu(POINT screen);
+    bool KeyboardInterface() const { return keyboardInterface_; }
+    void SetKeyboardInterface(bool on) { keyboardInterface_ = on; }
 
 protected:
     bool OnInitDialog() override;
@@ -26,8 +62,53 @@ protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
 
 private:
-    void OnClose();
+    // The command hook of the items acts on a command before the table; false: it took the
+    // command and the table does not see it.
+    bool PassCommandHook(UINT command);
+
+    LRESULT OnChromeMessage(const kit::Msg& m);
+    LRESULT OnActivate(const kit::Msg& m);
+    LRESULT OnHitTest(POINT screen);
+    void OnLeftButtonDown(POINT at, UINT keys);
+    void OnLeftDoubleClick(POINT at, UINT keys);
+    void OnRightButtonUp(POINT at, UINT keys);
+    void OnMouseMove(POINT at, UINT keys);
+    LRESULT OnNcLeftButtonUp(const kit::Msg& m);
+    LRESULT OnNcLeftDoubleClick(const kit::Msg& m);
+    LRESULT OnNcRightButton(const kit::Msg& m);
+    void OnPaint(kit::PaintDC& dc);
+    void OnSize(UINT type, int cx, int cy);
+    void OnGetMinMaxInfo(MINMAXINFO& info);
+    void OnDropFiles(HDROP drop);
+    void OnSysColorChange();
     LRESULT OnQueryEndSession(const kit::Msg& m);
+    void OnClose();
+
+    void OnMove();
+    void OnCloseCommand();
+    void OnNewGroup();
+    void OnMoveItem();
+    void OnHelp();
+    void OnAbout();
+
+    void OpenPreferences();
+    void OpenItemMenu(ItemButton& button, UINT flags, POINT client);
+    void PaintChrome();
+    void GoUpOneGroup();
+    bool OnBox(POINT client) const;
+    std::vector<bar::LaidTab> LayCurrentTabs(HDC dc) const;
+    void ApplyWindowSize(bar::Size size);
+
+    const bool halfCaption_;
+    bar::FakeSysMenu sysMenu_;
+    bar::StripSize strip_;
+    std::vector<bar::LaidTab> tabs_;  // rebuilt at every paint and hit test
+    RECT saved_{};                    // the real place while tucked away or customized-minimized
+    bool tuckedAway_ = false;
+    bool customMinimized_ = false;
+    bool keyboardInterface_ = false;
+    int cellsInUse_ = 0;
+    int rows_ = 0;
 
     static const kit::MessageTable<BarWindow> messages_;
 };
