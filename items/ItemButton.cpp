@@ -2,8 +2,19 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
+#include "bar/FakeSysMenu.h"
+#include "items/ButtonDrop.h"
+#include "items/ButtonPainter.h"
+#include "items/ItemMenu.h"
+#include "items/ItemPopup.h"
+#include "items/Launcher.h"
+#include "items/MoveDrag.h"
+#include "items/MoveDragLoop.h"
 #include "kit/MessageBox.h"
 
 namespace {
@@ -13,11 +24,24 @@ constexpr DWORD kPlainStyle = WS_CHILD | WS_VISIBLE;
 constexpr RECT kCreationRect{1000, 3300, 1100, 3400};
 }  // namespace
 
+bool ItemButton::buttonHeld_ = false;
+
 const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnPaint<&ItemButton::OnPaint>(),
+    kit::OnMouse<&ItemButton::OnLeftButtonDown>(WM_LBUTTONDOWN),
+    kit::OnMessage<&ItemButton::OnLeftButtonUp>(WM_LBUTTONUP),
+    kit::OnMouse<&ItemButton::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
+    kit::OnMouse<&ItemButton::OnRightButtonUp>(WM_RBUTTONUP),
+    kit::OnMouse<&ItemButton::OnRightDoubleClick>(WM_RBUTTONDBLCLK),
+    kit::OnMouse<&ItemButton::OnMouseMove>(WM_MOUSEMOVE),
+    kit::OnDropFiles<&ItemButton::OnDropFiles>(),
+    kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
-ItemButton::ItemButton(BarWindow& bar, const BarItem& item) : bar_(bar), item_(item) { CompleteItemFields(item_); }
+ItemButton::ItemButton(BarWindow& bar, const BarItem& item)
+    : bar_(bar), item_(item), iconFileGiven_(!item.iconFile.empty()) {
+    CompleteItemFields(item_);
+}
 
 ItemButton::~ItemButton() {
     if (kit::Application::Current()) BarApp::Get().ForgetButton(this);
@@ -40,7 +64,8 @@ bool ItemButton::Create(bool bordered) {
 
 void ItemButton::ChooseIcon() {
     BarApp& app = BarApp::Get();
-    const bool plainIconFile = item_.iconFile.find('.') == std::string::npos;
+    // Only an icon file of the item's own can take the place of a tool's picture.
+    const bool plainIconFile = !iconFileGiven_ || item_.iconFile.find('.') == std::string::npos;
     for (ToolId tool : {ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Group, ToolId::Print, ToolId::Config}) {
         if (plainIconFile && IsTool(item_.path, tool)) {
             icon_ = app.ToolIcon(tool);
@@ -78,10 +103,159 @@ void ItemButton::SetCurrent(bool on) {
     if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+void ItemButton::MakeCurrent() {
+    BarApp& app = BarApp::Get();
+    if (current_) return;
+    ItemButton* before = app.CurrentItem();
+    if (before && before != this) {
+        before->current_ = false;
+        if (before->IsAlive()) ::InvalidateRect(before->hwnd_, nullptr, FALSE);
+    }
+    current_ = true;
+    app.SetCurrentItem(this);
+    if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+bool ItemButton::IsPreferencesTool() const { return BarApp::Get().Tool(ToolId::Config) == this; }
+
 bool ItemButton::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::FrameWindow::Route(m, result);
 }
 
+bool ItemButton::ScreenPointInside(POINT screen) const {
+    RECT r{};
+    ::GetWindowRect(hwnd_, &r);
+    return ::PtInRect(&r, screen) != FALSE;
+}
+
 void ItemButton::OnPaint(kit::PaintDC& dc) {
-    if (icon_) ::DrawIcon(dc, 2, 2, icon_);
+    BarApp& app = BarApp::Get();
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    items::ButtonLook look;
+    look.icon = icon_;
+    look.iconSize = app.GetSettings().iconSize;
+    look.current = current_;
+    look.pressed = pressed_;
+    look.titles = app.GetSettings().showTitles;
+    look.title = item_.title;
+    look.titleFont = app.TitleFont();
+    items::PaintButton(dc, client.right, client.bottom, look);
+}
+
+void ItemButton::OnLeftButtonDown(POINT, UINT keys) {
+    if (keys & MK_CONTROL) {
+        MoveDrag();
+        return;
+    }
+    pressed_ = true;
+    buttonHeld_ = true;
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
+    ::SetCapture(hwnd_);
+}
+
+void ItemButton::OnMouseMove(POINT at, UINT) {
+    if (!buttonHeld_) return;
+    POINT screen = at;
+    ::ClientToScreen(hwnd_, &screen);
+    const bool inside = ScreenPointInside(screen);
+    if (inside == pressed_) return;
+    pressed_ = inside;
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+LRESULT ItemButton::OnLeftButtonUp(const kit::Msg& m) {
+    pressed_ = false;
+    buttonHeld_ = false;
+    const bool preferences = IsPreferencesTool();
+    if (!preferences) MakeCurrent();
+    ::ReleaseCapture();
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
+    POINT screen{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+    ::ClientToScreen(hwnd_, &screen);
+    const UINT keys = static_cast<UINT>(m.wParam);
+    switch (items::LeftReleaseAction(preferences, ScreenPointInside(screen), BarApp::Get().GetSettings().singleLClick)) {
+        case items::LeftRelease::Default: return DefaultProc(m);
+        case items::LeftRelease::OpenPreferences: return 0;  // the preferences dialog opens here once it exists
+        case items::LeftRelease::Launch: items::LaunchItem(*this, keys); return 0;
+    }
+    return 0;
+}
+
+void ItemButton::OnLeftDoubleClick(POINT, UINT keys) { items::LaunchItem(*this, keys); }
+
+void ItemButton::OnRightButtonUp(POINT at, UINT keys) { ShowContextMenu(keys, at); }
+
+void ItemButton::OnRightDoubleClick(POINT, UINT) { OpenProperties(); }
+
+void ItemButton::OpenProperties() {
+    if (IsPreferencesTool()) return;
+    // The note information, performance configuration and item properties dialogs open here once
+    // they exist.
+}
+
+void ItemButton::ShowContextMenu(UINT keys, POINT at) {
+    BarApp& app = BarApp::Get();
+    const bool preferences = IsPreferencesTool();
+    switch (items::RightClickAction(item_.path, preferences, app.GetSettings().singleRClick, (keys & MK_SHIFT) != 0,
+                                    (keys & MK_CONTROL) != 0)) {
+        case items::RightClick::Nothing: return;
+        case items::RightClick::Launch: items::LaunchItem(*this, keys); return;
+        case items::RightClick::OpenProperties:
+            MakeCurrent();
+            OpenProperties();
+            return;
+        case items::RightClick::ShowMenu: break;
+    }
+    MakeCurrent();
+
+    POINT screen = at;
+    if (keys & MK_SHIFT) {
+        ::ClientToScreen(bar_.Handle(), &screen);
+    } else {
+        RECT client{};
+        ::GetClientRect(hwnd_, &client);
+        screen = POINT{0, client.bottom};
+        ::ClientToScreen(hwnd_, &screen);
+    }
+    kit::Menu menu(::LoadMenuA(kit::Instance(), "ICON_MENU"));
+    HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
+    if (!popup) return;
+    items::PrepareItemPopup(popup, item_);
+    bar::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar_.Handle());
+}
+
+void ItemButton::OnDropFiles(HDROP drop) {
+    items::DropOnButton(hwnd_, item_.path, IsPreferencesTool(), items::TakeFirstDroppedFile(drop));
+}
+
+void ItemButton::OnDestroy() { items::EndLaunchIndicatorOf(hwnd_); }
+
+void ItemButton::MoveDrag() {
+    BarApp& app = BarApp::Get();
+    const HWND bar = bar_.Handle();
+    const items::MoveDragEnd end = items::TrackMoveDrag(hwnd_, bar);
+
+    const auto& list = app.Items();
+    auto indexOf = [&](HWND hwnd) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]->Handle() == hwnd) return i;
+        return std::nullopt;
+    };
+    items::MoveDropTarget target;
+    target.valid = end.valid;
+    target.isBar = end.target == bar;
+    if (target.isBar) {
+        POINT client = end.screen;
+        ::ScreenToClient(bar, &client);
+        (void)client;
+    } else {
+        target.listIndex = indexOf(end.target);
+    }
+    const items::MoveOutcome out = items::DecideMoveDrop(indexOf(hwnd_), target);
+    switch (out.kind) {
+        case items::MoveOutcome::Nothing: break;
+        case items::MoveOutcome::MoveToGroup: app.MoveToGroup(*this, out.group); break;
+        case items::MoveOutcome::MoveBefore: app.MoveBefore(*this, *list[out.target]); break;
+    }
 }

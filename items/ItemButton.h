@@ -1,5 +1,6 @@
-// The window of one bar item: a small child of the bar that shows the item's icon and carries
-// the item's fields.
+// The window of one bar item: a small child of the bar that shows the item's icon and title,
+// carries the item's fields, launches it, offers its menu, takes dropped files and can be dragged
+// with Ctrl to another place or group.
 #pragma once
 #include <windows.h>
 
@@ -24,26 +25,49 @@ public:
     BarWindow& Bar() const { return bar_; }
 
     HICON Icon() const { return icon_; }
-    // The picture from `file` at the item's icon index; the default icon when the file has none.
-    void SetIconFromFile(const std::string& file);
     // The icon-cache picture of the item's slot; false when there is none.
-    bool SetIconFromCache();
+    virtual bool SetIconFromCache();
+    // The picture from `file` at the item's icon index; the default icon when the file has none.
+    virtual void SetIconFromFile(const std::string& file);
 
     bool IsCurrent() const { return current_; }
     void SetCurrent(bool on);
+    bool IsPressed() const { return pressed_; }
+    // This button becomes the bar's current item; the one before loses its mark.
+    void MakeCurrent();
+    bool IsPreferencesTool() const;
+
+    // The right-button release; also asked for by the bar and the keyboard interface. `at` is in
+    // this button's client coordinates, or the bar's when `keys` holds MK_SHIFT.
+    void ShowContextMenu(UINT keys, POINT at);
+    void OpenProperties();
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
+    virtual void OnPaint(kit::PaintDC& dc);
+    virtual void OnMouseMove(POINT at, UINT keys);
 
 private:
     void ChooseIcon();
-    void OnPaint(kit::PaintDC& dc);
+    void OnLeftButtonDown(POINT at, UINT keys);
+    LRESULT OnLeftButtonUp(const kit::Msg& m);
+    void OnLeftDoubleClick(POINT at, UINT keys);
+    void OnRightButtonUp(POINT at, UINT keys);
+    void OnRightDoubleClick(POINT at, UINT keys);
+    void OnDropFiles(HDROP drop);
+    void OnDestroy();
+    void MoveDrag();
+    bool ScreenPointInside(POINT screen) const;
 
     BarWindow& bar_;
     BarItem item_;
-    HICON icon_ = nullptr;   // shared or owned
-    kit::Icon ownedIcon_;    // set when the icon was extracted by this button
+    bool iconFileGiven_ = false;  // the item came with an icon file of its own
+    HICON icon_ = nullptr;        // shared or owned
+    kit::Icon ownedIcon_;         // set when the icon was extracted by this button
     bool current_ = false;
+    bool pressed_ = false;
 
+    // A left press that began on a button has not been released yet (one for all buttons).
+    static bool buttonHeld_;
     static const kit::MessageTable<ItemButton> messages_;
 };

@@ -122,6 +122,15 @@ void SetLaunchIndicator(HWND window, UINT periodMs) {
 
 bool LaunchIndicatorOn() { return TheIndicator().on; }
 
+void EndLaunchIndicatorOf(HWND window) {
+    Indicator& ind = TheIndicator();
+    if (!window || ind.window != window) return;
+    ::KillTimer(window, kLaunchIndicatorTimer);
+    ind.on = false;
+    ind.window = nullptr;
+    if (ind.watcher) ind.watcher(false);
+}
+
 void SetLaunchIndicatorWatcher(std::function<void(bool on)> watcher) { TheIndicator().watcher = std::move(watcher); }
 
 void SwitchDirectory(HWND owner, const std::string& directory) {

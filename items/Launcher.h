@@ -33,6 +33,9 @@ constexpr UINT kLaunchIndicatorMs = 1000;
 constexpr UINT kDropIndicatorMs = 5000;
 void SetLaunchIndicator(HWND window, UINT periodMs);
 bool LaunchIndicatorOn();
+// The window that holds the indicator's timer is going away: the indicator ends now, as its timer
+// would never fire.
+void EndLaunchIndicatorOf(HWND window);
 // Told when the indicator goes on and off (the clock repaints its text).
 void SetLaunchIndicatorWatcher(std::function<void(bool on)> watcher);
 

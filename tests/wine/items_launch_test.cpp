@@ -368,6 +368,15 @@ TEST(LaunchIndicator, OnUntilItsTimerFiresOnce) {
     EXPECT_TRUE(items::LaunchIndicatorOn());
     EXPECT_TRUE(winetest::PumpUntil([] { return !items::LaunchIndicatorOn(); }, 3000));
     EXPECT_EQ(told, (std::vector<bool>{true, true, false}));
+
+    // The launching window goes before its timer fires: the indicator must not stay on.
+    told.clear();
+    items::SetLaunchIndicator(window, 5000);
+    items::EndLaunchIndicatorOf(nullptr);
+    EXPECT_TRUE(items::LaunchIndicatorOn());
+    items::EndLaunchIndicatorOf(window);
+    EXPECT_FALSE(items::LaunchIndicatorOn());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
     items::SetLaunchIndicatorWatcher(nullptr);
     ::DestroyWindow(window);
 }
