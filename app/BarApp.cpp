@@ -255,10 +255,19 @@ bar::LayoutMetrics BarApp::LayoutMetrics() const {
         m.tabStripWidth = bar_->TabStrip().width;
         m.tabStripHeight = bar_->TabStrip().height;
     }
+    // The frame the bar really has: systems differ in what WS_BORDER adds to a thick frame, and
+    // only the real frame keeps the client a whole number of cells. A standard caption is left out:
+    // the layout counts it in the client height.
+    DWORD style = WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME, exStyle = 0;
+    if (bar_ && bar_->IsAlive()) {
+        style = static_cast<DWORD>(::GetWindowLongA(bar_->Handle(), GWL_STYLE));
+        exStyle = static_cast<DWORD>(::GetWindowLongA(bar_->Handle(), GWL_EXSTYLE));
+    }
     RECT frame{0, 0, 0, 0};
-    ::AdjustWindowRect(&frame, WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME, FALSE);
+    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     m.nonClientWidth = frame.right - frame.left;
     m.nonClientHeight = frame.bottom - frame.top;
+    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= ::GetSystemMetrics(SM_CYCAPTION);
     return m;
 }
 

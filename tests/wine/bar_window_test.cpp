@@ -1,0 +1,309 @@
+// The bar window in a running bar: the caption's box and the fake system menu, the close from the
+// box, drops on the bar, the tabs under the mouse, the caption band, going up a group level, the
+// snap of a size the user chose, and tuck-away.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "bar/FakeSysMenu.h"
+#include "items/ItemButton.h"
+#include "kit/Dialog.h"
+#include "kit/MessageBox.h"
+#include "kit/Resources.h"
+#include "resource.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+struct Session {
+    std::vector<kit::MessageBoxCall> boxes;
+    std::vector<bar::PopupCall> popups;
+    int exitAnswer = IDYES;
+    bool closeAfterwards = true;  // false when the body closes the bar itself
+};
+
+std::function<void()> g_body;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_body) return;
+    ::KillTimer(nullptr, timer);
+    auto body = std::move(g_body);
+    g_body = nullptr;
+    body();
+}
+
+// Runs a first-run bar, hands it to `body` once start-up has finished, then closes it.
+void WithBar(Session& s, std::function<void(BarApp&, BarWindow&)> body) {
+    kit::SetMessageBoxAnswerer([&s](const kit::MessageBoxCall& call) {
+        s.boxes.push_back(call);
+        if (call.caption == "KovDOK Setup") return IDNO;  // neither the import nor the help viewer
+        if (call.text == kit::LoadText(IDS_CONFIRM_EXIT)) return s.exitAnswer;
+        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+    kit::SetModalScript([](kit::Dialog& dialog) {
+        if (dialog.Text() != "Data Path") return;
+        dialog.SetItemText(IDC_DATA_PATH, "C:\\kovdata");
+        winetest::Click(dialog.Handle(), IDOK);
+    });
+    bar::SetPopupTracker([&s](const bar::PopupCall& call) {
+        s.popups.push_back(call);
+        return 0u;
+    });
+    BarApp app;
+    bool ran = false;
+    g_body = [&] {
+        ran = true;
+        body(app, *app.Bar());
+        if (s.closeAfterwards) {
+            s.exitAnswer = IDYES;
+            ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+        }
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    app.Run(::GetModuleHandleA(nullptr), "");
+    ::KillTimer(nullptr, timer);
+    g_body = nullptr;
+    bar::SetPopupTracker(nullptr);
+    kit::SetMessageBoxAnswerer(nullptr);
+    kit::SetModalScript(nullptr);
+    EXPECT_TRUE(ran) << "the bar did not start";
+}
+
+LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+POINT ScreenOf(HWND hwnd, POINT client) {
+    ::ClientToScreen(hwnd, &client);
+    return client;
+}
+
+// A drop as the shell hands it over: DROPFILES followed by the names, each ending in a zero, and
+// one zero more.
+HGLOBAL DropOf(const std::string& name) {
+    const SIZE_T size = sizeof(DROPFILES) + name.size() + 2;
+    HGLOBAL memory = ::GlobalAlloc(GHND, size);
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = FALSE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), name.c_str(), name.size());
+    ::GlobalUnlock(memory);
+    return memory;
+}
+
+int Count(const std::vector<kit::MessageBoxCall>& boxes, const std::string& text) {
+    int n = 0;
+    for (const auto& b : boxes) n += b.text == text;
+    return n;
+}
+
+TEST(BarWindow, BoxOpensTheSystemMenuJustBelowIt) {
+    Session s;
+    WithBar(s, [&](BarApp&, BarWindow& bar) {
+        const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(2, half - 2));
+        ASSERT_EQ(s.popups.size(), 1u);
+        const bar::PopupCall& call = s.popups[0];
+        EXPECT_EQ(call.menu, bar.SystemMenu());
+        EXPECT_EQ(call.owner, bar.Handle());
+        EXPECT_EQ(call.flags, static_cast<UINT>(TPM_LEFTBUTTON));
+        const POINT expected = ScreenOf(bar.Handle(), POINT{-1, half - 1});
+        EXPECT_EQ(call.at.x, expected.x);
+        EXPECT_EQ(call.at.y, expected.y);
+        char first[64] = {};
+        ::GetMenuStringA(call.menu, 0, first, sizeof first, MF_BYPOSITION);
+        EXPECT_STREQ(first, "&Move\tAlt+M");
+
+        // A press on the band itself is the caption's, not the box's.
+        s.popups.clear();
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(half + 4, 1));
+        EXPECT_TRUE(s.popups.empty());
+    });
+}
+
+TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
+    Session s;
+    s.closeAfterwards = false;
+    bool stillThereAfterNo = false;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        const std::string question = kit::LoadText(IDS_CONFIRM_EXIT);
+        s.exitAnswer = IDNO;
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, At(2, 2));
+        winetest::PumpFor(50);
+        EXPECT_EQ(Count(s.boxes, question), 1);
+        stillThereAfterNo = app.Items().size() > 0 && ::IsWindow(bar.Handle());
+
+        s.exitAnswer = IDYES;
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, At(2, 2));
+        EXPECT_EQ(Count(s.boxes, question), 2);
+    });
+    // The loop ended on the second answer: the run returned without a WM_CLOSE of the test's.
+    EXPECT_TRUE(stillThereAfterNo);
+    ASSERT_FALSE(s.boxes.empty());
+    EXPECT_EQ(s.boxes.back().caption, "KovDOK");
+}
+
+TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        const std::size_t before = app.Items().size();
+        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf("C:\\TOOLS\\Edit.Exe")), 0);
+        ASSERT_EQ(app.Items().size(), before + 1);
+        const BarItem& item = app.Items().back()->Item();
+        EXPECT_EQ(item.path, "C:\\TOOLS\\EDIT.EXE");
+        EXPECT_EQ(item.directory, "C:\\TOOLS\\");
+        EXPECT_EQ(item.title, "EDIT");
+        EXPECT_EQ(item.parameters, "");
+        EXPECT_EQ(item.iconFile, "C:\\TOOLS\\EDIT.EXE");
+        EXPECT_EQ(item.owningGroup, 0);
+        // Laid out into the bar's client area, not left at its creation place.
+        RECT client{}, cell{};
+        ::GetClientRect(bar.Handle(), &client);
+        ::GetWindowRect(app.Items().back()->Handle(), &cell);
+        ::MapWindowPoints(nullptr, bar.Handle(), reinterpret_cast<POINT*>(&cell), 2);
+        EXPECT_LT(cell.top, client.bottom);
+    });
+}
+
+TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        const std::size_t before = app.Items().size();
+        s.boxes.clear();
+        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf("C:\\TOOLS\\README")), 0);
+        EXPECT_EQ(app.Items().size(), before);
+        ASSERT_EQ(s.boxes.size(), 1u);
+        EXPECT_EQ(s.boxes[0].text, kit::LoadText(IDS_NEEDS_EXTENSION) + "\n\nFileName : C:\\TOOLS\\README");
+        EXPECT_EQ(s.boxes[0].text.rfind("The file must have an extension to\nbe associated", 0), 0u);
+        EXPECT_EQ(s.boxes[0].caption, "KovDOK");
+    });
+}
+
+TEST(BarWindow, RightClickOnTheMainTabShowsTheNoticeBeyondTheTabsTheMenu) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        ASSERT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);  // the first-run set's strip
+        const bar::StripSize strip = bar.TabStrip();
+        ASSERT_GT(strip.width, 0);
+        s.boxes.clear();
+        ::SendMessageA(bar.Handle(), WM_RBUTTONUP, 0, At(strip.width / 2, 12));
+        ASSERT_EQ(s.boxes.size(), 1u);
+        EXPECT_EQ(s.boxes[0].text, kit::LoadText(IDS_MAIN_TAB_NOTICE));
+        EXPECT_EQ(s.boxes[0].caption, "KovDOK Notice");
+        EXPECT_TRUE(s.popups.empty());
+
+        RECT client{};
+        ::GetClientRect(bar.Handle(), &client);
+        ::SendMessageA(bar.Handle(), WM_RBUTTONUP, 0, At(strip.width / 2, client.bottom - 2));
+        EXPECT_EQ(s.boxes.size(), 1u);
+        ASSERT_EQ(s.popups.size(), 1u);
+        EXPECT_EQ(s.popups[0].menu, bar.SystemMenu());
+        const POINT at = ScreenOf(bar.Handle(), POINT{strip.width / 2, client.bottom - 2});
+        EXPECT_EQ(s.popups[0].at.x, at.x);
+        EXPECT_EQ(s.popups[0].at.y, at.y);
+    });
+}
+
+TEST(BarWindow, HitTestMakesTheBandACaption) {
+    Session s;
+    WithBar(s, [&](BarApp&, BarWindow& bar) {
+        const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
+        auto hit = [&](int x, int y) {
+            const POINT p = ScreenOf(bar.Handle(), POINT{x, y});
+            return ::SendMessageA(bar.Handle(), WM_NCHITTEST, 0, At(p.x, p.y));
+        };
+        EXPECT_EQ(hit(half, 0), HTCAPTION);
+        EXPECT_EQ(hit(half + 10, half - 1), HTCAPTION);
+        EXPECT_EQ(hit(half - 1, 0), HTCLIENT);     // the box
+        EXPECT_EQ(hit(half + 10, half), HTCLIENT); // below the band
+    });
+}
+
+TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        // The first-run set has groups 1 and 2 in the main group; group 3 goes inside group 1.
+        ItemButton* inner = app.NewGroup(1);
+        ASSERT_NE(inner, nullptr);
+        ASSERT_EQ(inner->Item().groupNumber, 3);
+        app.SelectGroup(3);
+        ::SendMessageA(bar.Handle(), WM_NCRBUTTONDOWN, HTCAPTION, 0);
+        EXPECT_EQ(app.CurrentGroup(), 1);
+        ::SendMessageA(bar.Handle(), WM_NCRBUTTONDOWN, HTCAPTION, 0);
+        EXPECT_EQ(app.CurrentGroup(), 0);
+        ::SendMessageA(bar.Handle(), WM_NCRBUTTONDBLCLK, HTCAPTION, 0);
+        EXPECT_EQ(app.CurrentGroup(), 0);
+    });
+}
+
+TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCells) {
+    Session s;
+    WithBar(s, [&](BarApp&, BarWindow& bar) {
+        const bar::LayoutMetrics m = bar.Metrics();
+        const bar::Size cell = m.Cell();
+        RECT before{};
+        ::GetWindowRect(bar.Handle(), &before);
+        for (const SIZE grow : {SIZE{cell.cx * 2 + 17, 5}, SIZE{cell.cx + 3, -cell.cy - 11}, SIZE{-1, cell.cy * 2 + 1}}) {
+            RECT r{};
+            ::GetWindowRect(bar.Handle(), &r);
+            ::SetWindowPos(bar.Handle(), nullptr, 0, 0, r.right - r.left + grow.cx, r.bottom - r.top + grow.cy,
+                           SWP_NOMOVE | SWP_NOZORDER);
+            RECT client{};
+            ::GetClientRect(bar.Handle(), &client);
+            const int gridWidth = client.right - m.tabStripWidth;
+            const int gridHeight = client.bottom - m.tabStripHeight - m.captionHeight;
+            EXPECT_EQ(gridWidth % cell.cx, 0) << gridWidth;
+            EXPECT_EQ(gridHeight % cell.cy, 0) << gridHeight;
+            EXPECT_GT(gridWidth, 0);
+        }
+        RECT after{};
+        ::GetWindowRect(bar.Handle(), &after);
+        EXPECT_EQ(after.left, before.left);
+        EXPECT_EQ(after.top, before.top);
+    });
+}
+
+TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        app.GetSettings().autoHide = true;
+        ::MoveWindow(bar.Handle(), 20, 40, 120, 300, TRUE);
+        ::SetForegroundWindow(bar.Handle());
+        ::SetFocus(bar.Handle());
+        winetest::PumpFor(50);
+        RECT home{};
+        ::GetWindowRect(bar.Handle(), &home);
+        ASSERT_FALSE(bar.TuckedAway());
+
+        HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 600, 300, 100, 100, nullptr,
+                                       nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(other);
+        ::SetFocus(other);
+        winetest::PumpUntil([&] { return bar.TuckedAway(); }, 2000);
+        RECT away{};
+        ::GetWindowRect(bar.Handle(), &away);
+        EXPECT_TRUE(bar.TuckedAway());
+        EXPECT_EQ(away.left, 8 - (home.right - home.left));  // taller than wide, on the left half
+        EXPECT_EQ(away.top, home.top);
+
+        ::SetForegroundWindow(bar.Handle());
+        ::SetFocus(bar.Handle());
+        winetest::PumpUntil([&] { return !bar.TuckedAway(); }, 2000);
+        RECT back{};
+        ::GetWindowRect(bar.Handle(), &back);
+        EXPECT_FALSE(bar.TuckedAway());
+        EXPECT_EQ(back.left, home.left);
+        EXPECT_EQ(back.top, home.top);
+        ::DestroyWindow(other);
+        app.GetSettings().autoHide = false;
+    });
+}
+
+}  // namespace
