@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,130 @@ TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
         EXPECT_EQ(back.top, home.top);
         ::DestroyWindow(other);
         app.GetSettings().autoHide = false;
+    });
+}
+
+TEST(BarWindow, LeftClickOnATabSelectsItsGroup) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        const int x = bar.TabStrip().width / 2;
+        // Walk down the strip until the tab under the point changes from the main group's.
+        int y = 11;
+        while (y < 400 && bar.TabAt(POINT{x, y}).value_or(-1) == 0) ++y;
+        ASSERT_EQ(bar.TabAt(POINT{x, y}), std::optional<int>(1));  // "Applications"
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(x, y));
+        EXPECT_EQ(app.CurrentGroup(), 1);
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(x, y - 1));
+        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_FALSE(bar.TabAt(POINT{bar.TabStrip().width, y}).has_value());  // right of the strip
+    });
+}
+
+TEST(BarWindow, DoubleClickOnTheFreeAreaMakesAGroupOnlyWhenAsked) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        RECT client{};
+        ::GetClientRect(bar.Handle(), &client);
+        const LPARAM free = At(client.right - 3, client.bottom - 3);
+        const std::size_t before = app.Items().size();
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, free);
+        EXPECT_EQ(app.Items().size(), before);
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, MK_SHIFT, free);
+        ASSERT_EQ(app.Items().size(), before + 1);
+        EXPECT_TRUE(app.Items().back()->Item().IsGroup());
+        app.GetSettings().dClickGroup = true;
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, free);
+        EXPECT_EQ(app.Items().size(), before + 2);
+        // On the strip it is no free area.
+        ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, MK_SHIFT, At(1, client.bottom - 3));
+        EXPECT_EQ(app.Items().size(), before + 2);
+    });
+}
+
+TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        app.SetCurrentItem(nullptr);
+        s.boxes.clear();
+        ::SendMessageA(bar.Handle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
+        ASSERT_EQ(s.boxes.size(), 1u);
+        EXPECT_EQ(s.boxes[0].text, "You must select an item first.");
+        EXPECT_EQ(s.boxes[0].caption, "KovDOK");
+    });
+}
+
+TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        app.GetSettings().folderTabs = FolderTabs::Top;
+        bar.CreateTabFont();
+        const bar::StripSize top = bar.TabStrip();
+        ASSERT_EQ(top.width, 0);
+        ASSERT_GT(top.height, 8);
+        RECT before{};
+        ::GetWindowRect(bar.Handle(), &before);
+
+        app.GetSettings().folderTabs = FolderTabs::Left;
+        bar.CreateTabFont();
+        const bar::StripSize left = bar.TabStrip();
+        EXPECT_EQ(left.height, 0);
+        EXPECT_GT(left.width, 8);
+        RECT after{};
+        ::GetWindowRect(bar.Handle(), &after);
+        EXPECT_EQ(after.right - after.left, before.right - before.left + left.width);
+        EXPECT_EQ(after.bottom - after.top, before.bottom - before.top - top.height);
+        EXPECT_EQ(after.left, before.left);
+        EXPECT_EQ(after.top, before.top);
+
+        // Asked again with nothing changed, the bar keeps its size.
+        bar.CreateTabFont();
+        RECT again{};
+        ::GetWindowRect(bar.Handle(), &again);
+        EXPECT_TRUE(::EqualRect(&again, &after));
+    });
+}
+
+TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        Settings& settings = app.GetSettings();
+        settings.customizedMinimize = true;
+        settings.iconizedRect = SettingsRect{500, 300, 560, 400};
+        RECT home{};
+        ::GetWindowRect(bar.Handle(), &home);
+
+        ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+        ASSERT_TRUE(bar.CustomMinimized());
+        RECT small{};
+        ::GetWindowRect(bar.Handle(), &small);
+        EXPECT_EQ(small.left, 500);
+        EXPECT_EQ(small.top, 300);
+        EXPECT_FALSE(::IsIconic(bar.Handle()));
+
+        // The user moves the small bar, then restores.
+        ::SetWindowPos(bar.Handle(), nullptr, 610, 320, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        RECT moved{};
+        ::GetWindowRect(bar.Handle(), &moved);
+        ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+        EXPECT_FALSE(bar.CustomMinimized());
+        RECT back{};
+        ::GetWindowRect(bar.Handle(), &back);
+        EXPECT_EQ(back.left, home.left);
+        EXPECT_EQ(back.top, home.top);
+        EXPECT_EQ(back.right - back.left, home.right - home.left);
+        EXPECT_EQ(back.bottom - back.top, home.bottom - home.top);
+        EXPECT_EQ(settings.iconizedRect.left, moved.left);
+        EXPECT_EQ(settings.iconizedRect.top, moved.top);
+        EXPECT_EQ(settings.iconizedRect.right, moved.right);
+
+        // Without the setting the bar minimizes as usual, and a size-code double click is no toggle.
+        settings.customizedMinimize = false;
+        ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTBOTTOM, 0);
+        EXPECT_FALSE(::IsIconic(bar.Handle()));
+        ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+        EXPECT_TRUE(::IsIconic(bar.Handle()));
+        ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+        EXPECT_FALSE(::IsIconic(bar.Handle()));
     });
 }
 
