@@ -8,6 +8,7 @@
 #include "bar/BarFrame.h"
 #include "bar/CaptionPainter.h"
 #include "bar/TabPainter.h"
+#include "items/BarCommands.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -88,10 +89,7 @@ bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-bool BarWindow::PassCommandHook(UINT /*command*/) {
-    // The items' command hook is called here.
-    return true;
-}
+bool BarWindow::PassCommandHook(UINT command) { return !items::RunBarCommand(command); }
 
 // ---- chrome ----
 
@@ -352,7 +350,7 @@ void BarWindow::OnSize(UINT type, int cx, int cy) {
 
 void BarWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
     BarApp& app = BarApp::Get();
-    if (std::optional<bar::Size> least = bar::MinTrackSize(Metrics(), !app.Items().empty())) {
+    if (std::optional<bar::Size> least = bar::MinTrackSize(Metrics(), app.ItemCount() > 0)) {
         info.ptMinTrackSize.x = least->cx;
         info.ptMinTrackSize.y = least->cy;
     }

@@ -44,6 +44,8 @@ ItemButton::ItemButton(BarWindow& bar, const BarItem& item)
 }
 
 ItemButton::~ItemButton() {
+    // The window goes after this body, without its messages: what WM_DESTROY does is done here.
+    items::EndLaunchIndicatorOf(hwnd_);
     if (kit::Application::Current()) BarApp::Get().ForgetButton(this);
 }
 
@@ -155,6 +157,10 @@ void ItemButton::OnLeftButtonDown(POINT, UINT keys) {
 }
 
 void ItemButton::OnMouseMove(POINT at, UINT) {
+    if (bar_.TuckedAway()) {
+        ::SetFocus(bar_.Handle());
+        return;
+    }
     if (!buttonHeld_) return;
     POINT screen = at;
     ::ClientToScreen(hwnd_, &screen);
@@ -222,7 +228,10 @@ void ItemButton::ShowContextMenu(UINT keys, POINT at) {
     HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
     if (!popup) return;
     items::PrepareItemPopup(popup, item_);
+    // The keys of the bar must not act while the menu has them.
+    bar_.SetKeyboardInterface(false);
     bar::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar_.Handle());
+    bar_.SetKeyboardInterface(true);
 }
 
 void ItemButton::OnDropFiles(HDROP drop) {
@@ -248,7 +257,7 @@ void ItemButton::MoveDrag() {
     if (target.isBar) {
         POINT client = end.screen;
         ::ScreenToClient(bar, &client);
-        (void)client;
+        target.tabGroup = bar_.TabAt(client);
     } else {
         target.listIndex = indexOf(end.target);
     }

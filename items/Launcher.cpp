@@ -76,10 +76,10 @@ bool StillThere(const ItemButton& button, HWND hwnd) {
 }
 
 void MinimizeOnUse(BarApp& app) {
-    if (!app.GetSettings().minimizeWin) return;
-    HWND bar = app.BarHandle();
-    if (!bar || ::IsIconic(bar)) return;
-    ::ShowWindow(bar, SW_SHOWMINIMIZED);
+    BarWindow* bar = app.Bar();
+    if (!app.GetSettings().minimizeWin || !bar || !bar->IsAlive()) return;
+    if (::IsIconic(bar->Handle()) || bar->CustomMinimized()) return;
+    bar->ToggleCustomMinimize();
 }
 
 // What a built-in tool does when it is started; true when the launch ends with it.

@@ -1,0 +1,800 @@
+// Item buttons on a running bar: launching by double click for real, the parameter prompt, the
+// return to the main group, making an item current, the context menu and its commands, delete with
+// confirmation, drops and the Ctrl move drag.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/BarItem.h"
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
+#include "bar/BarWindow.h"
+#include "bar/FakeSysMenu.h"
+#include "items/ItemButton.h"
+#include "items/Launcher.h"
+#include "kit/Dialog.h"
+#include "kit/Handles.h"
+#include "kit/MessageBox.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+std::string ModuleDirectory() {
+    char name[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
+    const std::string path = name;
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+BarItem Program(const std::string& path, const std::string& title, const std::string& directory = "",
+                const std::string& parameters = "", int group = 0) {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    item.directory = directory;
+    item.parameters = parameters;
+    item.owningGroup = group;
+    return item;
+}
+
+BarItem Group(int number, const std::string& title, int owningGroup = 0) {
+    BarItem item;
+    item.path = "KOVGROUP";
+    item.title = title;
+    item.groupNumber = number;
+    item.owningGroup = owningGroup;
+    return item;
+}
+
+// Stored settings with these items, so the bar starts without any question.
+void Seed(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {}) {
+    Settings s(32, 32);
+    s.notesPath = "C:\\kovdata\\";
+    s.confirmExit = false;
+    if (adjust) adjust(s);
+    std::vector<std::string> lines;
+    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
+    RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    WriteSettingsValues(store, s, lines, {}, false);
+}
+
+std::function<void()> g_onRunning;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_onRunning) return;
+    ::KillTimer(nullptr, timer);
+    auto onRunning = std::move(g_onRunning);
+    g_onRunning = nullptr;
+    onRunning();
+}
+
+// Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over.
+void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+    BarApp app;
+    g_onRunning = [&app, whileRunning] {
+        whileRunning(app);
+        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    app.Run(::GetModuleHandleA(nullptr), "");
+    ::KillTimer(nullptr, timer);
+    g_onRunning = nullptr;
+}
+
+ItemButton* Find(BarApp& app, const std::string& title) {
+    for (const auto& b : app.Items())
+        if (b->Item().title == title) return b.get();
+    return nullptr;
+}
+
+std::string Titles(BarApp& app) {
+    std::string t;
+    for (const auto& b : app.Items()) t += b->Item().title + ";";
+    return t;
+}
+
+std::string StoredText(const std::string& name) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return "<no key>";
+    char data[1024] = {};
+    DWORD size = sizeof data - 1, type = 0;
+    const bool ok = ::RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size) ==
+                    ERROR_SUCCESS;
+    ::RegCloseKey(key);
+    return ok ? std::string(data) : "<missing>";
+}
+
+using Record = std::map<std::string, std::string>;
+
+class Buttons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        scratch_ = std::string(temp) + "kovbutton" + std::to_string(::GetCurrentProcessId()) + "\\";
+        ::CreateDirectoryA(scratch_.c_str(), nullptr);
+        work_ = scratch_ + "work";
+        ::CreateDirectoryA(work_.c_str(), nullptr);
+        spaced_ = scratch_ + "PROGRAM FILES";
+        ::CreateDirectoryA(spaced_.c_str(), nullptr);
+        record_ = scratch_ + "record.txt";
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", record_.c_str());
+        recorder_ = ModuleDirectory() + "kov_record.exe";
+        edit_ = spaced_ + "\\EDIT.EXE";
+        ::CopyFileA(recorder_.c_str(), edit_.c_str(), FALSE);
+        ::GetCurrentDirectoryA(MAX_PATH, startDirectory_);
+    }
+    void TearDown() override {
+        bar::SetPopupTracker(nullptr);
+        ::SetCurrentDirectoryA(startDirectory_);
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
+        ::DeleteFileA(record_.c_str());
+        ::DeleteFileA(edit_.c_str());
+        ::RemoveDirectoryA(spaced_.c_str());
+        ::RemoveDirectoryA(work_.c_str());
+        ::RemoveDirectoryA(scratch_.c_str());
+    }
+
+    Record WaitForRecord(DWORD timeoutMs = 5000) {
+        Record r;
+        if (!winetest::PumpUntil([&] { return ::GetFileAttributesA(record_.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                                 timeoutMs))
+            return r;
+        std::ifstream in(record_);
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto eq = line.find('=');
+            if (eq != std::string::npos) r[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        in.close();
+        ::DeleteFileA(record_.c_str());
+        return r;
+    }
+    bool NothingStarted() { return WaitForRecord(1500).empty(); }
+
+    static void DoubleClick(ItemButton& b, UINT keys = 0) {
+        ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, keys, MAKELPARAM(5, 5));
+    }
+    static void Click(ItemButton& b, POINT at = {5, 5}, UINT keys = 0) {
+        ::SendMessageA(b.Handle(), WM_LBUTTONDOWN, keys | MK_LBUTTON, MAKELPARAM(5, 5));
+        ::SendMessageA(b.Handle(), WM_LBUTTONUP, keys, MAKELPARAM(at.x, at.y));
+    }
+
+    std::string scratch_, work_, spaced_, record_, recorder_, edit_;
+    char startDirectory_[MAX_PATH] = {};
+};
+
+TEST_F(Buttons, DoubleClickStartsTheProgramInItsDirectoryWithItsParameters) {
+    BarItem maximized = Program(recorder_, "Maxi");
+    maximized.runState = RunState::Maximized;
+    Seed({Program(recorder_, "Recorder", work_, "-p  1"), Program(edit_, "Edit"), maximized});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        ItemButton* rec = Find(app, "Recorder");
+        ASSERT_NE(rec, nullptr);
+        DoubleClick(*rec);
+        Record r = WaitForRecord();
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r["command"], recorder_ + " -p  1");
+        EXPECT_EQ(Lower(r["directory"]), Lower(work_));
+        EXPECT_EQ(r["show"], "1");
+        EXPECT_EQ(r["title"], "Recorder");
+        EXPECT_EQ(rec->Item().parameters, "-p  1");
+
+        // Shift starts it minimized whatever its run state.
+        ItemButton* maxi = Find(app, "Maxi");
+        ASSERT_NE(maxi, nullptr);
+        DoubleClick(*maxi);
+        EXPECT_EQ(WaitForRecord()["show"], "3");
+        DoubleClick(*maxi, MK_SHIFT);
+        r = WaitForRecord();
+        EXPECT_EQ(r["show"], "2");
+        EXPECT_EQ(r["command"], recorder_);  // no trailing space without parameters
+
+        // A path with a space is the application name; its file name starts the command line.
+        DoubleClick(*Find(app, "Edit"));
+        r = WaitForRecord();
+        EXPECT_EQ(r["command"], "EDIT.EXE");
+        // The program's directory stays where the last launch with a directory took it.
+        EXPECT_EQ(Lower(r["directory"]), Lower(work_));
+
+        // A button deleted while its launch indicator runs takes the indicator with it.
+        EXPECT_TRUE(items::LaunchIndicatorOn());
+        app.DeleteItem(*Find(app, "Edit"));
+        EXPECT_FALSE(items::LaunchIndicatorOn());
+    });
+    EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
+}
+
+TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
+    const std::string missing = scratch_ + "MISSING.EXE";
+    Seed({Group(1, "Tools"), Program(missing, "Missing", "", "", 1), Program(recorder_, "Recorder", "", "", 1)},
+         [](Settings& s) { s.returnToTop = true; });
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        app.SelectGroup(1);
+        DoubleClick(*Find(app, "Missing"));
+        EXPECT_EQ(app.CurrentGroup(), 0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, missing + "\nError Running Application");
+        EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK");
+
+        app.SelectGroup(1);
+        DoubleClick(*Find(app, "Recorder"));
+        EXPECT_FALSE(WaitForRecord().empty());
+        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_FALSE(::IsWindowVisible(Find(app, "Recorder")->Handle()));
+    });
+}
+
+TEST_F(Buttons, ParameterPromptReplacesTheParametersForOneLaunchAndCancelStartsNothing) {
+    BarItem asking = Program(recorder_, "Asking", "", "KEPT");
+    asking.promptForParameters = true;
+    Seed({asking});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        ItemButton* b = Find(app, "Asking");
+        ASSERT_NE(b, nullptr);
+        HWND promptOwner = nullptr;
+        kit::SetModalScript([&](kit::Dialog& d) {
+            promptOwner = ::GetWindow(d.Handle(), GW_OWNER);
+            winetest::Click(d.Handle(), IDCANCEL);
+        });
+        DoubleClick(*b);
+        EXPECT_TRUE(NothingStarted());
+        EXPECT_EQ(b->Item().parameters, "KEPT");
+        EXPECT_EQ(promptOwner, app.BarHandle());  // the button's top-level window
+
+        kit::SetModalScript([](kit::Dialog& d) {
+            d.SetItemText(1304, "README.TXT /X");
+            winetest::Click(d.Handle(), IDOK);
+        });
+        DoubleClick(*b);
+        EXPECT_EQ(WaitForRecord()["command"], recorder_ + " README.TXT /X");
+        EXPECT_EQ(b->Item().parameters, "KEPT");
+        kit::SetModalScript(nullptr);
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick) {
+    Seed({Program(recorder_, "One"), Program(recorder_, "Two", "", "second")},
+         [](Settings& s) { s.singleLClick = true; });
+    RunBar([&](BarApp& app) {
+        ItemButton* one = Find(app, "One");
+        ItemButton* two = Find(app, "Two");
+        Click(*one, POINT{-50, -50});  // let go outside: current, nothing started
+        EXPECT_EQ(app.CurrentItem(), one);
+        EXPECT_TRUE(one->IsCurrent());
+        EXPECT_TRUE(NothingStarted());
+
+        Click(*two);
+        EXPECT_EQ(app.CurrentItem(), two);
+        EXPECT_TRUE(two->IsCurrent());
+        EXPECT_FALSE(one->IsCurrent());
+        EXPECT_EQ(WaitForRecord()["command"], recorder_ + " second");
+    });
+}
+
+TEST_F(Buttons, ClickWithoutSingleClickOnlySelects) {
+    Seed({Program(recorder_, "One")});
+    RunBar([&](BarApp& app) {
+        Click(*Find(app, "One"));
+        EXPECT_EQ(app.CurrentItem(), Find(app, "One"));
+        EXPECT_TRUE(NothingStarted());
+    });
+}
+
+std::string EntryText(HMENU menu, UINT position) {
+    char text[256] = {};
+    ::GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+    return text;
+}
+
+bool Enabled(HMENU menu, UINT command) {
+    return (::GetMenuState(menu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
+    BarItem keyed = Program(recorder_, "Recorder", "", "from menu");
+    keyed.key = 'R';
+    BarItem drive = Program("KOVDRIVE", "Drive C", "", "C:\\");
+    Seed({keyed, Group(1, "Tools"), drive, Program(recorder_, "Plain")});
+    RunBar([&](BarApp& app) {
+        struct Seen {
+            std::string first;
+            std::map<UINT, bool> enabled;
+            POINT at;
+            HWND owner;
+        };
+        std::vector<Seen> seen;
+        UINT choose = 0;
+        bar::SetPopupTracker([&](const bar::PopupCall& call) {
+            Seen s{EntryText(call.menu, 0), {}, call.at, call.owner};
+            for (UINT c : {40016u, 40012u, 40015u, 40029u, 40021u, 40010u, 40032u}) s.enabled[c] = Enabled(call.menu, c);
+            seen.push_back(s);
+            return choose;
+        });
+        for (const char* title : {"Recorder", "Tools", "Plain"}) {
+            ItemButton* b = Find(app, title);
+            ASSERT_NE(b, nullptr) << title;
+            ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+            EXPECT_EQ(app.CurrentItem(), b) << title;
+        }
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[0].first, "Recorder   Key: R");
+        EXPECT_EQ(seen[1].first, "Tools   (No Key)");
+        EXPECT_EQ(seen[2].first, "Plain   (No Key)");
+        const std::map<UINT, bool> ordinary{{40016, true}, {40012, true}, {40015, true}, {40029, true},
+                                            {40021, true}, {40010, true}, {40032, false}};
+        const std::map<UINT, bool> group{{40016, false}, {40012, false}, {40015, false}, {40029, true},
+                                         {40021, true},  {40010, true},  {40032, true}};
+        EXPECT_EQ(seen[0].enabled, ordinary);
+        EXPECT_EQ(seen[1].enabled, group);
+        EXPECT_EQ(seen[0].owner, app.BarHandle());
+        // Under the button's bottom-left corner.
+        RECT r{};
+        ::GetWindowRect(Find(app, "Recorder")->Handle(), &r);
+        POINT corner{0, 0};
+        RECT client{};
+        ::GetClientRect(Find(app, "Recorder")->Handle(), &client);
+        corner.y = client.bottom;
+        ::ClientToScreen(Find(app, "Recorder")->Handle(), &corner);
+        EXPECT_EQ(seen[0].at.x, corner.x);
+        EXPECT_EQ(seen[0].at.y, corner.y);
+
+        if (ItemButton* d = Find(app, "Drive C")) {
+            seen.clear();
+            ::SendMessageA(d->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+            ASSERT_EQ(seen.size(), 1u);
+            const std::map<UINT, bool> driveEnables{{40016, true}, {40012, false}, {40015, false}, {40029, true},
+                                                    {40021, true}, {40010, true},  {40032, false}};
+            EXPECT_EQ(seen[0].enabled, driveEnables);
+        }
+
+        // "Launch" chosen from the menu reaches the bar and starts the current item.
+        choose = 40016;
+        ::SendMessageA(Find(app, "Recorder")->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+        EXPECT_EQ(WaitForRecord()["command"], recorder_ + " from menu");
+        choose = 40015;
+        ::SendMessageA(Find(app, "Recorder")->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+        EXPECT_EQ(WaitForRecord()["show"], "2");
+        choose = 40012;
+        kit::SetModalScript([](kit::Dialog& d) {
+            d.SetItemText(1304, "typed");
+            winetest::Click(d.Handle(), IDOK);
+        });
+        ::SendMessageA(Find(app, "Recorder")->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+        EXPECT_EQ(WaitForRecord()["command"], recorder_ + " typed");
+        EXPECT_EQ(Find(app, "Recorder")->Item().parameters, "from menu");
+        kit::SetModalScript(nullptr);
+    });
+}
+
+TEST_F(Buttons, SingleRightClickLaunchesUnlessShiftOrCtrlIsHeld) {
+    Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.singleRClick = true; });
+    RunBar([&](BarApp& app) {
+        int menus = 0;
+        bar::SetPopupTracker([&](const bar::PopupCall&) {
+            ++menus;
+            return 0u;
+        });
+        ItemButton* b = Find(app, "Rec");
+        ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+        EXPECT_FALSE(WaitForRecord().empty());
+        EXPECT_EQ(menus, 0);
+        for (UINT keys : {static_cast<UINT>(MK_SHIFT), static_cast<UINT>(MK_CONTROL)}) {
+            ::SendMessageA(b->Handle(), WM_RBUTTONUP, keys, MAKELPARAM(4, 4));
+            EXPECT_TRUE(NothingStarted()) << keys;
+        }
+        EXPECT_EQ(menus, 2);
+    });
+}
+
+TEST_F(Buttons, DeleteAsksAndRemovesOnlyOnYes) {
+    Seed({Program(recorder_, "Keep"), Group(1, "Tools"), Program(recorder_, "InTools", "", "", 1),
+          Group(2, "Sub", 1), Program(recorder_, "InSub", "", "", 2)});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        ItemButton* tools = Find(app, "Tools");
+        Click(*tools);
+        boxes.Queue(IDNO);
+        ::SendMessageA(app.BarHandle(), WM_COMMAND, 40010, 0);
+        EXPECT_EQ(Titles(app), "Keep;Tools;InTools;Sub;InSub;");
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "Tools\nDo You Really Want To Remove This From The Bar?");
+        EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK - Delete Item");
+        EXPECT_EQ(boxes.Calls()[0].type, static_cast<UINT>(MB_YESNO));
+        EXPECT_EQ(boxes.Calls()[0].owner, tools->Handle());
+
+        // Yes: the group and what it holds directly go (its subgroup's item too); what the subgroup
+        // holds stays.
+        ::SendMessageA(app.BarHandle(), WM_COMMAND, 40010, 0);
+        EXPECT_EQ(Titles(app), "Keep;InSub;");
+        EXPECT_EQ(app.CurrentItem(), nullptr);
+        EXPECT_EQ(StoredText("NumApps"), "2");
+
+        // Without a current item the command does nothing.
+        ::SendMessageA(app.BarHandle(), WM_COMMAND, 40010, 0);
+        EXPECT_EQ(boxes.Calls().size(), 2u);
+    });
+}
+
+HDROP MakeDrop(const std::vector<std::string>& files) {
+    std::size_t size = sizeof(DROPFILES) + 1;
+    for (const auto& f : files) size += f.size() + 1;
+    HGLOBAL memory = ::GlobalAlloc(GHND, size);
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    char* p = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
+    for (const auto& f : files) {
+        f.copy(p, f.size());
+        p += f.size() + 1;
+    }
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+TEST_F(Buttons, DroppedFileStartsTheProgramWithTheFirstFile) {
+    Seed({Program(recorder_, "Rec", "", "ignored")});
+    RunBar([&](BarApp& app) {
+        ItemButton* b = Find(app, "Rec");
+        EXPECT_TRUE(::GetWindowLongA(b->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+        ::SendMessageA(b->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\A.TXT", "C:\\B.TXT"})), 0);
+        EXPECT_EQ(WaitForRecord()["command"], recorder_ + " C:\\A.TXT");
+    });
+}
+
+// Real mouse input from a second thread while the bar's thread holds the mouse in the drag.
+void CtrlDrag(POINT from, POINT to) {
+    auto send = [](DWORD flags, WORD key = 0, bool keyUp = false) {
+        INPUT in{};
+        if (key) {
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = key;
+            in.ki.dwFlags = keyUp ? KEYEVENTF_KEYUP : 0;
+        } else {
+            in.type = INPUT_MOUSE;
+            in.mi.dwFlags = flags;
+        }
+        ::SendInput(1, &in, sizeof in);
+    };
+    ::SetCursorPos(from.x, from.y);
+    ::Sleep(100);
+    send(0, VK_CONTROL);
+    send(MOUSEEVENTF_LEFTDOWN);
+    ::Sleep(300);
+    for (int i = 1; i <= 10; ++i) {
+        ::SetCursorPos(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+        ::Sleep(30);
+    }
+    ::Sleep(200);
+    send(MOUSEEVENTF_LEFTUP);
+    send(0, VK_CONTROL, true);
+}
+
+POINT CentreOf(HWND hwnd) {
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
+    Seed({Program(recorder_, "A"), Program(recorder_, "B"), Program(recorder_, "C")});
+    RunBar([&](BarApp& app) {
+        ::SetForegroundWindow(app.BarHandle());
+        winetest::PumpFor(200);
+        const POINT from = CentreOf(Find(app, "C")->Handle());
+        const POINT to = CentreOf(Find(app, "A")->Handle());
+        std::thread mouse(CtrlDrag, from, to);
+        winetest::PumpUntil([&] { return Titles(app) == "C;A;B;"; }, 4000);
+        mouse.join();
+        winetest::PumpFor(200);
+        EXPECT_EQ(Titles(app), "C;A;B;");
+        // Saved in the new order.
+        EXPECT_NE(StoredText("APP0").find(",0,C,"), std::string::npos) << StoredText("APP0");
+        EXPECT_NE(StoredText("APP1").find(",0,A,"), std::string::npos) << StoredText("APP1");
+    });
+}
+
+TEST_F(Buttons, PressedFollowsTheMouseWhileTheButtonIsHeld) {
+    Seed({Program(recorder_, "Rec")});
+    RunBar([&](BarApp& app) {
+        ItemButton* b = Find(app, "Rec");
+        ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        EXPECT_TRUE(b->IsPressed());
+        EXPECT_EQ(::GetCapture(), b->Handle());
+        ::SendMessageA(b->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-30, 4));
+        EXPECT_FALSE(b->IsPressed());
+        ::SendMessageA(b->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 3));
+        EXPECT_TRUE(b->IsPressed());
+        ::SendMessageA(b->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(-30, 4));
+        EXPECT_FALSE(b->IsPressed());
+        EXPECT_NE(::GetCapture(), b->Handle());
+        // Not held any more: moving over it changes nothing.
+        ::SendMessageA(b->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+        EXPECT_FALSE(b->IsPressed());
+        EXPECT_TRUE(NothingStarted());
+    });
+}
+
+TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
+    Seed({Group(1, "Tools"), Program(recorder_, "Inner", "", "", 1), Program("KOVPRINT", "Print")});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        DoubleClick(*Find(app, "Tools"));
+        EXPECT_EQ(app.CurrentGroup(), 1);
+        EXPECT_TRUE(::IsWindowVisible(Find(app, "Inner")->Handle()));
+        app.SelectGroup(0);
+
+        ItemButton* print = Find(app, "Print");
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(app.Tool(ToolId::Print), print);
+        DoubleClick(*print);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text,
+                  "This is the PRINT Tool.  You must start this\ntool by dragging a document to it.");
+        EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Print Tool");
+        EXPECT_EQ(boxes.Calls()[0].owner, print->Handle());
+        EXPECT_TRUE(NothingStarted());
+        // Neither start set the launch indicator.
+        EXPECT_FALSE(items::LaunchIndicatorOn());
+    });
+}
+
+TEST_F(Buttons, MinimizeOnUseMinimizesTheBarOnceAndKeepsItMinimized) {
+    Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.minimizeWin = true; });
+    RunBar([&](BarApp& app) {
+        EXPECT_FALSE(::IsIconic(app.BarHandle()));
+        DoubleClick(*Find(app, "Rec"));
+        EXPECT_FALSE(WaitForRecord().empty());
+        EXPECT_TRUE(::IsIconic(app.BarHandle()));
+        DoubleClick(*Find(app, "Rec"));
+        EXPECT_FALSE(WaitForRecord().empty());
+        EXPECT_TRUE(::IsIconic(app.BarHandle()));
+        ::ShowWindow(app.BarHandle(), SW_RESTORE);
+    });
+}
+
+TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
+    BarItem runWithIcon = Program("KOVRUN", "Run");
+    runWithIcon.iconFile = "C:\\windows\\notepad.exe";
+    BarItem noIcons = Program(recorder_ + "x", "NoIcons");
+    noIcons.iconFile = scratch_ + "record.txt";  // a file without icons
+    Seed({Program("C:\\windows\\notepad.exe", ""), runWithIcon, Group(1, "Tools"), noIcons});
+    RunBar([&](BarApp& app) {
+        ItemButton* notepad = Find(app, "notepad");  // the title taken from the path
+        ASSERT_NE(notepad, nullptr);
+        ItemButton* run = Find(app, "Run");
+        ItemButton* group = Find(app, "Tools");
+        ItemButton* none = Find(app, "NoIcons");
+        ASSERT_TRUE(run && group && none);
+        EXPECT_EQ(none->Icon(), app.DefaultIcon());
+        EXPECT_EQ(group->Icon(), app.ToolIcon(ToolId::Group));
+        // An icon file of its own replaces the tool's picture; the tool stays registered.
+        EXPECT_NE(run->Icon(), app.ToolIcon(ToolId::Run));
+        EXPECT_EQ(app.Tool(ToolId::Run), run);
+
+        const HICON owned = notepad->Icon();
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(owned, &info));
+        ::DeleteObject(info.hbmMask);
+        ::DeleteObject(info.hbmColor);
+        app.DeleteItem(*notepad);
+        EXPECT_FALSE(::GetIconInfo(owned, &info));  // destroyed with its button
+        app.DeleteItem(*run);
+        EXPECT_EQ(app.Tool(ToolId::Run), nullptr);
+        const HICON shared = group->Icon();
+        app.DeleteItem(*group);
+        EXPECT_TRUE(::GetIconInfo(shared, &info));
+        ::DeleteObject(info.hbmMask);
+        ::DeleteObject(info.hbmColor);
+    });
+}
+
+TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
+    Seed({Program(recorder_, "A"), Group(1, "Tools"), Program(recorder_, "B")}, [](Settings& s) {
+        s.folderTabs = FolderTabs::Top;
+        s.mainLeft = 200;
+        s.mainTop = 200;
+        s.mainWidth = 300;
+        s.mainHeight = 120;
+    });
+    RunBar([&](BarApp& app) {
+        ::SetForegroundWindow(app.BarHandle());
+        ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        winetest::PumpFor(300);
+        // A point on the tab of group 1, found through the bar's own hit test.
+        std::optional<POINT> onTab;
+        RECT client{};
+        ::GetClientRect(app.BarHandle(), &client);
+        for (int y = 0; y < client.bottom && !onTab; y += 2)
+            for (int x = 0; x < client.right && !onTab; x += 2)
+                if (app.Bar()->TabAt(POINT{x, y}) == std::optional<int>(1)) onTab = POINT{x + 2, y + 2};
+        ASSERT_TRUE(onTab.has_value());
+        POINT to = *onTab;
+        ::ClientToScreen(app.BarHandle(), &to);
+        ASSERT_EQ(::WindowFromPoint(to), app.BarHandle());
+
+        std::thread mouse(CtrlDrag, CentreOf(Find(app, "B")->Handle()), to);
+        winetest::PumpUntil([&] { return Find(app, "B")->Item().owningGroup == 1; }, 4000);
+        mouse.join();
+        winetest::PumpFor(200);
+        EXPECT_EQ(Find(app, "B")->Item().owningGroup, 1);
+        EXPECT_FALSE(::IsWindowVisible(Find(app, "B")->Handle()));  // the main group is still shown
+        EXPECT_NE(StoredText("APP2").find("#0@1"), std::string::npos) << StoredText("APP2");
+
+        // Let go on the bar away from any tab, or outside the bar: nothing changes.
+        RECT bar{};
+        ::GetWindowRect(app.BarHandle(), &bar);
+        std::thread away(CtrlDrag, CentreOf(Find(app, "A")->Handle()), POINT{bar.right + 100, bar.bottom + 100});
+        winetest::PumpFor(1500);
+        away.join();
+        winetest::PumpFor(200);
+        EXPECT_EQ(Titles(app), "A;Tools;B;");
+        EXPECT_EQ(Find(app, "A")->Item().owningGroup, 0);
+    });
+}
+
+// ---- what the screen shows ----
+
+// The screen's pixels in `r`, kept for reading; saved as a BMP under KOV_SHOT_DIR when that is set.
+class ScreenGrab {
+public:
+    ScreenGrab(const RECT& r, const std::string& name) : r_(r) {
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -h;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        kit::WindowDC screen(nullptr);
+        kit::MemoryDC memory(::CreateCompatibleDC(screen));
+        void* bits = nullptr;
+        kit::Bitmap bitmap(::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        {
+            kit::Selection select(memory, bitmap);
+            ::BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+        }
+        pixels_.assign(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + w * h);
+        char dir[MAX_PATH] = {};
+        if (::GetEnvironmentVariableA("KOV_SHOT_DIR", dir, MAX_PATH)) Save(std::string(dir) + "\\" + name + ".bmp", w, h);
+    }
+    // The colour at a screen point.
+    COLORREF At(POINT p) const {
+        const int w = r_.right - r_.left;
+        const DWORD v = pixels_[(p.y - r_.top) * w + (p.x - r_.left)];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+
+private:
+    void Save(const std::string& path, int w, int h) const {
+        BITMAPFILEHEADER fh{};
+        BITMAPINFOHEADER ih{};
+        ih.biSize = sizeof ih;
+        ih.biWidth = w;
+        ih.biHeight = -h;
+        ih.biPlanes = 1;
+        ih.biBitCount = 32;
+        fh.bfType = 0x4D42;
+        fh.bfOffBits = sizeof fh + sizeof ih;
+        fh.bfSize = fh.bfOffBits + static_cast<DWORD>(pixels_.size() * 4);
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&fh), sizeof fh);
+        out.write(reinterpret_cast<const char*>(&ih), sizeof ih);
+        out.write(reinterpret_cast<const char*>(pixels_.data()), static_cast<std::streamsize>(pixels_.size() * 4));
+    }
+    RECT r_;
+    std::vector<DWORD> pixels_;
+};
+
+POINT ScreenOf(HWND hwnd, int x, int y) {
+    POINT p{x, y};
+    ::ClientToScreen(hwnd, &p);
+    return p;
+}
+
+RECT WindowRect(HWND hwnd) {
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    return r;
+}
+
+std::string g_menuShotName;
+
+// Runs inside the menu's own loop: the open menu is grabbed with the bar, then closed.
+void CALLBACK GrabMenuAndClose(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    if (HWND menu = ::FindWindowA("#32768", nullptr)) {
+        RECT all = WindowRect(BarApp::Get().BarHandle());
+        const RECT r = WindowRect(menu);
+        ::UnionRect(&all, &all, &r);
+        ::InflateRect(&all, 10, 10);
+        ScreenGrab(all, g_menuShotName);
+    }
+    ::EndMenu();
+}
+
+// The bar on screen at each icon size: a plain button, the current one with its red frame, a
+// pressed one with its bevel turned round, and the icon stretched to the size.
+TEST_F(Buttons, ScreenShowsTheStatesAtEachIconSize) {
+    const std::string notepad = "C:\\windows\\notepad.exe";
+    const std::string regedit = "C:\\windows\\regedit.exe";
+    for (int size : {16, 24, 32}) {
+        SCOPED_TRACE(size);
+        Seed({Program(notepad, "Notepad"), Program(regedit, "Registry"), Group(1, "Tools"), Program(recorder_, "Recorder")},
+             [size](Settings& s) {
+                 s.iconSize = s.iconCellWidth = s.iconCellHeight = size;
+                 s.showTitles = size == 24 ? TitleMode::No : TitleMode::Yes;
+                 s.titleRowHeight = size == 24 ? 0 : 15;
+                 s.mainLeft = 200;
+                 s.mainTop = 200;
+                 s.mainWidth = 4 * (size + 6) + 60;
+                 s.mainHeight = 2 * (size + 6 + 15) + 40;
+             });
+        RunBar([&](BarApp& app) {
+            ItemButton* current = Find(app, "Notepad");
+            ItemButton* pressed = Find(app, "Registry");
+            ItemButton* plain = Find(app, "Tools");
+            ASSERT_TRUE(current && pressed && plain);
+            Click(*current, POINT{-500, -500});
+            ::SendMessageA(pressed->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+            EXPECT_TRUE(pressed->IsPressed());
+            ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            winetest::PumpFor(300);
+            RECT client{};
+            ::GetClientRect(current->Handle(), &client);
+            const RECT cell = WindowRect(current->Handle());
+            EXPECT_EQ(cell.right - cell.left, size + 6);  // the bordered window fills its cell
+            RECT around = WindowRect(app.BarHandle());
+            InflateRect(&around, 10, 10);
+            const ScreenGrab grab(around, "items-bar" + std::to_string(size));
+            const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+            const COLORREF white = RGB(255, 255, 255);
+            EXPECT_EQ(grab.At(ScreenOf(current->Handle(), 2, client.bottom / 2)), RGB(255, 0, 0));
+            EXPECT_EQ(grab.At(ScreenOf(current->Handle(), 0, 0)), white);
+            EXPECT_EQ(grab.At(ScreenOf(pressed->Handle(), 0, 0)), shadow);
+            EXPECT_EQ(grab.At(ScreenOf(pressed->Handle(), client.right - 1, client.bottom - 1)), white);
+            EXPECT_EQ(grab.At(ScreenOf(plain->Handle(), 0, 0)), white);
+            EXPECT_EQ(grab.At(ScreenOf(plain->Handle(), client.right - 1, client.bottom - 1)), shadow);
+            // The group icon fills its square: no light grey of the background right inside it.
+            int background = 0;
+            for (int y = 3; y < size + 3; ++y)
+                for (int x = 3; x < size + 3; ++x)
+                    if (grab.At(ScreenOf(plain->Handle(), x, y)) == RGB(192, 192, 192)) ++background;
+            EXPECT_LT(background, size * size / 2);
+
+            // The menus of an ordinary and of a group item, as they are shown.
+            for (ItemButton* b : {current, plain}) {
+                g_menuShotName = "items-menu-" + b->Item().title;
+                const UINT_PTR t = ::SetTimer(nullptr, 0, 400, &GrabMenuAndClose);
+                ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+                ::KillTimer(nullptr, t);
+            }
+            ::SendMessageA(pressed->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(-500, -500));
+            EXPECT_FALSE(pressed->IsPressed());
+        });
+    }
+}
+
+}  // namespace
