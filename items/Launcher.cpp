@@ -189,7 +189,8 @@ void LaunchItem(ItemButton& button, UINT keys) {
     // What is launched is taken now: a message handled during the launch may change or delete the item.
     BarItem item = button.Item();
 
-    const LaunchRoute route = RouteOf(item.path);
+    // The preferences tool is known by its registration as well as by its text.
+    const LaunchRoute route = button.IsPreferencesTool() ? LaunchRoute::None : RouteOf(item.path);
     if (route == LaunchRoute::None) return;
     const int showCommand = RunStateForLaunch((keys & MK_SHIFT) != 0, static_cast<int>(item.runState));
     if (RunToolAction(route, button)) return;

@@ -22,6 +22,7 @@
 #include "bar/BarWindow.h"
 #include "bar/FakeSysMenu.h"
 #include "items/ItemButton.h"
+#include "items/ItemPopup.h"
 #include "items/Launcher.h"
 #include "kit/Dialog.h"
 #include "kit/Handles.h"
@@ -89,7 +90,9 @@ void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over.
 void RunBar(const std::function<void(BarApp&)>& whileRunning) {
     BarApp app;
-    g_onRunning = [&app, whileRunning] {
+    bool ran = false;
+    g_onRunning = [&app, &ran, whileRunning] {
+        ran = true;
         whileRunning(app);
         ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
     };
@@ -97,6 +100,7 @@ void RunBar(const std::function<void(BarApp&)>& whileRunning) {
     app.Run(::GetModuleHandleA(nullptr), "");
     ::KillTimer(nullptr, timer);
     g_onRunning = nullptr;
+    EXPECT_TRUE(ran) << "the bar never finished its start-up";
 }
 
 ItemButton* Find(BarApp& app, const std::string& title) {
@@ -317,8 +321,7 @@ bool Enabled(HMENU menu, UINT command) {
 TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
     BarItem keyed = Program(recorder_, "Recorder", "", "from menu");
     keyed.key = 'R';
-    BarItem drive = Program("KOVDRIVE", "Drive C", "", "C:\\");
-    Seed({keyed, Group(1, "Tools"), drive, Program(recorder_, "Plain")});
+    Seed({keyed, Group(1, "Tools"), Program(recorder_, "Plain")});
     RunBar([&](BarApp& app) {
         struct Seen {
             std::string first;
@@ -362,14 +365,14 @@ TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
         EXPECT_EQ(seen[0].at.x, corner.x);
         EXPECT_EQ(seen[0].at.y, corner.y);
 
-        if (ItemButton* d = Find(app, "Drive C")) {
-            seen.clear();
-            ::SendMessageA(d->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
-            ASSERT_EQ(seen.size(), 1u);
-            const std::map<UINT, bool> driveEnables{{40016, true}, {40012, false}, {40015, false}, {40029, true},
-                                                    {40021, true}, {40010, true},  {40032, false}};
-            EXPECT_EQ(seen[0].enabled, driveEnables);
-        }
+        // Asked for with Shift (as the bar does for a tab), the menu opens at the given point of the bar.
+        seen.clear();
+        Find(app, "Plain")->ShowContextMenu(MK_SHIFT | MK_CONTROL, POINT{10, 20});
+        ASSERT_EQ(seen.size(), 1u);
+        POINT onBar{10, 20};
+        ::ClientToScreen(app.BarHandle(), &onBar);
+        EXPECT_EQ(seen[0].at.x, onBar.x);
+        EXPECT_EQ(seen[0].at.y, onBar.y);
 
         // "Launch" chosen from the menu reaches the bar and starts the current item.
         choose = 40016;
@@ -388,6 +391,21 @@ TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
         EXPECT_EQ(Find(app, "Recorder")->Item().parameters, "from menu");
         kit::SetModalScript(nullptr);
     });
+}
+
+// The drive tool's buttons come with their own window class; their menu is made ready the same way.
+TEST(ItemPopup, DriveItemLaunchesButTakesNoParameters) {
+    kit::Menu menu(::LoadMenuA(kit::Instance(), "ICON_MENU"));
+    HMENU popup = ::GetSubMenu(menu, 0);
+    ASSERT_NE(popup, nullptr);
+    BarItem drive = Program("KOVDRIVE", "Drive C", "", "C:\\");
+    drive.key = 'c';
+    items::PrepareItemPopup(popup, drive);
+    EXPECT_EQ(EntryText(popup, 0), "Drive C   Key: c");
+    EXPECT_EQ(::GetMenuItemID(popup, 0), 40016u);
+    const std::map<UINT, bool> expected{{40016, true}, {40012, false}, {40015, false}, {40029, true},
+                                        {40021, true}, {40010, true},  {40032, false}};
+    for (const auto& [command, on] : expected) EXPECT_EQ(Enabled(popup, command), on) << command;
 }
 
 TEST_F(Buttons, SingleRightClickLaunchesUnlessShiftOrCtrlIsHeld) {
