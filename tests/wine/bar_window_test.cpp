@@ -244,30 +244,51 @@ TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
     });
 }
 
+// Grows and shrinks the bar by odd amounts: each time the client is a whole number of cells again
+// and the top-left corner stays.
+void ExpectSnapsToWholeCells(BarWindow& bar) {
+    const bar::LayoutMetrics m = bar.Metrics();
+    const bar::Size cell = m.Cell();
+    const int band = m.halfCaption ? m.captionHeight : 0;
+    RECT before{};
+    ::GetWindowRect(bar.Handle(), &before);
+    for (const SIZE grow : {SIZE{cell.cx * 2 + 17, cell.cy + 5}, SIZE{cell.cx + 3, -cell.cy - 11}, SIZE{-1, cell.cy * 2 + 1}}) {
+        RECT r{};
+        ::GetWindowRect(bar.Handle(), &r);
+        ::SetWindowPos(bar.Handle(), nullptr, 0, 0, r.right - r.left + grow.cx, r.bottom - r.top + grow.cy,
+                       SWP_NOMOVE | SWP_NOZORDER);
+        RECT client{};
+        ::GetClientRect(bar.Handle(), &client);
+        const int gridWidth = client.right - m.tabStripWidth;
+        const int gridHeight = client.bottom - m.tabStripHeight - band;
+        EXPECT_EQ(gridWidth % cell.cx, 0) << gridWidth;
+        EXPECT_EQ(gridHeight % cell.cy, 0) << gridHeight;
+        EXPECT_GT(gridWidth, 0);
+        EXPECT_GT(gridHeight, 0);
+    }
+    RECT after{};
+    ::GetWindowRect(bar.Handle(), &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+}
+
 TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCells) {
     Session s;
+    WithBar(s, [&](BarApp&, BarWindow& bar) { ExpectSnapsToWholeCells(bar); });
+}
+
+TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ::RegSetValueExA(key, "HalfHeightCaption", 0, REG_SZ, reinterpret_cast<const BYTE*>("No"), 3);
+    ::RegCloseKey(key);
+    Session s;
     WithBar(s, [&](BarApp&, BarWindow& bar) {
-        const bar::LayoutMetrics m = bar.Metrics();
-        const bar::Size cell = m.Cell();
-        RECT before{};
-        ::GetWindowRect(bar.Handle(), &before);
-        for (const SIZE grow : {SIZE{cell.cx * 2 + 17, 5}, SIZE{cell.cx + 3, -cell.cy - 11}, SIZE{-1, cell.cy * 2 + 1}}) {
-            RECT r{};
-            ::GetWindowRect(bar.Handle(), &r);
-            ::SetWindowPos(bar.Handle(), nullptr, 0, 0, r.right - r.left + grow.cx, r.bottom - r.top + grow.cy,
-                           SWP_NOMOVE | SWP_NOZORDER);
-            RECT client{};
-            ::GetClientRect(bar.Handle(), &client);
-            const int gridWidth = client.right - m.tabStripWidth;
-            const int gridHeight = client.bottom - m.tabStripHeight - m.captionHeight;
-            EXPECT_EQ(gridWidth % cell.cx, 0) << gridWidth;
-            EXPECT_EQ(gridHeight % cell.cy, 0) << gridHeight;
-            EXPECT_GT(gridWidth, 0);
-        }
-        RECT after{};
-        ::GetWindowRect(bar.Handle(), &after);
-        EXPECT_EQ(after.left, before.left);
-        EXPECT_EQ(after.top, before.top);
+        ASSERT_FALSE(bar.HalfCaption());
+        ASSERT_TRUE(::GetWindowLongA(bar.Handle(), GWL_STYLE) & WS_CAPTION);
+        ExpectSnapsToWholeCells(bar);
     });
 }
 
