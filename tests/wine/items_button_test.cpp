@@ -673,6 +673,85 @@ TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
     });
 }
 
+struct NotepadSearch {
+    std::string name;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchNotepad(HWND hwnd, LPARAM p) {
+    auto* s = reinterpret_cast<NotepadSearch*>(p);
+    char title[512] = {};
+    ::GetWindowTextA(hwnd, title, sizeof title);
+    const std::string t = Lower(title);
+    if (t.find(s->name) != std::string::npos && t.find("notepad") != std::string::npos) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST_F(Buttons, TextDocumentItemOpensInNotepad) {
+    // The extension's link to the text file type, which every Windows has and a fresh prefix lacks.
+    HKEY key = nullptr;
+    const bool hadTxt = ::RegOpenKeyA(HKEY_CLASSES_ROOT, ".txt", &key) == ERROR_SUCCESS;
+    if (hadTxt) ::RegCloseKey(key);
+    else ASSERT_EQ(::RegSetValueA(HKEY_CLASSES_ROOT, ".txt", REG_SZ, "txtfile", 0), ERROR_SUCCESS);
+    const std::string doc = scratch_ + "kovreadme.txt";
+    std::ofstream(doc) << "opened from the bar\r\n";
+    Seed({Program(doc, "")});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        ItemButton* b = Find(app, "kovreadme");
+        ASSERT_NE(b, nullptr);
+        DoubleClick(*b);
+        NotepadSearch search{"kovreadme"};
+        EXPECT_TRUE(winetest::PumpUntil(
+            [&] {
+                ::EnumWindows(&MatchNotepad, reinterpret_cast<LPARAM>(&search));
+                return search.found != nullptr;
+            },
+            10000));
+        if (search.found) {
+            DWORD pid = 0;
+            ::GetWindowThreadProcessId(search.found, &pid);
+            ::PostMessageA(search.found, WM_CLOSE, 0, 0);
+            if (HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid)) {
+                if (::WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
+                ::CloseHandle(process);
+            }
+        }
+    });
+    if (!hadTxt) winetest::DeleteKeyTree(HKEY_CLASSES_ROOT, ".txt");
+    ::DeleteFileA(doc.c_str());
+    EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
+}
+
+// An item whose path and directory are ten times their buffers: the launch refuses with the
+// usual texts, and nothing is started or overrun.
+TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
+    const std::string longPath = "C:\\" + std::string(2997, 'P') + ".EXE";
+    const std::string longDir = "C:\\" + std::string(2997, 'D');
+    Seed({});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        // Made on the running bar, as an import or a drop makes them: the stored settings are read
+        // through a buffer of their own.
+        ItemButton* path = app.CreateItem(Program(longPath, "LongPath"));
+        ItemButton* dir = app.CreateItem(Program(recorder_, "LongDir", longDir));
+        ASSERT_TRUE(path && dir);
+        EXPECT_EQ(path->Item().path, longPath);  // kept whole, never cut into another program
+        DoubleClick(*path);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, longPath.substr(0, 399) + "\nError Running Application");
+        DoubleClick(*dir);
+        ASSERT_EQ(boxes.Calls().size(), 3u);
+        EXPECT_EQ(boxes.Calls()[1].text, longDir.substr(0, 299));
+        EXPECT_EQ(boxes.Calls()[1].caption, "Error switching directory");
+        EXPECT_EQ(boxes.Calls()[2].text, recorder_ + "\nError Running Application");
+        EXPECT_TRUE(NothingStarted());
+    });
+}
+
 // ---- what the screen shows ----
 
 // The screen's pixels in `r`, kept for reading; saved as a BMP under KOV_SHOT_DIR when that is set.
