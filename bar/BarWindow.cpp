@@ -232,9 +232,9 @@ void BarWindow::OpenPreferences() {
     // The Preferences dialog opens here once it exists.
 }
 
-void BarWindow::OpenItemMenu(ItemButton& /*button*/, UINT /*flags*/, POINT /*client*/) {
-    // The button's own popup opens here (the flags and the point in the bar's client coordinates)
-    // once the button offers it.
+void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
+    // With MK_SHIFT the button takes the point as the bar's.
+    button.ShowContextMenu(flags, client);
 }
 
 void BarWindow::GoUpOneGroup() {

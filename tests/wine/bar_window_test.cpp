@@ -187,7 +187,7 @@ TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
     });
 }
 
-TEST(BarWindow, RightClickOnTheMainTabShowsTheNoticeBeyondTheTabsTheMenu) {
+TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         ASSERT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);  // the first-run set's strip
@@ -199,6 +199,21 @@ TEST(BarWindow, RightClickOnTheMainTabShowsTheNoticeBeyondTheTabsTheMenu) {
         EXPECT_EQ(s.boxes[0].text, kit::LoadText(IDS_MAIN_TAB_NOTICE));
         EXPECT_EQ(s.boxes[0].caption, "KovDOK Notice");
         EXPECT_TRUE(s.popups.empty());
+
+        // The tab of a group opens that group item's popup at the click point.
+        int y = 11;
+        while (y < 400 && bar.TabAt(POINT{strip.width / 2, y}).value_or(-1) == 0) ++y;
+        ASSERT_EQ(bar.TabAt(POINT{strip.width / 2, y}), std::optional<int>(1));
+        ::SendMessageA(bar.Handle(), WM_RBUTTONUP, 0, At(strip.width / 2, y));
+        ASSERT_EQ(s.popups.size(), 1u);
+        EXPECT_NE(s.popups[0].menu, bar.SystemMenu());
+        EXPECT_EQ(s.popups[0].flags, static_cast<UINT>(TPM_RIGHTBUTTON));
+        const POINT onTab = ScreenOf(bar.Handle(), POINT{strip.width / 2, y});
+        EXPECT_EQ(s.popups[0].at.x, onTab.x);
+        EXPECT_EQ(s.popups[0].at.y, onTab.y);
+        ASSERT_NE(app.CurrentItem(), nullptr);
+        EXPECT_EQ(app.CurrentItem()->Item().title, "Applications");
+        s.popups.clear();
 
         RECT client{};
         ::GetClientRect(bar.Handle(), &client);
