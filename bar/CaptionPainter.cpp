@@ -51,13 +51,28 @@ FrameMetrics SystemFrameMetrics(bool halfCaption) {
     return m;
 }
 
+FrameMetrics FrameMetricsOf(HWND bar, bool halfCaption) {
+    FrameMetrics m = SystemFrameMetrics(halfCaption);
+    // Where the system draws a thick frame thinner than SM_CXFRAME says (Wine does), the lines go
+    // on the frame the window really has rather than over the edge of the client.
+    RECT window{}, client{};
+    ::GetWindowRect(bar, &window);
+    ::GetClientRect(bar, &client);
+    POINT corner{client.right, client.bottom};
+    ::ClientToScreen(bar, &corner);
+    const int right = window.right - corner.x, bottom = window.bottom - corner.y;
+    if (right > 0 && right < m.frameX) m.frameX = right;
+    if (bottom > 0 && bottom < m.frameY) m.frameY = bottom;
+    return m;
+}
+
 void PaintFrame(HWND bar, bool halfCaption) {
     if (!bar || ::IsIconic(bar)) return;
     RECT r{};
     ::GetWindowRect(bar, &r);
     HDC dc = ::GetWindowDC(bar);
     if (!dc) return;
-    DrawLines(dc, FrameLines(Size{r.right - r.left, r.bottom - r.top}, SystemFrameMetrics(halfCaption)));
+    DrawLines(dc, FrameLines(Size{r.right - r.left, r.bottom - r.top}, FrameMetricsOf(bar, halfCaption)));
     ::ReleaseDC(bar, dc);
 }
 

@@ -12,6 +12,8 @@ bool BarHasFocus(HWND bar);
 
 // The frame's metrics as the system gives them; the size box is halved with the half-height caption.
 FrameMetrics SystemFrameMetrics(bool halfCaption);
+// The same, with the frame no wider than the one the window really has.
+FrameMetrics FrameMetricsOf(HWND bar, bool halfCaption);
 
 // The frame lines over the border, on the window's DC. Nothing for a minimized window.
 void PaintFrame(HWND bar, bool halfCaption);
