@@ -29,7 +29,12 @@ target_include_directories(kov_shell PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_D
 target_link_libraries(kov_shell PUBLIC kov_pure kovkh32_import ${KOV_SYSLIBS})
 
 set(KOV_RC ${CMAKE_SOURCE_DIR}/resources/KovDOK.rc)
-set_source_files_properties(${KOV_RC} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/resources)
+# windres reports no dependencies: rebuild the resources when any fragment, id header or picture changes.
+file(GLOB KOV_RC_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.rc ${CMAKE_SOURCE_DIR}/resources/*.h
+     ${CMAKE_SOURCE_DIR}/resources/ids/*.h ${CMAKE_SOURCE_DIR}/resources/icons/* ${CMAKE_SOURCE_DIR}/resources/cursors/*
+     ${CMAKE_SOURCE_DIR}/resources/bitmaps/*)
+set_source_files_properties(${KOV_RC} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/resources
+                            OBJECT_DEPENDS "${KOV_RC_PARTS}")
 
 add_executable(KovDOK WIN32 ${KOV_MAIN_SOURCES} ${KOV_RC})
 set_target_properties(KovDOK PROPERTIES OUTPUT_NAME KovDOK SUFFIX ".exe")

@@ -39,8 +39,8 @@ Composition Compose(std::uint16_t modifiers, std::uint32_t virtualKey, std::stri
 }
 
 FieldChange HotKeyCapture::Clear() {
-    spec_.modifiers = 0;
-    spec_.key = 0;
+    hotKey_.modifiers = 0;
+    hotKey_.key = 0;
     FieldChange change;
     change.text = std::string();
     // An empty field is never installable, whatever key emptied it.
@@ -62,8 +62,8 @@ FieldChange HotKeyCapture::Handle(const FieldKey& key) {
             if (key.code == kBackspace && !anyModifier) return Clear();
             if (!anyModifier) return {};
             const Composition c = Compose(key.modifiers & kModifierMask, key.code, key.keyName);
-            spec_.modifiers = key.modifiers & kModifierMask;
-            spec_.key = c.key;
+            hotKey_.modifiers = key.modifiers & kModifierMask;
+            hotKey_.key = c.key;
             FieldChange change;
             change.text = c.text;
             change.installEnabled = c.installable;
@@ -80,7 +80,7 @@ FieldChange HotKeyCapture::Handle(const FieldKey& key) {
                 return change;
             }
             const bool shiftAloneReleased = key.message == FieldMessage::KeyUp && lastPressModifiers_ == kShift;
-            if (spec_.key == 0 || shiftAloneReleased) return Clear();
+            if (hotKey_.key == 0 || shiftAloneReleased) return Clear();
             return {};
         }
         case FieldMessage::Edit:

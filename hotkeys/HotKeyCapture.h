@@ -43,18 +43,18 @@ struct FieldChange {
     bool selectAll = false;              // select the whole text afterwards
 };
 
-// The field's capture rules. Writes the modifier set and key code of `spec` as the user types;
+// The field's capture rules. Writes the modifier set and key code of `hotKey` as the user types;
 // the display text is left to Install.
 class HotKeyCapture {
 public:
-    explicit HotKeyCapture(HotKeySpec& spec) : spec_(spec) {}
+    explicit HotKeyCapture(HotKeySpec& hotKey) : hotKey_(hotKey) {}
 
     FieldChange Handle(const FieldKey& key);
 
 private:
     FieldChange Clear();
 
-    HotKeySpec& spec_;
+    HotKeySpec& hotKey_;
     std::uint16_t lastPressModifiers_ = 0;
 };
 

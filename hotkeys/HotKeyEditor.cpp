@@ -42,10 +42,10 @@ const kit::MessageTable<HotKeyEditor> HotKeyEditor::messages_ = {
 void HotKeyEditor::SetBarWindow(HWND bar) { g_bar = bar; }
 HWND HotKeyEditor::BarWindow() { return g_bar; }
 
-int HotKeyEditor::Edit(HotKeySpec& spec) { return HotKeyEditor(spec, g_bar).Run(); }
+int HotKeyEditor::Edit(HotKeySpec& hotKey) { return HotKeyEditor(hotKey, g_bar).Run(); }
 
-HotKeyEditor::HotKeyEditor(HotKeySpec& spec, HWND bar, const KeyboardLayouts* layouts)
-    : kit::Dialog(IDD_HOTKEYEDITBOX), spec_(spec), bar_(bar), layouts_(layouts), capture_(spec), field_(*this) {
+HotKeyEditor::HotKeyEditor(HotKeySpec& hotKey, HWND bar, const KeyboardLayouts* layouts)
+    : kit::Dialog(IDD_HOTKEYEDITBOX), hotKey_(hotKey), bar_(bar), layouts_(layouts), capture_(hotKey), field_(*this) {
     if (!layouts_) {
         ownLayouts_ = std::make_unique<SystemKeyboardLayouts>();
         layouts_ = ownLayouts_.get();
@@ -55,20 +55,20 @@ HotKeyEditor::HotKeyEditor(HotKeySpec& spec, HWND bar, const KeyboardLayouts* la
 HotKeyEditor::~HotKeyEditor() = default;
 
 int HotKeyEditor::Run() {
-    openingModifiers_ = spec_.modifiers;
-    openingKey_ = spec_.key;
+    openingModifiers_ = hotKey_.modifiers;
+    openingKey_ = hotKey_.key;
     const INT_PTR result = DoModal(bar_);
     if (result != 1) {
         // Closed without Install (or never opened): the stored combination stays what its text says.
-        spec_.modifiers = openingModifiers_;
-        spec_.key = openingKey_;
+        hotKey_.modifiers = openingModifiers_;
+        hotKey_.key = openingKey_;
         return 0;
     }
     return 1;
 }
 
 bool HotKeyEditor::OnInitDialog() {
-    SetItemText(IDC_HOTKEY_FIELD, std::string(spec_.text.View()));
+    SetItemText(IDC_HOTKEY_FIELD, std::string(hotKey_.text.View()));
     field_.Attach(Item(IDC_HOTKEY_FIELD));
     return true;  // the field is the first control that takes the focus; Install starts disabled
 }
@@ -91,7 +91,7 @@ void HotKeyEditor::Apply(const FieldChange& change) {
 void HotKeyEditor::OnInstall() {
     if (!::IsWindowEnabled(Item(IDC_HOTKEY_INSTALL))) return;
     const std::string text = ItemText(IDC_HOTKEY_FIELD).substr(0, kInstallTextCapacity);
-    if (const auto layout = altGr_.Check(spec_.modifiers, spec_.key, *layouts_)) {
+    if (const auto layout = altGr_.Check(hotKey_.modifiers, hotKey_.key, *layouts_)) {
         const int answer = kit::ShowMessage(hwnd_, AltGrWarningText(*layout, text), "KovDOK Warning",
                                             MB_YESNO | MB_ICONEXCLAMATION);
         if (answer != IDYES) {
@@ -99,8 +99,8 @@ void HotKeyEditor::OnInstall() {
             return;  // choose again
         }
     }
-    spec_.text.Assign(text);
-    RearmHotKeyHook(bar_, spec_);
+    hotKey_.text.Assign(text);
+    RearmHotKeyHook(bar_, hotKey_);
     End(1);
 }
 

@@ -20,10 +20,10 @@ public:
     static HWND BarWindow();
 
     // Opens the editor on the program's current hot key. 1 after Install, 0 after Cancel.
-    static int Edit(HotKeySpec& spec);
+    static int Edit(HotKeySpec& hotKey);
 
     // `layouts` is asked before a Ctrl+Alt combination is installed; null: the system's layouts.
-    HotKeyEditor(HotKeySpec& spec, HWND bar, const KeyboardLayouts* layouts = nullptr);
+    HotKeyEditor(HotKeySpec& hotKey, HWND bar, const KeyboardLayouts* layouts = nullptr);
     ~HotKeyEditor() override;
 
     int Run();
@@ -51,14 +51,14 @@ private:
     void OnInstall();
     void Apply(const FieldChange& change);
 
-    HotKeySpec& spec_;
+    HotKeySpec& hotKey_;
     HWND bar_;
     std::unique_ptr<KeyboardLayouts> ownLayouts_;
     const KeyboardLayouts* layouts_;
     HotKeyCapture capture_;
     AltGrGuard altGr_;
     Field field_;
-    // What Cancel puts back: the capture writes into the spec as the user types.
+    // What Cancel puts back: the capture writes into the hotKey as the user types.
     std::uint16_t openingModifiers_ = 0;
     std::uint32_t openingKey_ = 0;
 

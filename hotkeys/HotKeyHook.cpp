@@ -13,13 +13,13 @@ namespace {
 constexpr const char* kProcName = "KeyFilter";
 }
 
-void RearmHotKeyHook(HWND bar, const HotKeySpec& spec) {
+void RearmHotKeyHook(HWND bar, const HotKeySpec& hotKey) {
     // The spare values are not read by the library.
-    ::InitDLL(bar, &spec, 0, 0);
+    ::InitDLL(bar, &hotKey, 0, 0);
 }
 
-void InstallHotKeyHook(HWND bar, const HotKeySpec& spec) {
-    RearmHotKeyHook(bar, spec);
+void InstallHotKeyHook(HWND bar, const HotKeySpec& hotKey) {
+    RearmHotKeyHook(bar, hotKey);
     ::SetKeyHook(kProcName, WH_KEYBOARD);
 }
 

@@ -4,19 +4,19 @@
 
 namespace kit {
 
-std::string RegisterWindowClass(const WindowClassSpec& spec) {
+std::string RegisterWindowClass(const WindowClassSpec& wanted) {
     WNDCLASSA existing{};
-    if (::GetClassInfoA(Instance(), spec.name.c_str(), &existing) && existing.lpfnWndProc == &Window::StaticProc)
-        return spec.name;
+    if (::GetClassInfoA(Instance(), wanted.name.c_str(), &existing) && existing.lpfnWndProc == &Window::StaticProc)
+        return wanted.name;
     WNDCLASSA wc{};
-    wc.style = spec.style;
+    wc.style = wanted.style;
     wc.lpfnWndProc = &Window::StaticProc;
     wc.hInstance = Instance();
-    wc.hIcon = spec.icon;
-    wc.hCursor = spec.cursor ? spec.cursor : ::LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = spec.background;
-    wc.lpszClassName = spec.name.c_str();
-    return ::RegisterClassA(&wc) ? spec.name : std::string();
+    wc.hIcon = wanted.icon;
+    wc.hCursor = wanted.cursor ? wanted.cursor : ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = wanted.background;
+    wc.lpszClassName = wanted.name.c_str();
+    return ::RegisterClassA(&wc) ? wanted.name : std::string();
 }
 
 bool FrameWindow::Create(const std::string& className, const std::string& title, DWORD style, const RECT& rect,

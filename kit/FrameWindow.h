@@ -18,7 +18,7 @@ struct WindowClassSpec {
 
 // Registers a class whose windows are kit objects; returns its name, empty on failure.
 // Registering a name that is already ours again succeeds.
-std::string RegisterWindowClass(const WindowClassSpec& spec);
+std::string RegisterWindowClass(const WindowClassSpec& wanted);
 
 class FrameWindow : public Window {
 public:

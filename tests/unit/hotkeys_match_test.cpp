@@ -80,10 +80,10 @@ TEST(MatchCostTest, ANonMatchingKeyAsksForNoKeyState) {
 
 // The program's record and the library's view of it are the same bytes.
 TEST(RecordTest, LibraryReadsTheProgramsRecord) {
-    hotkeys::HotKeySpec spec;
-    spec.modifiers = kCtrlShift;
-    spec.key = kF5;
-    const auto* record = reinterpret_cast<const HotKeyRecord*>(&spec);
+    hotkeys::HotKeySpec hotKey;
+    hotKey.modifiers = kCtrlShift;
+    hotKey.key = kF5;
+    const auto* record = reinterpret_cast<const HotKeyRecord*>(&hotKey);
     EXPECT_EQ(record->modifiers, kCtrlShift);
     EXPECT_EQ(record->key, kF5);
     const hotkeys::HotKeySpec def = hotkeys::DefaultHotKeySpec();

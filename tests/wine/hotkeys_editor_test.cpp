@@ -82,7 +82,7 @@ public:
 };
 
 TEST(HotKeyEditor, FieldFollowsTheKeysAndCancelKeepsTheStoredCombination) {
-    HotKeySpec spec;  // Alt+Ctrl+R, as stored
+    HotKeySpec hotKey;  // Alt+Ctrl+R, as stored
     NoLayouts layouts;
     std::string opening;
     Steps steps({
@@ -147,25 +147,25 @@ TEST(HotKeyEditor, FieldFollowsTheKeysAndCancelKeepsTheStoredCombination) {
             Up(VK_CONTROL);
         },
         [&](kit::Dialog& d) {
-            EXPECT_EQ(spec.modifiers, hotkeys::kCtrl | hotkeys::kShift);  // captured as typed
-            EXPECT_EQ(spec.key, static_cast<std::uint32_t>(VK_F5));
+            EXPECT_EQ(hotKey.modifiers, hotkeys::kCtrl | hotkeys::kShift);  // captured as typed
+            EXPECT_EQ(hotKey.key, static_cast<std::uint32_t>(VK_F5));
             hktest::Chord({VK_ESCAPE});  // Cancel
             (void)d;
         },
     });
     kit::SetModalScript([&](kit::Dialog& d) { steps.Start(d); });
-    hotkeys::HotKeyEditor editor(spec, nullptr, &layouts);
+    hotkeys::HotKeyEditor editor(hotKey, nullptr, &layouts);
     EXPECT_EQ(editor.Run(), 0);
     EXPECT_TRUE(steps.Finished());
     EXPECT_EQ(opening, "Alt+Ctrl+R");
     // Cancel puts back what the text says.
-    EXPECT_EQ(spec.modifiers, hotkeys::kAlt | hotkeys::kCtrl);
-    EXPECT_EQ(spec.key, 0x52u);
-    EXPECT_EQ(spec.text.View(), "Alt+Ctrl+R");
+    EXPECT_EQ(hotKey.modifiers, hotkeys::kAlt | hotkeys::kCtrl);
+    EXPECT_EQ(hotKey.key, 0x52u);
+    EXPECT_EQ(hotKey.text.View(), "Alt+Ctrl+R");
 }
 
 TEST(HotKeyEditor, InstallStoresTheTextAndRearmsTheLibrary) {
-    HotKeySpec spec;
+    HotKeySpec hotKey;
     NoLayouts layouts;
     HWND bar = ::GetDesktopWindow();
     Steps steps({
@@ -183,11 +183,11 @@ TEST(HotKeyEditor, InstallStoresTheTextAndRearmsTheLibrary) {
         [&](kit::Dialog& d) { winetest::Click(d.Handle(), IDC_HOTKEY_INSTALL); },
     });
     kit::SetModalScript([&](kit::Dialog& d) { steps.Start(d); });
-    hotkeys::HotKeyEditor editor(spec, bar, &layouts);
+    hotkeys::HotKeyEditor editor(hotKey, bar, &layouts);
     EXPECT_EQ(editor.Run(), 1);
-    EXPECT_EQ(spec.text.View(), "Ctrl+Shift+F5");
-    EXPECT_EQ(spec.modifiers, hotkeys::kCtrl | hotkeys::kShift);
-    EXPECT_EQ(spec.key, static_cast<std::uint32_t>(VK_F5));
+    EXPECT_EQ(hotKey.text.View(), "Ctrl+Shift+F5");
+    EXPECT_EQ(hotKey.modifiers, hotkeys::kCtrl | hotkeys::kShift);
+    EXPECT_EQ(hotKey.key, static_cast<std::uint32_t>(VK_F5));
     // The library holds the new key: another process mapping it sees it too.
     EXPECT_EQ(hktest::RunHelper("hotkeys_peer.exe", "peek " + hktest::HandleText(bar)),
               static_cast<DWORD>(VK_F5));
@@ -204,7 +204,7 @@ public:
 TEST(HotKeyEditor, AltGrCombinationIsWarnedAboutOnce) {
     winetest::MessageBoxes boxes;
     boxes.Queue(IDNO);  // choose again
-    HotKeySpec spec;
+    HotKeySpec hotKey;
     GermanToo layouts;
     bool openAfterNo = false;
     Steps steps({
@@ -218,7 +218,7 @@ TEST(HotKeyEditor, AltGrCombinationIsWarnedAboutOnce) {
         },
     });
     kit::SetModalScript([&](kit::Dialog& d) { steps.Start(d); });
-    hotkeys::HotKeyEditor editor(spec, ::GetDesktopWindow(), &layouts);
+    hotkeys::HotKeyEditor editor(hotKey, ::GetDesktopWindow(), &layouts);
     EXPECT_EQ(editor.Run(), 1);
     EXPECT_TRUE(openAfterNo);
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -226,24 +226,24 @@ TEST(HotKeyEditor, AltGrCombinationIsWarnedAboutOnce) {
     EXPECT_NE(boxes.Calls()[0].text.find("German (Germany)"), std::string::npos);
     EXPECT_NE(boxes.Calls()[0].text.find("Alt+Ctrl+Q"), std::string::npos);
     EXPECT_EQ(boxes.Calls()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
-    EXPECT_EQ(spec.text.View(), "Alt+Ctrl+Q");
-    EXPECT_EQ(spec.key, static_cast<std::uint32_t>('Q'));
+    EXPECT_EQ(hotKey.text.View(), "Alt+Ctrl+Q");
+    EXPECT_EQ(hotKey.key, static_cast<std::uint32_t>('Q'));
 }
 
 TEST(HotKeyEditor, AltGrWarningKeptWithYesInstalls) {
     winetest::MessageBoxes boxes;
     boxes.Queue(IDYES);
-    HotKeySpec spec;
+    HotKeySpec hotKey;
     GermanToo layouts;
     Steps steps({
         [&](kit::Dialog&) { hktest::Chord({VK_CONTROL, VK_MENU, 'Q'}); },
         [&](kit::Dialog& d) { winetest::Click(d.Handle(), IDC_HOTKEY_INSTALL); },
     });
     kit::SetModalScript([&](kit::Dialog& d) { steps.Start(d); });
-    hotkeys::HotKeyEditor editor(spec, ::GetDesktopWindow(), &layouts);
+    hotkeys::HotKeyEditor editor(hotKey, ::GetDesktopWindow(), &layouts);
     EXPECT_EQ(editor.Run(), 1);
     EXPECT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(spec.text.View(), "Alt+Ctrl+Q");
+    EXPECT_EQ(hotKey.text.View(), "Alt+Ctrl+Q");
 }
 
 // The system's layouts for real. Wine offers the US layout only (loading another gives it back),

@@ -104,8 +104,8 @@ protected:
 
 TEST_F(HotKeyHookTest, HotKeyInAnotherProgramBringsTheBarAndIsSwallowedThere) {
     EXPECT_FALSE(PeerHasLibrary());
-    HotKeySpec spec;  // Alt+Ctrl+R
-    hotkeys::InstallHotKeyHook(bar_, spec);
+    HotKeySpec hotKey;  // Alt+Ctrl+R
+    hotkeys::InstallHotKeyHook(bar_, hotKey);
 
     TypeAtPeer({VK_CONTROL, 'R'});
     EXPECT_TRUE(PeerGot("D52")) << Reports();   // Ctrl+R alone reaches the program
@@ -128,11 +128,11 @@ TEST_F(HotKeyHookTest, HotKeyInAnotherProgramBringsTheBarAndIsSwallowedThere) {
 }
 
 TEST_F(HotKeyHookTest, SecondInitSwitchesTheCombinationWhileHooked) {
-    HotKeySpec spec;
-    hotkeys::InstallHotKeyHook(bar_, spec);
-    spec.modifiers = hotkeys::kCtrl | hotkeys::kShift;
-    spec.key = VK_F5;
-    hotkeys::RearmHotKeyHook(bar_, spec);
+    HotKeySpec hotKey;
+    hotkeys::InstallHotKeyHook(bar_, hotKey);
+    hotKey.modifiers = hotkeys::kCtrl | hotkeys::kShift;
+    hotKey.key = VK_F5;
+    hotkeys::RearmHotKeyHook(bar_, hotKey);
 
     TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
     EXPECT_TRUE(PeerGot("D52")) << Reports();  // the old combination no longer matches
@@ -148,8 +148,8 @@ TEST_F(HotKeyHookTest, SecondInitSwitchesTheCombinationWhileHooked) {
 }
 
 TEST_F(HotKeyHookTest, AfterTheBarIsGoneTheHotKeyPassesThrough) {
-    HotKeySpec spec;
-    hotkeys::InstallHotKeyHook(bar_, spec);
+    HotKeySpec hotKey;
+    hotkeys::InstallHotKeyHook(bar_, hotKey);
     ::DestroyWindow(bar_);
     TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
     EXPECT_TRUE(PeerGot("D52")) << Reports();
@@ -157,8 +157,8 @@ TEST_F(HotKeyHookTest, AfterTheBarIsGoneTheHotKeyPassesThrough) {
 }
 
 TEST_F(HotKeyHookTest, FreeHookTwiceReturnsZeroTheSecondTime) {
-    HotKeySpec spec;
-    hotkeys::InstallHotKeyHook(bar_, spec);
+    HotKeySpec hotKey;
+    hotkeys::InstallHotKeyHook(bar_, hotKey);
     EXPECT_NE(hotkeys::RemoveHotKeyHook(), 0);
     EXPECT_EQ(hotkeys::RemoveHotKeyHook(), 0);
     TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
@@ -167,15 +167,15 @@ TEST_F(HotKeyHookTest, FreeHookTwiceReturnsZeroTheSecondTime) {
 
 // The section that holds the combination is one copy for every process mapping the library.
 TEST(HotKeyLibrary, SharedStateIsSeenByAnotherProcess) {
-    HotKeySpec spec;
-    spec.modifiers = hotkeys::kCtrl;
-    spec.key = VK_F7;
+    HotKeySpec hotKey;
+    hotKey.modifiers = hotkeys::kCtrl;
+    hotKey.key = VK_F7;
     HWND target = ::GetDesktopWindow();
-    EXPECT_EQ(::InitDLL(target, &spec, 1, 2), static_cast<DWORD>(VK_F7));
+    EXPECT_EQ(::InitDLL(target, &hotKey, 1, 2), static_cast<DWORD>(VK_F7));
     EXPECT_EQ(hktest::RunHelper("hotkeys_peer.exe", "peek " + hktest::HandleText(target)),
               static_cast<DWORD>(VK_F7));
-    spec.key = 'Q';
-    ::InitDLL(target, &spec, 0, 0);
+    hotKey.key = 'Q';
+    ::InitDLL(target, &hotKey, 0, 0);
     EXPECT_EQ(hktest::RunHelper("hotkeys_peer.exe", "peek " + hktest::HandleText(target)), static_cast<DWORD>('Q'));
 }
 
