@@ -63,7 +63,7 @@ TEST(ModifierTextTest, AlwaysAltCtrlShiftOrder) {
 // A field as the dialog keeps it: the capture's changes applied to a text and Install's state.
 class CaptureTest : public ::testing::Test {
 protected:
-    CaptureTest() : capture_(spec_) {}
+    CaptureTest() : capture_(hotKey_) {}
 
     bool Send(FieldMessage message, std::uint32_t code, std::uint16_t modifiers = 0, const char* name = "") {
         const FieldChange change = capture_.Handle(FieldKey{message, code, modifiers, name});
@@ -76,7 +76,7 @@ protected:
     }
     bool Up(std::uint32_t vk, bool alt = false) { return Send(alt ? FieldMessage::SysKeyUp : FieldMessage::KeyUp, vk); }
 
-    HotKeySpec spec_;  // opens with the default Alt+Ctrl+R, as stored
+    HotKeySpec hotKey_;  // opens with the default Alt+Ctrl+R, as stored
     HotKeyCapture capture_;
     std::string text_ = "Alt+Ctrl+R";
     bool install_ = false;
@@ -87,8 +87,8 @@ TEST_F(CaptureTest, KeyWithoutModifierChangesNothing) {
     EXPECT_FALSE(Send(FieldMessage::Char, 'r'));
     EXPECT_FALSE(Up(0x52));
     EXPECT_EQ(text_, "Alt+Ctrl+R");
-    EXPECT_EQ(spec_.modifiers, kAlt | kCtrl);
-    EXPECT_EQ(spec_.key, 0x52u);
+    EXPECT_EQ(hotKey_.modifiers, kAlt | kCtrl);
+    EXPECT_EQ(hotKey_.key, 0x52u);
     EXPECT_FALSE(install_);
 }
 
@@ -97,7 +97,7 @@ TEST_F(CaptureTest, AltCtrlRBuildsUpAndSurvivesTheReleases) {
     EXPECT_EQ(text_, "Alt");
     Down(0x11, kAlt | kCtrl, "Ctrl");
     EXPECT_EQ(text_, "Alt+Ctrl");
-    EXPECT_EQ(spec_.key, 0u);
+    EXPECT_EQ(hotKey_.key, 0u);
     EXPECT_FALSE(install_);
     EXPECT_FALSE(Down(0x52, kAlt | kCtrl, "R"));
     EXPECT_EQ(text_, "Alt+Ctrl+R");
@@ -107,16 +107,16 @@ TEST_F(CaptureTest, AltCtrlRBuildsUpAndSurvivesTheReleases) {
     Up(0x12);
     EXPECT_EQ(text_, "Alt+Ctrl+R");
     EXPECT_TRUE(install_);
-    EXPECT_EQ(spec_.modifiers, kAlt | kCtrl);
-    EXPECT_EQ(spec_.key, 0x52u);
+    EXPECT_EQ(hotKey_.modifiers, kAlt | kCtrl);
+    EXPECT_EQ(hotKey_.key, 0x52u);
 }
 
 TEST_F(CaptureTest, ReleasingModifiersBeforeAMainKeyEmpties) {
     Down(0x12, kAlt, "Alt");
     EXPECT_FALSE(Up(0x12, true));
     EXPECT_EQ(text_, "");
-    EXPECT_EQ(spec_.modifiers, 0);
-    EXPECT_EQ(spec_.key, 0u);
+    EXPECT_EQ(hotKey_.modifiers, 0);
+    EXPECT_EQ(hotKey_.key, 0u);
 }
 
 TEST_F(CaptureTest, ShiftAloneIsShownThenClearedOnRelease) {
@@ -126,7 +126,7 @@ TEST_F(CaptureTest, ShiftAloneIsShownThenClearedOnRelease) {
     EXPECT_FALSE(install_);
     Up(0x72);
     EXPECT_EQ(text_, "");
-    EXPECT_EQ(spec_.key, 0u);
+    EXPECT_EQ(hotKey_.key, 0u);
 }
 
 TEST_F(CaptureTest, BackspaceAloneEmptiesButWithCtrlIsACombination) {
@@ -136,19 +136,19 @@ TEST_F(CaptureTest, BackspaceAloneEmptiesButWithCtrlIsACombination) {
     EXPECT_FALSE(Down(0x08, 0, "Backspace"));
     EXPECT_EQ(text_, "");
     EXPECT_FALSE(install_);
-    EXPECT_EQ(spec_.key, 0u);
+    EXPECT_EQ(hotKey_.key, 0u);
     Down(0x08, kCtrl, "Backspace");
     EXPECT_EQ(text_, "Ctrl+Backspace");
     EXPECT_TRUE(install_);
-    EXPECT_EQ(spec_.key, 0x08u);
+    EXPECT_EQ(hotKey_.key, 0x08u);
 }
 
 TEST_F(CaptureTest, ModifierAsMainKeySetsNoKey) {
     Down(0x11, kCtrl, "Ctrl");
     Down(0x10, kCtrl | kShift, "Shift");
     EXPECT_EQ(text_, "Ctrl+Shift");
-    EXPECT_EQ(spec_.modifiers, kCtrl | kShift);
-    EXPECT_EQ(spec_.key, 0u);
+    EXPECT_EQ(hotKey_.modifiers, kCtrl | kShift);
+    EXPECT_EQ(hotKey_.key, 0u);
     EXPECT_FALSE(install_);
 }
 
@@ -158,7 +158,7 @@ TEST_F(CaptureTest, TabAndReturnClearAndPassOn) {
     EXPECT_TRUE(Down(0x09, kCtrl, "Tab"));
     EXPECT_EQ(text_, "");
     EXPECT_FALSE(install_);  // an emptied field is never installable
-    EXPECT_EQ(spec_.key, 0u);
+    EXPECT_EQ(hotKey_.key, 0u);
     EXPECT_TRUE(Down(0x0D, 0, "Enter"));
 }
 
