@@ -316,6 +316,10 @@ void BarWindow::Relayout(int width, int height) {
 
     bar::LayoutInput in;
     in.metrics = Metrics();
+    const HWND clock = clockTool_ && ::IsWindow(clockTool_) ? clockTool_ : nullptr;
+    const HWND memory = memoryTool_ && ::IsWindow(memoryTool_) ? memoryTool_ : nullptr;
+    in.cells.clock = clock != nullptr;
+    in.cells.memory = memory != nullptr;
     in.cells.preferences = config != nullptr && config->IsAlive();
     in.cells.items = static_cast<int>(visible.size());
     in.autoSize = app.GetSettings().autoSize;
@@ -329,6 +333,12 @@ void BarWindow::Relayout(int width, int height) {
     rows_ = plan.rows;
     ApplyWindowSize(plan.window);
     for (const bar::PlacedCell& cell : plan.cells) {
+        if (cell.kind == bar::CellKind::Clock || cell.kind == bar::CellKind::Memory) {
+            const HWND tool = cell.kind == bar::CellKind::Clock ? clock : memory;
+            ::MoveWindow(tool, cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height(), TRUE);
+            ::ShowWindow(tool, SW_SHOW);
+            continue;
+        }
         ItemButton* button = nullptr;
         if (cell.kind == bar::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
         if (cell.kind == bar::CellKind::Preferences) button = config;

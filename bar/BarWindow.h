@@ -38,6 +38,9 @@ public:
     bool CustomMinimized() const { return customMinimized_; }
     // What the layout needs to know, strips included.
     bar::LayoutMetrics Metrics() const;
+    // The clock and memory tool windows take the first cells while they are there (null: closed).
+    void SetClockTool(HWND tool) { clockTool_ = tool; }
+    void SetMemoryTool(HWND tool) { memoryTool_ = tool; }
     int CellsInUse() const { return cellsInUse_; }
     int Rows() const { return rows_; }
 
@@ -107,6 +110,8 @@ private:
     bool tuckedAway_ = false;
     bool customMinimized_ = false;
     bool keyboardInterface_ = false;
+    HWND clockTool_ = nullptr;
+    HWND memoryTool_ = nullptr;
     int cellsInUse_ = 0;
     int rows_ = 0;
 

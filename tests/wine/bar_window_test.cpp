@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -464,6 +465,51 @@ TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
         EXPECT_TRUE(::IsIconic(bar.Handle()));
         ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
         EXPECT_FALSE(::IsIconic(bar.Handle()));
+    });
+}
+
+TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        auto firstVisibleItem = [&]() -> HWND {
+            for (const auto& button : app.Items())
+                if (app.IsShownOnPage(*button)) return button->Handle();
+            return nullptr;
+        };
+        auto placeOf = [&](HWND w) {
+            RECT r{};
+            ::GetWindowRect(w, &r);
+            ::MapWindowPoints(nullptr, bar.Handle(), reinterpret_cast<POINT*>(&r), 2);
+            return r;
+        };
+        const RECT itemBefore = placeOf(firstVisibleItem());
+        HWND clock = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, bar.Handle(), nullptr, nullptr, nullptr);
+        HWND memory = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, bar.Handle(), nullptr, nullptr, nullptr);
+        bar.SetClockTool(clock);
+        bar.SetMemoryTool(memory);
+        bar.Relayout();
+        const bar::LayoutMetrics m = bar.Metrics();
+        const bar::Point first = m.FirstCell();
+        const RECT c = placeOf(clock), mem = placeOf(memory);
+        EXPECT_TRUE(::IsWindowVisible(clock));
+        EXPECT_TRUE(::IsWindowVisible(memory));
+        EXPECT_EQ(c.left, first.x);
+        EXPECT_EQ(c.top, first.y);
+        EXPECT_EQ(c.right - c.left, m.Cell().cx);
+        EXPECT_EQ(c.bottom - c.top, m.Cell().cy);
+        // One column: the memory tool under the clock, and every button two cells further down.
+        EXPECT_EQ(mem.top, first.y + m.Cell().cy);
+        EXPECT_EQ(placeOf(firstVisibleItem()).top, itemBefore.top + 2 * m.Cell().cy);
+        EXPECT_EQ(bar.CellsInUse(), static_cast<int>(2 + 1 + std::count_if(app.Items().begin(), app.Items().end(),
+                                                                            [&](const auto& b) { return app.IsShownOnPage(*b); })));
+
+        // A closed tool gives its cell back.
+        bar.SetClockTool(nullptr);
+        bar.SetMemoryTool(nullptr);
+        ::DestroyWindow(clock);
+        ::DestroyWindow(memory);
+        bar.Relayout();
+        EXPECT_EQ(placeOf(firstVisibleItem()).top, itemBefore.top);
     });
 }
 
