@@ -27,21 +27,13 @@
 #include "kit/Dialog.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
+#include "support/LaunchRecord.h"
 #include "support/WineSupport.h"
 
 namespace {
 
-std::string ModuleDirectory() {
-    char name[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
-    const std::string path = name;
-    return path.substr(0, path.rfind('\\') + 1);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using winetest::Lower;
+using winetest::ModuleDirectory;
 
 BarItem Program(const std::string& path, const std::string& title, const std::string& directory = "",
                 const std::string& parameters = "", int group = 0) {
@@ -127,7 +119,7 @@ std::string StoredText(const std::string& name) {
     return ok ? std::string(data) : "<missing>";
 }
 
-using Record = std::map<std::string, std::string>;
+using winetest::Record;
 
 class Buttons : public ::testing::Test {
 protected:
@@ -158,21 +150,7 @@ protected:
         ::RemoveDirectoryA(scratch_.c_str());
     }
 
-    Record WaitForRecord(DWORD timeoutMs = 5000) {
-        Record r;
-        if (!winetest::PumpUntil([&] { return ::GetFileAttributesA(record_.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                                 timeoutMs))
-            return r;
-        std::ifstream in(record_);
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto eq = line.find('=');
-            if (eq != std::string::npos) r[line.substr(0, eq)] = line.substr(eq + 1);
-        }
-        in.close();
-        ::DeleteFileA(record_.c_str());
-        return r;
-    }
+    Record WaitForRecord(DWORD timeoutMs = 5000) { return winetest::ReadRecord(record_, timeoutMs); }
     bool NothingStarted() { return WaitForRecord(1500).empty(); }
 
     static void DoubleClick(ItemButton& b, UINT keys = 0) {

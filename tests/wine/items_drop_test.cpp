@@ -11,16 +11,13 @@
 
 #include "items/ButtonDrop.h"
 #include "items/Launcher.h"
+#include "support/LaunchRecord.h"
 #include "support/WineSupport.h"
 
 namespace {
 
-std::string ModuleDirectory() {
-    char name[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
-    const std::string path = name;
-    return path.substr(0, path.rfind('\\') + 1);
-}
+using winetest::Lower;
+using winetest::ModuleDirectory;
 
 // A drop as the shell hands it over: DROPFILES and the names, each with its zero, then one more.
 HDROP MakeDrop(const std::vector<std::string>& files) {
@@ -56,15 +53,8 @@ protected:
         ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
     }
     std::string RecordedCommand(DWORD timeoutMs = 5000) {
-        if (!winetest::PumpUntil([&] { return ::GetFileAttributesA(record_.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                                 timeoutMs))
-            return {};
-        std::ifstream in(record_);
-        std::string line;
-        std::getline(in, line);
-        in.close();
-        ::DeleteFileA(record_.c_str());
-        return line.rfind("command=", 0) == 0 ? line.substr(8) : line;
+        winetest::Record r = winetest::ReadRecord(record_, timeoutMs);
+        return r["command"];
     }
 
     std::string record_, recorder_;

@@ -16,23 +16,15 @@
 #include "items/ShellError.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Dialog.h"
+#include "support/LaunchRecord.h"
 #include "support/WineSupport.h"
 
 namespace {
 
-std::string ModuleDirectory() {
-    char name[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
-    const std::string path = name;
-    return path.substr(0, path.rfind('\\') + 1);
-}
+using winetest::Lower;
+using winetest::ModuleDirectory;
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-using Record = std::map<std::string, std::string>;
+using winetest::Record;
 
 // A scratch folder, the record file the helper writes, and the helper itself.
 class Launches : public ::testing::Test {
@@ -57,21 +49,7 @@ protected:
     }
 
     // Waits for the helper's record; empty when nothing was started.
-    Record WaitForRecord(DWORD timeoutMs = 5000) {
-        Record r;
-        if (!winetest::PumpUntil([&] { return ::GetFileAttributesA(record_.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                                 timeoutMs))
-            return r;
-        std::ifstream in(record_);
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto eq = line.find('=');
-            if (eq != std::string::npos) r[line.substr(0, eq)] = line.substr(eq + 1);
-        }
-        in.close();
-        ::DeleteFileA(record_.c_str());
-        return r;
-    }
+    Record WaitForRecord(DWORD timeoutMs = 5000) { return winetest::ReadRecord(record_, timeoutMs); }
     bool NothingStarted() { return WaitForRecord(1500).empty(); }
 
     std::string MakeDirectory(const std::string& name) {

@@ -1,0 +1,38 @@
+#include "support/LaunchRecord.h"
+
+#include <cctype>
+#include <fstream>
+
+#include "support/WineSupport.h"
+
+namespace winetest {
+
+std::string ModuleDirectory() {
+    char name[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, name, MAX_PATH);
+    const std::string path = name;
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+Record ReadRecord(const std::string& file, DWORD timeoutMs) {
+    Record record;
+    if (!PumpUntil([&] { return ::GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs))
+        return record;
+    {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto eq = line.find('=');
+            if (eq != std::string::npos) record[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    ::DeleteFileA(file.c_str());
+    return record;
+}
+
+}  // namespace winetest
