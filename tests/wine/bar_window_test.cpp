@@ -171,6 +171,17 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
         ::GetWindowRect(app.Items().back()->Handle(), &cell);
         ::MapWindowPoints(nullptr, bar.Handle(), reinterpret_cast<POINT*>(&cell), 2);
         EXPECT_LT(cell.top, client.bottom);
+        // And saved at once: the last item line names the program.
+        HKEY key = nullptr;
+        ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, KEY_READ, &key),
+                  ERROR_SUCCESS);
+        const std::string name = "APP" + std::to_string(app.Items().size() - 1);
+        char line[600] = {};
+        DWORD size = sizeof line - 1;
+        const LONG read = ::RegQueryValueExA(key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(line), &size);
+        ::RegCloseKey(key);
+        ASSERT_EQ(read, ERROR_SUCCESS) << name;
+        EXPECT_NE(std::string(line).find("C:\\TOOLS\\EDIT.EXE"), std::string::npos) << line;
     });
 }
 
