@@ -57,7 +57,7 @@ start() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
   wineserver -w
 
-  wineserver -p
+  wineserver -p </dev/null >/dev/null 2>&1
   local idle=$build/win32/bin/kov_idle.exe
   wine "$idle" </dev/null >/dev/null 2>&1 &
   local idlepid=$!
