@@ -9,17 +9,6 @@
 
 namespace bar {
 
-std::string TakeFirstDroppedName(HDROP drop) {
-    std::string name;
-    if (::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
-        const UINT length = ::DragQueryFileA(drop, 0, nullptr, 0);
-        name.assign(length + 1, '\0');
-        name.resize(::DragQueryFileA(drop, 0, name.data(), length + 1));
-    }
-    ::DragFinish(drop);
-    return name;
-}
-
 Association FindAssociatedProgram(const std::string& document) {
     // FindExecutableA writes up to MAX_PATH characters; the room is generous on purpose.
     std::string program(2001, '\0');

@@ -1,5 +1,6 @@
 // Files dropped on the bar itself: a program becomes an item, a document becomes an item of its
-// associated program. The decisions are PlanBarDrop's; this reads the drop and asks the shell.
+// associated program. The decisions are PlanBarDrop's; this asks the shell (the drop itself is
+// read by items::TakeFirstDroppedFile, as for a drop on a button).
 #pragma once
 #include <windows.h>
 #include <shellapi.h>
@@ -10,9 +11,6 @@
 #include "app/BarItem.h"
 
 namespace bar {
-
-// The first dropped name (the rest are ignored); the drop is finished.
-std::string TakeFirstDroppedName(HDROP drop);
 
 // The associated program of a document, as FindExecutableA gives it.
 struct Association {

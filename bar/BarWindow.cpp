@@ -9,6 +9,7 @@
 #include "bar/CaptionPainter.h"
 #include "bar/TabPainter.h"
 #include "items/BarCommands.h"
+#include "items/ButtonDrop.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -247,7 +248,7 @@ void BarWindow::GoUpOneGroup() {
 // ---- drops, session end, close ----
 
 void BarWindow::OnDropFiles(HDROP drop) {
-    const std::string name = bar::TakeFirstDroppedName(drop);
+    const std::string name = items::TakeFirstDroppedFile(drop);
     BarApp& app = BarApp::Get();
     const std::optional<BarItem> item = bar::ItemForDroppedName(hwnd_, name, app.CurrentGroup());
     if (!item) return;
