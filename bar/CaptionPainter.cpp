@@ -70,9 +70,12 @@ void PaintFrame(HWND bar, bool halfCaption) {
     if (!bar || ::IsIconic(bar)) return;
     RECT r{};
     ::GetWindowRect(bar, &r);
+    // The lines first: nothing that can throw runs while the DC is held.
+    const std::vector<FrameLine> lines =
+        FrameLines(Size{r.right - r.left, r.bottom - r.top}, FrameMetricsOf(bar, halfCaption));
     HDC dc = ::GetWindowDC(bar);
     if (!dc) return;
-    DrawLines(dc, FrameLines(Size{r.right - r.left, r.bottom - r.top}, FrameMetricsOf(bar, halfCaption)));
+    DrawLines(dc, lines);
     ::ReleaseDC(bar, dc);
 }
 
