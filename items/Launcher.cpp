@@ -11,6 +11,7 @@
 #include "items/ItemButton.h"
 #include "items/LaunchRules.h"
 #include "items/TextPromptDialog.h"
+#include "kit/Application.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
 
@@ -55,20 +56,6 @@ FoundProgram FindProgramFor(std::string_view file) {
     const auto result = reinterpret_cast<INT_PTR>(::FindExecutableA(name.c_str(), nullptr, found.data()));
     found.back() = '\0';
     return FoundProgram{static_cast<int>(result), std::string(found.data())};
-}
-
-// The pending messages, as the user's clicks during a launch are not lost; a quit message is left
-// for the loop.
-void ProcessPendingMessages() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
 }
 
 bool StillThere(const ItemButton& button, HWND hwnd) {
@@ -198,7 +185,9 @@ void LaunchItem(ItemButton& button, UINT keys) {
 
     SetLaunchIndicator(hwnd, kLaunchIndicatorMs);
     MinimizeOnUse(app);
-    ProcessPendingMessages();
+    // The user's clicks during a launch are not lost; a quit message is left for the loop, and the
+    // bar's keys go through its dialog navigation as they do in the loop.
+    kit::PumpWaitingMessages();
     const bool alive = StillThere(button, hwnd);
     const HWND owner = alive ? hwnd : nullptr;
 
