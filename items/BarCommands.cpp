@@ -19,8 +19,9 @@ int TaskCount() { return 0; }
 
 void DeleteWithConfirmation(ItemButton& button) {
     BarApp& app = BarApp::Get();
-    if (kit::ShowMessage(button.Handle(), DeleteQuestion(button.Item().title), kDeleteCaption, MB_YESNO) != IDYES)
-        return;
+    const HWND hwnd = button.Handle();
+    if (kit::ShowMessage(hwnd, DeleteQuestion(button.Item().title), kDeleteCaption, MB_YESNO) != IDYES) return;
+    if (!StillThere(button, hwnd)) return;  // gone while the box was up (the bar closed, say)
     const int group = button.Item().owningGroup;
     button.SetCurrent(false);
     app.SetCurrentItem(nullptr);
@@ -38,9 +39,12 @@ bool RunBarCommand(UINT command) {
         case HookAction::Help: app.ShowHelp(app.HelpContext()); break;
         case HookAction::SwitchTask: break;  // comes with the task list
         case HookAction::Delete: DeleteWithConfirmation(*current); break;
-        case HookAction::LaunchWithParameters:
-            if (const auto text = PromptForText(current->Handle())) LaunchWithParameters(*current, *text);
+        case HookAction::LaunchWithParameters: {
+            const HWND hwnd = current->Handle();
+            const auto text = PromptForText(hwnd);
+            if (text && StillThere(*current, hwnd)) LaunchWithParameters(*current, *text);
             break;
+        }
         case HookAction::LaunchMinimized: LaunchItem(*current, MK_SHIFT); break;
         case HookAction::Launch: LaunchItem(*current, 0); break;
         case HookAction::TagAlong: ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, kTagAlongSysCommand, 0); break;

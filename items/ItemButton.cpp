@@ -227,10 +227,12 @@ void ItemButton::ShowContextMenu(UINT keys, POINT at) {
     HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
     if (!popup) return;
     items::PrepareItemPopup(popup, item_);
-    // The keys of the bar must not act while the menu has them.
-    bar_.SetKeyboardInterface(false);
-    bar::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar_.Handle());
-    bar_.SetKeyboardInterface(true);
+    // The keys of the bar must not act while the menu has them. The menu's loop may see this
+    // button deleted: only the bar is used after it.
+    BarWindow& bar = bar_;
+    bar.SetKeyboardInterface(false);
+    bar::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar.Handle());
+    bar.SetKeyboardInterface(true);
 }
 
 void ItemButton::OnDropFiles(HDROP drop) {

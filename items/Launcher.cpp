@@ -58,10 +58,6 @@ FoundProgram FindProgramFor(std::string_view file) {
     return FoundProgram{static_cast<int>(result), std::string(found.data())};
 }
 
-bool StillThere(const ItemButton& button, HWND hwnd) {
-    return hwnd && ::IsWindow(hwnd) && kit::Window::FromHandle(hwnd) == &button;
-}
-
 void MinimizeOnUse(BarApp& app) {
     BarWindow* bar = app.Bar();
     if (!app.GetSettings().minimizeWin || !bar || !bar->IsAlive()) return;
@@ -92,6 +88,10 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
 }
 
 }  // namespace
+
+bool StillThere(const ItemButton& button, HWND hwnd) {
+    return hwnd && ::IsWindow(hwnd) && kit::Window::FromHandle(hwnd) == &button;
+}
 
 void SetLaunchIndicator(HWND window, UINT periodMs) {
     Indicator& ind = TheIndicator();

@@ -23,6 +23,10 @@ void LaunchWithParameters(ItemButton& button, const std::optional<std::string>& 
 void StartProgram(const std::string& directory, const std::string& programPath, const std::string& parameters,
                   int showCommand, const std::optional<std::string>& title);
 
+// Whether `button` still owns `hwnd`, its window before a message loop ran (a box, a prompt, a
+// launch): a message handled meanwhile may have deleted the button.
+bool StillThere(const ItemButton& button, HWND hwnd);
+
 // The working directory of a launch; a directory that cannot be entered is named in a box owned by
 // `owner` and the launch goes on.
 void SwitchDirectory(HWND owner, const std::string& directory);
