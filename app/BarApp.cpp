@@ -154,6 +154,9 @@ bool BarApp::InitInstance() {
 }
 
 int BarApp::ExitInstance() {
+    // A loop ended by anything but the close leaves the timer running for an object that is going.
+    if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
+    refreshTimer_ = 0;
     hotkeys::RemoveHotKeyHook();
     RemoveAppKeyHook();
     bar_.reset();
@@ -426,7 +429,9 @@ void BarApp::CloseBar() {
     ::PostQuitMessage(0);
 }
 
-void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) { BarApp::Get().OnRefreshTick(); }
+void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+    if (kit::Application::Current()) BarApp::Get().OnRefreshTick();
+}
 
 void BarApp::OnRefreshTick() {
     // The clock repaints and the memory tool ticks here once they exist.
