@@ -1,6 +1,7 @@
 #include "app/BarApp.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "app/DataPathDialog.h"
 #include "app/FirstRun.h"
@@ -430,7 +431,14 @@ void BarApp::CloseBar() {
 }
 
 void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    if (kit::Application::Current()) BarApp::Get().OnRefreshTick();
+    // No exception may leave a timer callback: the system's code is between it and the loop.
+    try {
+        if (kit::Application::Current()) BarApp::Get().OnRefreshTick();
+    } catch (const std::exception& e) {
+        kit::ReportCallbackFailure(e.what());
+    } catch (...) {
+        kit::ReportCallbackFailure("Unexpected failure");
+    }
 }
 
 void BarApp::OnRefreshTick() {

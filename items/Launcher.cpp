@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <exception>
 #include <vector>
 
 #include "app/BarApp.h"
@@ -45,7 +46,14 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
     ind.on = false;
     ind.window = nullptr;
     ind.threadTimer = 0;
-    if (ind.watcher) ind.watcher(false);
+    // No exception may leave a timer callback: the system's code is between it and the loop.
+    try {
+        if (ind.watcher) ind.watcher(false);
+    } catch (const std::exception& e) {
+        kit::ReportCallbackFailure(e.what());
+    } catch (...) {
+        kit::ReportCallbackFailure("Unexpected failure");
+    }
 }
 
 // ---- steps of a launch ----
