@@ -33,6 +33,10 @@ void SetModalScript(ModalScript script) { Script() = std::move(script); }
 Dialog::Dialog(UINT templateId) : templateId_(templateId) {}
 Dialog::Dialog(const char* templateName) : templateName_(templateName ? templateName : "") {}
 
+Dialog::~Dialog() {
+    if (hwnd_) RemoveModelessDialog(hwnd_);
+}
+
 const char* Dialog::TemplateName() const {
     return templateName_.empty() ? MAKEINTRESOURCEA(templateId_) : templateName_.c_str();
 }

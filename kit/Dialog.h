@@ -16,6 +16,9 @@ public:
     // The template by number or by name.
     explicit Dialog(UINT templateId);
     explicit Dialog(const char* templateName);
+    // A modeless dialog destroyed with its object leaves the loop's list here: its window's last
+    // messages no longer reach the object.
+    ~Dialog() override;
 
     // Runs the dialog to its end; returns what End was given (IDOK, IDCANCEL ...), -1 on failure.
     INT_PTR DoModal(HWND owner);
