@@ -58,14 +58,6 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 
 // ---- steps of a launch ----
 
-FoundProgram FindProgramFor(std::string_view file) {
-    std::vector<char> found(kAssociationCapacity, '\0');
-    const std::string name(file);
-    const auto result = reinterpret_cast<INT_PTR>(::FindExecutableA(name.c_str(), nullptr, found.data()));
-    found.back() = '\0';
-    return FoundProgram{static_cast<int>(result), std::string(found.data())};
-}
-
 void MinimizeOnUse(BarApp& app) {
     BarWindow* bar = app.Bar();
     if (!app.GetSettings().minimizeWin || !bar || !bar->IsAlive()) return;
@@ -96,6 +88,15 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
 }
 
 }  // namespace
+
+FoundProgram FindProgramFor(std::string_view file) {
+    // FindExecutableA writes up to MAX_PATH characters; the room is generous on purpose.
+    std::vector<char> found(kAssociationCapacity, '\0');
+    const std::string name(file);
+    const auto result = reinterpret_cast<INT_PTR>(::FindExecutableA(name.c_str(), nullptr, found.data()));
+    found.back() = '\0';
+    return FoundProgram{static_cast<int>(result), std::string(found.data())};
+}
 
 bool StillThere(const ItemButton& button, HWND hwnd) {
     return hwnd && ::IsWindow(hwnd) && kit::Window::FromHandle(hwnd) == &button;

@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "items/LaunchRules.h"
 
 class ItemButton;
 
@@ -22,6 +25,10 @@ void LaunchWithParameters(ItemButton& button, const std::optional<std::string>& 
 // failure is shown to the user here. `directory` empty: the new process inherits ours.
 void StartProgram(const std::string& directory, const std::string& programPath, const std::string& parameters,
                   int showCommand, const std::optional<std::string>& title);
+
+// FindExecutableA for a document (the bar's drops ask the same): the shell's number, 32 or less
+// for a failure, and the program it names.
+FoundProgram FindProgramFor(std::string_view file);
 
 // Whether `button` still owns `hwnd`, its window before a message loop ran (a box, a prompt, a
 // launch): a message handled meanwhile may have deleted the button.
