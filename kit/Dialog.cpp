@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <utility>
-#include <vector>
 
 #include "kit/Application.h"
 #include "kit/DataExchange.h"
@@ -64,14 +63,7 @@ void Dialog::End(INT_PTR result) {
         ::DestroyWindow(hwnd_);
 }
 
-std::string Dialog::ItemText(int id) const {
-    HWND item = Item(id);
-    if (!item) return {};
-    const int length = ::GetWindowTextLengthA(item);
-    std::vector<char> buffer(static_cast<size_t>(length) + 2, '\0');
-    const int got = ::GetWindowTextA(item, buffer.data(), length + 1);
-    return std::string(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0u);
-}
+std::string Dialog::ItemText(int id) const { return WindowText(Item(id)); }
 
 void Dialog::SetItemText(int id, const std::string& text) { ::SetDlgItemTextA(hwnd_, id, text.c_str()); }
 

@@ -20,13 +20,15 @@ void Window::Destroy() {
     if (hwnd_ && ::IsWindow(hwnd_)) ::DestroyWindow(hwnd_);
 }
 
-std::string Window::Text() const {
-    if (!hwnd_) return {};
-    const int length = ::GetWindowTextLengthA(hwnd_);
+std::string WindowText(HWND hwnd) {
+    if (!hwnd) return {};
+    const int length = ::GetWindowTextLengthA(hwnd);
     std::vector<char> buffer(static_cast<size_t>(length) + 2, '\0');
-    const int got = ::GetWindowTextA(hwnd_, buffer.data(), length + 1);
+    const int got = ::GetWindowTextA(hwnd, buffer.data(), length + 1);
     return std::string(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0u);
 }
+
+std::string Window::Text() const { return WindowText(hwnd_); }
 
 void Window::SetText(const std::string& text) {
     if (hwnd_) ::SetWindowTextA(hwnd_, text.c_str());

@@ -54,6 +54,9 @@ private:
     WNDPROC previousProc_ = nullptr;  // set while subclassing
 };
 
+// The whole text of any window (a control, say); empty for none.
+std::string WindowText(HWND hwnd);
+
 // Stops a C++ exception at the callback boundary: tells the user and carries on.
 void ReportCallbackFailure(const char* what);
 
