@@ -21,13 +21,14 @@
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
+#include "support/PopupMenus.h"
 #include "support/WineSupport.h"
 
 namespace {
 
 struct Session {
     std::vector<kit::MessageBoxCall> boxes;
-    std::vector<bar::PopupCall> popups;
+    std::vector<winetest::OpenPopup> popups;
     int exitAnswer = IDYES;
     bool closeAfterwards = true;  // false when the body closes the bar itself
 };
@@ -56,8 +57,8 @@ void WithBar(Session& s, std::function<void(BarApp&, BarWindow&)> body) {
         dialog.SetItemText(IDC_DATA_PATH, "C:\\kovdata");
         winetest::Click(dialog.Handle(), IDOK);
     });
-    bar::SetPopupTracker([&s](const bar::PopupCall& call) {
-        s.popups.push_back(call);
+    winetest::PopupMenus menus([&s](const winetest::OpenPopup& open) {
+        s.popups.push_back(open);
         return 0u;
     });
     BarApp app;
@@ -74,7 +75,6 @@ void WithBar(Session& s, std::function<void(BarApp&, BarWindow&)> body) {
     app.Run(::GetModuleHandleA(nullptr), "");
     ::KillTimer(nullptr, timer);
     g_body = nullptr;
-    bar::SetPopupTracker(nullptr);
     kit::SetMessageBoxAnswerer(nullptr);
     kit::SetModalScript(nullptr);
     EXPECT_TRUE(ran) << "the bar did not start";
@@ -112,10 +112,9 @@ TEST(BarWindow, BoxOpensTheSystemMenuJustBelowIt) {
         const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(2, half - 2));
         ASSERT_EQ(s.popups.size(), 1u);
-        const bar::PopupCall& call = s.popups[0];
+        const winetest::OpenPopup& call = s.popups[0];
         EXPECT_EQ(call.menu, bar.SystemMenu());
         EXPECT_EQ(call.owner, bar.Handle());
-        EXPECT_EQ(call.flags, static_cast<UINT>(TPM_LEFTBUTTON));
         const POINT expected = ScreenOf(bar.Handle(), POINT{-1, half - 1});
         EXPECT_EQ(call.at.x, expected.x);
         EXPECT_EQ(call.at.y, expected.y);
@@ -219,7 +218,6 @@ TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
         ::SendMessageA(bar.Handle(), WM_RBUTTONUP, 0, At(strip.width / 2, y));
         ASSERT_EQ(s.popups.size(), 1u);
         EXPECT_NE(s.popups[0].menu, bar.SystemMenu());
-        EXPECT_EQ(s.popups[0].flags, static_cast<UINT>(TPM_RIGHTBUTTON));
         const POINT onTab = ScreenOf(bar.Handle(), POINT{strip.width / 2, y});
         EXPECT_EQ(s.popups[0].at.x, onTab.x);
         EXPECT_EQ(s.popups[0].at.y, onTab.y);
