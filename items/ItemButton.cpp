@@ -34,6 +34,7 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnMouse<&ItemButton::OnRightDoubleClick>(WM_RBUTTONDBLCLK),
     kit::OnMouse<&ItemButton::OnMouseMove>(WM_MOUSEMOVE),
     kit::OnDropFiles<&ItemButton::OnDropFiles>(),
+    kit::OnMessage<&ItemButton::OnCaptureChanged>(WM_CAPTURECHANGED),
     kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
@@ -45,6 +46,7 @@ ItemButton::ItemButton(BarWindow& bar, const BarItem& item)
 ItemButton::~ItemButton() {
     // The window goes after this body, without its messages: what WM_DESTROY does is done here.
     items::EndLaunchIndicatorOf(hwnd_);
+    if (pressed_ || (hwnd_ && ::GetCapture() == hwnd_)) buttonHeld_ = false;  // no release will come
     if (kit::Application::Current()) BarApp::Get().ForgetButton(this);
 }
 
@@ -239,7 +241,20 @@ void ItemButton::OnDropFiles(HDROP drop) {
     items::DropOnButton(hwnd_, item_.path, IsPreferencesTool(), items::TakeFirstDroppedFile(drop));
 }
 
-void ItemButton::OnDestroy() { items::EndLaunchIndicatorOf(hwnd_); }
+// The capture taken away while the left button is held (a box, a menu, another program): the
+// release will go elsewhere, so the press ends here rather than stay on for every button.
+LRESULT ItemButton::OnCaptureChanged(const kit::Msg& m) {
+    if (reinterpret_cast<HWND>(m.lParam) == hwnd_ || (!pressed_ && !buttonHeld_)) return 0;
+    pressed_ = false;
+    buttonHeld_ = false;
+    ::InvalidateRect(hwnd_, nullptr, FALSE);
+    return 0;
+}
+
+void ItemButton::OnDestroy() {
+    items::EndLaunchIndicatorOf(hwnd_);
+    if (::GetCapture() == hwnd_) buttonHeld_ = false;
+}
 
 void ItemButton::MoveDrag() {
     BarApp& app = BarApp::Get();

@@ -55,6 +55,7 @@ private:
     void OnRightButtonUp(POINT at, UINT keys);
     void OnRightDoubleClick(POINT at, UINT keys);
     void OnDropFiles(HDROP drop);
+    LRESULT OnCaptureChanged(const kit::Msg& m);
     void OnDestroy();
     void MoveDrag();
     bool ScreenPointInside(POINT screen) const;

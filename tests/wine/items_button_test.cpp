@@ -533,6 +533,34 @@ TEST_F(Buttons, PressedFollowsTheMouseWhileTheButtonIsHeld) {
     });
 }
 
+TEST_F(Buttons, CaptureTakenAwayWhileHeldEndsThePressForEveryButton) {
+    Seed({Program(recorder_, "Rec"), Program(recorder_, "Other")});
+    RunBar([&](BarApp& app) {
+        ItemButton* b = Find(app, "Rec");
+        ItemButton* other = Find(app, "Other");
+        ASSERT_TRUE(b && other);
+        ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        ASSERT_TRUE(b->IsPressed());
+        // A box or menu takes the mouse: the release goes to it, never to the button.
+        ::SetCapture(app.BarHandle());
+        EXPECT_FALSE(b->IsPressed());
+        ::ReleaseCapture();
+        POINT inside{3, 3};
+        ::SendMessageA(other->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+        ::SendMessageA(b->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+        EXPECT_FALSE(other->IsPressed());
+        EXPECT_FALSE(b->IsPressed());
+
+        // The held button deleted before its release: no other button takes the press over.
+        ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        ASSERT_TRUE(b->IsPressed());
+        app.DeleteItem(*b);
+        ::SendMessageA(other->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
+        EXPECT_FALSE(other->IsPressed());
+        EXPECT_TRUE(NothingStarted());
+    });
+}
+
 TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
     Seed({Group(1, "Tools"), Program(recorder_, "Inner", "", "", 1), Program("KOVPRINT", "Print")});
     winetest::MessageBoxes boxes;
