@@ -160,7 +160,11 @@ int BarApp::ExitInstance() {
     refreshTimer_ = 0;
     hotkeys::RemoveHotKeyHook();
     RemoveAppKeyHook();
+    // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
+    // note class would hand its dead icon to a later registration in this process).
+    if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
     bar_.reset();
+    if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
     items_.clear();
     configItem_.reset();
