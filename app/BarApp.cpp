@@ -160,6 +160,7 @@ int BarApp::ExitInstance() {
     refreshTimer_ = 0;
     hotkeys::RemoveHotKeyHook();
     RemoveAppKeyHook();
+    StopTabStripModule();  // also when start-up failed and the close never ran
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
