@@ -49,10 +49,14 @@ bool Window::CreateEx(DWORD exStyle, const char* className, const std::string& t
 bool Window::Subclass(HWND hwnd) {
     if (!hwnd || hwnd_) return false;
     hwnd_ = hwnd;
-    ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    const LONG_PTR previousData = ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     previousProc_ = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::StaticProc)));
-    return previousProc_ != nullptr;
+    if (previousProc_) return true;
+    // Not taken over: the window stays as it was and is not ours to destroy with this object.
+    ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, previousData);
+    hwnd_ = nullptr;
+    return false;
 }
 
 void Window::Unsubclass() {

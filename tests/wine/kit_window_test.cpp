@@ -123,4 +123,18 @@ TEST(KitWindow, ExceptionsStopAtTheCallbackBoundary) {
     EXPECT_EQ(probe.seen.back(), "ping");
 }
 
+// Takes over a window it did not create.
+class Taker : public kit::Window {
+public:
+    bool Take(HWND hwnd) { return Subclass(hwnd); }
+};
+
+TEST(KitWindow, AWindowThatCannotBeTakenOverIsNotLeftAttached) {
+    // The desktop belongs to another process: its procedure cannot be replaced from here.
+    // Left attached, the object would destroy the window with itself.
+    Taker taker;
+    EXPECT_FALSE(taker.Take(::GetDesktopWindow()));
+    EXPECT_EQ(taker.Handle(), nullptr);
+}
+
 }  // namespace
