@@ -1,29 +1,13 @@
 #include "bar/FakeSysMenu.h"
 
-#include <utility>
-
 #include "bar/BarFrame.h"
 #include "kit/Application.h"
 #include "resource.h"
 
 namespace bar {
 
-namespace {
-PopupTracker& Tracker() {
-    static PopupTracker tracker;
-    return tracker;
-}
-}  // namespace
-
-void SetPopupTracker(PopupTracker tracker) { Tracker() = std::move(tracker); }
-
 void TrackBarPopup(HMENU menu, UINT flags, POINT screen, HWND owner) {
     if (!menu) return;
-    if (const PopupTracker& tracker = Tracker()) {
-        const UINT command = tracker(PopupCall{menu, flags, screen, owner});
-        if (command != 0) ::PostMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
-        return;
-    }
     ::TrackPopupMenu(menu, flags, screen.x, screen.y, 0, owner, nullptr);
 }
 

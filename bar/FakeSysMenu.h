@@ -3,28 +3,13 @@
 #pragma once
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "kit/Handles.h"
 
 namespace bar {
 
-// One popup menu the bar opens.
-struct PopupCall {
-    HMENU menu;
-    UINT flags;
-    POINT at;  // screen coordinates
-    HWND owner;
-};
-
-// Test seam: when set, it is asked instead of TrackPopupMenu and returns the command the user
-// would have chosen (0 for none); that command then reaches the owner as WM_COMMAND. Unset in the
-// product.
-using PopupTracker = std::function<UINT(const PopupCall&)>;
-void SetPopupTracker(PopupTracker tracker);
-
-// TrackPopupMenu through the seam.
+// Opens a popup menu of the bar at a screen point; the choice reaches `owner` as WM_COMMAND.
 void TrackBarPopup(HMENU menu, UINT flags, POINT screen, HWND owner);
 
 // "shell" in section "boot" of SYSTEM.INI, "PROGMAN" when there is none.

@@ -28,6 +28,7 @@
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
 #include "support/LaunchRecord.h"
+#include "support/PopupMenus.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -140,7 +141,6 @@ protected:
         ::GetCurrentDirectoryA(MAX_PATH, startDirectory_);
     }
     void TearDown() override {
-        bar::SetPopupTracker(nullptr);
         ::SetCurrentDirectoryA(startDirectory_);
         ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
         ::DeleteFileA(record_.c_str());
@@ -309,7 +309,7 @@ TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
         };
         std::vector<Seen> seen;
         UINT choose = 0;
-        bar::SetPopupTracker([&](const bar::PopupCall& call) {
+        winetest::PopupMenus menus([&](const winetest::OpenPopup& call) {
             Seen s{EntryText(call.menu, 0), {}, call.at, call.owner};
             for (UINT c : {40016u, 40012u, 40015u, 40029u, 40021u, 40010u, 40032u}) s.enabled[c] = Enabled(call.menu, c);
             seen.push_back(s);
@@ -390,7 +390,7 @@ TEST_F(Buttons, SingleRightClickLaunchesUnlessShiftOrCtrlIsHeld) {
     Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.singleRClick = true; });
     RunBar([&](BarApp& app) {
         int menus = 0;
-        bar::SetPopupTracker([&](const bar::PopupCall&) {
+        winetest::PopupMenus watch([&](const winetest::OpenPopup&) {
             ++menus;
             return 0u;
         });
