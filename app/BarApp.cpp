@@ -172,7 +172,6 @@ int BarApp::ExitInstance() {
     for (kit::Icon* icon : {&programIcon_, &toolsIcon_, &runIcon_, &defaultIcon_, &exitIcon_, &noteIcon_,
                             &noteWindowIcon_, &groupIcon_, &printIcon_, &configIcon_})
         icon->reset();
-    itemMenu_.reset();
     for (kit::Brush* brush : {&blackBrush_, &darkGreyBrush_, &highBrush_, &lowBrush_}) brush->reset();
     shadowPen_.reset();
     return 1;

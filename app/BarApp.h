@@ -163,7 +163,6 @@ private:
     std::string bubbleClass_, buttonClass_, noteClass_;
     std::unique_ptr<BarWindow> bar_;
     kit::Accelerators accelerators_;  // loaded, not installed
-    kit::Menu itemMenu_;
 
     kit::Icon programIcon_, toolsIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
         printIcon_, configIcon_;

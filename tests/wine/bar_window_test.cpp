@@ -87,18 +87,6 @@ POINT ScreenOf(HWND hwnd, POINT client) {
     return client;
 }
 
-// A drop as the shell hands it over: DROPFILES followed by the names, each ending in a zero, and
-// one zero more.
-HGLOBAL DropOf(const std::string& name) {
-    const SIZE_T size = sizeof(DROPFILES) + name.size() + 2;
-    HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = FALSE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), name.c_str(), name.size());
-    ::GlobalUnlock(memory);
-    return memory;
-}
 
 int Count(const std::vector<kit::MessageBoxCall>& boxes, const std::string& text) {
     int n = 0;
@@ -155,7 +143,7 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         const std::size_t before = app.Items().size();
-        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf("C:\\TOOLS\\Edit.Exe")), 0);
+        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\Edit.Exe"})), 0);
         ASSERT_EQ(app.Items().size(), before + 1);
         const BarItem& item = app.Items().back()->Item();
         EXPECT_EQ(item.path, "C:\\TOOLS\\EDIT.EXE");
@@ -189,7 +177,7 @@ TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         const std::size_t before = app.Items().size();
         s.boxes.clear();
-        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf("C:\\TOOLS\\README")), 0);
+        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\README"})), 0);
         EXPECT_EQ(app.Items().size(), before);
         ASSERT_EQ(s.boxes.size(), 1u);
         EXPECT_EQ(s.boxes[0].text, kit::LoadText(IDS_NEEDS_EXTENSION) + "\n\nFileName : C:\\TOOLS\\README");

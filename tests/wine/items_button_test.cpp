@@ -435,27 +435,12 @@ TEST_F(Buttons, DeleteAsksAndRemovesOnlyOnYes) {
     });
 }
 
-HDROP MakeDrop(const std::vector<std::string>& files) {
-    std::size_t size = sizeof(DROPFILES) + 1;
-    for (const auto& f : files) size += f.size() + 1;
-    HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    char* p = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-    for (const auto& f : files) {
-        f.copy(p, f.size());
-        p += f.size() + 1;
-    }
-    ::GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
 TEST_F(Buttons, DroppedFileStartsTheProgramWithTheFirstFile) {
     Seed({Program(recorder_, "Rec", "", "ignored")});
     RunBar([&](BarApp& app) {
         ItemButton* b = Find(app, "Rec");
         EXPECT_TRUE(::GetWindowLongA(b->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-        ::SendMessageA(b->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\A.TXT", "C:\\B.TXT"})), 0);
+        ::SendMessageA(b->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\A.TXT", "C:\\B.TXT"})), 0);
         EXPECT_EQ(WaitForRecord()["command"], recorder_ + " C:\\A.TXT");
     });
 }
@@ -679,23 +664,6 @@ TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
     });
 }
 
-struct NotepadSearch {
-    std::string name;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchNotepad(HWND hwnd, LPARAM p) {
-    auto* s = reinterpret_cast<NotepadSearch*>(p);
-    char title[512] = {};
-    ::GetWindowTextA(hwnd, title, sizeof title);
-    const std::string t = Lower(title);
-    if (t.find(s->name) != std::string::npos && t.find("notepad") != std::string::npos) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 TEST_F(Buttons, TextDocumentItemOpensInNotepad) {
     // The extension's link to the text file type, which every Windows has and a fresh prefix lacks.
     HKEY key = nullptr;
@@ -710,17 +678,13 @@ TEST_F(Buttons, TextDocumentItemOpensInNotepad) {
         ItemButton* b = Find(app, "kovreadme");
         ASSERT_NE(b, nullptr);
         DoubleClick(*b);
-        NotepadSearch search{"kovreadme"};
-        EXPECT_TRUE(winetest::PumpUntil(
-            [&] {
-                ::EnumWindows(&MatchNotepad, reinterpret_cast<LPARAM>(&search));
-                return search.found != nullptr;
-            },
-            10000));
-        if (search.found) {
+        HWND notepad = nullptr;
+        EXPECT_TRUE(
+            winetest::PumpUntil([&] { return (notepad = winetest::FindNotepadWith("kovreadme")) != nullptr; }, 10000));
+        if (notepad) {
             DWORD pid = 0;
-            ::GetWindowThreadProcessId(search.found, &pid);
-            ::PostMessageA(search.found, WM_CLOSE, 0, 0);
+            ::GetWindowThreadProcessId(notepad, &pid);
+            ::PostMessageA(notepad, WM_CLOSE, 0, 0);
             if (HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid)) {
                 if (::WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) ::TerminateProcess(process, 0);
                 ::CloseHandle(process);

@@ -19,23 +19,6 @@ namespace {
 using winetest::Lower;
 using winetest::ModuleDirectory;
 
-// A drop as the shell hands it over: DROPFILES and the names, each with its zero, then one more.
-HDROP MakeDrop(const std::vector<std::string>& files) {
-    std::size_t size = sizeof(DROPFILES) + 1;
-    for (const auto& f : files) size += f.size() + 1;
-    HGLOBAL memory = ::GlobalAlloc(GHND, size);
-    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = FALSE;
-    char* p = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-    for (const auto& f : files) {
-        f.copy(p, f.size());
-        p += f.size() + 1;
-    }
-    ::GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
 class Drops : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,8 +46,8 @@ protected:
 
 TEST_F(Drops, OnlyTheFirstNameIsTakenWholeHoweverLong) {
     const std::string longName = "C:\\" + std::string(5000, 'n') + ".TXT";
-    EXPECT_EQ(items::TakeFirstDroppedFile(MakeDrop({"C:\\ONE.TXT", "C:\\TWO.TXT"})), "C:\\ONE.TXT");
-    EXPECT_EQ(items::TakeFirstDroppedFile(MakeDrop({longName})), longName);
+    EXPECT_EQ(items::TakeFirstDroppedFile(winetest::MakeDrop({"C:\\ONE.TXT", "C:\\TWO.TXT"})), "C:\\ONE.TXT");
+    EXPECT_EQ(items::TakeFirstDroppedFile(winetest::MakeDrop({longName})), longName);
 }
 
 TEST_F(Drops, ProgramIsStartedWithTheFile) {

@@ -190,29 +190,6 @@ TEST_F(Launches, DocumentOpensInItsAssociatedProgram) {
     EXPECT_EQ(boxes.Calls()[0].text, orphan + "\nError Running Application");
 }
 
-struct NotepadSearch {
-    std::string name;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchNotepad(HWND hwnd, LPARAM p) {
-    auto* s = reinterpret_cast<NotepadSearch*>(p);
-    char title[512] = {};
-    ::GetWindowTextA(hwnd, title, sizeof title);
-    const std::string t = Lower(title);
-    if (t.find(s->name) != std::string::npos && t.find("notepad") != std::string::npos) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindNotepadWith(const std::string& fileName) {
-    NotepadSearch search{Lower(fileName)};
-    ::EnumWindows(&MatchNotepad, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 TEST_F(Launches, TextDocumentOpensInNotepad) {
     // A fresh prefix knows the text file type but not yet the extension that leads to it, which
     // every Windows has.
@@ -224,7 +201,7 @@ TEST_F(Launches, TextDocumentOpensInNotepad) {
     winetest::MessageBoxes boxes;
     items::StartProgram("", doc, "", SW_SHOWNORMAL, std::nullopt);
     HWND notepad = nullptr;
-    EXPECT_TRUE(winetest::PumpUntil([&] { return (notepad = FindNotepadWith("kovnote")) != nullptr; }, 10000));
+    EXPECT_TRUE(winetest::PumpUntil([&] { return (notepad = winetest::FindNotepadWith("kovnote")) != nullptr; }, 10000));
     if (!hadTxt) winetest::DeleteKeyTree(HKEY_CLASSES_ROOT, ".txt");
     EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
     if (notepad) {

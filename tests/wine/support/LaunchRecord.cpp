@@ -35,4 +35,29 @@ Record ReadRecord(const std::string& file, DWORD timeoutMs) {
     return record;
 }
 
+namespace {
+struct NotepadSearch {
+    std::string name;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchNotepad(HWND hwnd, LPARAM p) {
+    auto* s = reinterpret_cast<NotepadSearch*>(p);
+    char title[512] = {};
+    ::GetWindowTextA(hwnd, title, sizeof title);
+    const std::string t = Lower(title);
+    if (t.find(s->name) != std::string::npos && t.find("notepad") != std::string::npos) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+HWND FindNotepadWith(const std::string& fileName) {
+    NotepadSearch search{Lower(fileName), nullptr};
+    ::EnumWindows(&MatchNotepad, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 }  // namespace winetest

@@ -18,4 +18,7 @@ using Record = std::map<std::string, std::string>;
 // was started within `timeoutMs`.
 Record ReadRecord(const std::string& file, DWORD timeoutMs = 5000);
 
+// A top-level notepad window whose title holds `fileName` (case ignored); null when none is up.
+HWND FindNotepadWith(const std::string& fileName);
+
 }  // namespace winetest

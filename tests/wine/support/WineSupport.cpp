@@ -1,5 +1,7 @@
 #include "support/WineSupport.h"
 
+#include <shlobj.h>
+
 #include "kit/Application.h"
 
 namespace winetest {
@@ -52,6 +54,22 @@ int MessageBoxes::Answer(const kit::MessageBoxCall& call) {
         case MB_RETRYCANCEL: return IDRETRY;
         default: return IDOK;
     }
+}
+
+HDROP MakeDrop(const std::vector<std::string>& files) {
+    std::size_t size = sizeof(DROPFILES) + 1;
+    for (const auto& f : files) size += f.size() + 1;
+    HGLOBAL memory = ::GlobalAlloc(GHND, size);
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = FALSE;
+    char* p = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
+    for (const auto& f : files) {
+        f.copy(p, f.size());
+        p += f.size() + 1;
+    }
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
 }
 
 void Click(HWND dialog, int id) {

@@ -1,6 +1,7 @@
 // What the Wine tests share: message-box scripting, message pumping, registry clean-up.
 #pragma once
 #include <windows.h>
+#include <shellapi.h>
 
 #include <deque>
 #include <string>
@@ -46,6 +47,10 @@ private:
     std::deque<int> answers_;
     std::vector<kit::MessageBoxCall> calls_;
 };
+
+// A drop as the shell hands it over: DROPFILES, then the names, each with its zero, and one more.
+// The receiver's DragFinish frees it.
+HDROP MakeDrop(const std::vector<std::string>& files);
 
 // Clicks a dialog's button as the user would (BN_CLICKED from the control).
 void Click(HWND dialog, int id);
