@@ -12,6 +12,7 @@
 #include "app/BarApp.h"
 #include "app/FirstRun.h"
 #include "app/ItemLine.h"
+#include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
 #include "items/ItemButton.h"
@@ -282,6 +283,63 @@ TEST(AppStartup, NoConfirmationWhenConfirmExitIsOff) {
     RunBar(first, "", [](BarApp& app) { app.GetSettings().confirmExit = false; });
     EXPECT_EQ(first.boxes.size(), 3u);  // the settings message and the two questions, no confirmation
     EXPECT_EQ(Text(ReadKey(), "ConfirmExit"), "No");
+}
+
+// For the length of a test, "Software\KOV Applications" is a link to a key that does not exist, so
+// neither it nor the program's key can be made.
+class UnmakeableKey {
+public:
+    UnmakeableKey() {
+        HKEY link = nullptr;
+        if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications", 0, nullptr,
+                              REG_OPTION_VOLATILE | REG_OPTION_CREATE_LINK, KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr,
+                              &link, nullptr) != ERROR_SUCCESS)
+            return;
+        const wchar_t target[] = L"\\Registry\\Machine\\KovDOK Test\\Nowhere";
+        made_ = ::RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK, reinterpret_cast<const BYTE*>(target),
+                                 sizeof(target) - sizeof(wchar_t)) == ERROR_SUCCESS;
+        ::RegCloseKey(link);
+    }
+    ~UnmakeableKey() {
+        using DeleteKey = LONG(WINAPI*)(HANDLE);
+        auto deleteKey = reinterpret_cast<DeleteKey>(
+            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "NtDeleteKey")));
+        HKEY link = nullptr;
+        if (deleteKey && ::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications", REG_OPTION_OPEN_LINK,
+                                         DELETE, &link) == ERROR_SUCCESS) {
+            deleteKey(link);
+            ::RegCloseKey(link);
+        }
+    }
+    UnmakeableKey(const UnmakeableKey&) = delete;
+    UnmakeableKey& operator=(const UnmakeableKey&) = delete;
+    bool Made() const { return made_; }
+
+private:
+    bool made_ = false;
+};
+
+TEST(AppStartup, SettingsKeyThatCannotBeMadeIsReportedAndNothingIsWritten) {
+    BarRun run;
+    std::vector<Shown> shownBySave;
+    bool storeRefused = false;
+    RunBar(run, "", [&](BarApp& app) {
+        app.GetSettings().confirmExit = false;
+        winetest::DeleteSettingsKey();
+        UnmakeableKey blocked;
+        ASSERT_TRUE(blocked.Made());
+        RegistryStore store;
+        storeRefused = store.OpenForWriting() == RegistryStore::Created::ProgramKeyFailed && !store.IsOpen();
+        const std::size_t before = run.boxes.size();
+        app.SaveAll(false, false);
+        shownBySave.assign(run.boxes.begin() + static_cast<std::ptrdiff_t>(before), run.boxes.end());
+    });
+    EXPECT_TRUE(storeRefused);
+    ASSERT_EQ(shownBySave.size(), 1u);
+    EXPECT_EQ(shownBySave[0].text, "Problem Creating 'KovDOK' Registry Entry.");
+    EXPECT_EQ(shownBySave[0].caption, "Error");
+    // Once the key can be made again, the close writes it whole.
+    EXPECT_EQ(Text(ReadKey(), "NumApps"), "16");
 }
 
 TEST(AppStartup, DeclinedCloseKeepsTheBar) {
