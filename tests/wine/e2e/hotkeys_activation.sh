@@ -32,6 +32,13 @@ bring() {
 # Keys since the last mark, from the peer's log.
 mark() { cp "$LOG" "$LOG.mark"; }
 since_mark() { { diff "$LOG.mark" "$LOG" || true; } | sed -n 's/^> //p' | tr -d '\r' | tr '\n' ' '; }
+# Types a key combination and prints the key messages the peer logged meanwhile.
+press() {
+  mark
+  xdotool key "$1"
+  sleep "${2:-0.5}"
+  since_mark
+}
 
 start_bar() {
   kov_start
@@ -81,16 +88,10 @@ sleep 0.3
 
 # The peer sees key messages themselves.
 bring KovHotkeyPeer "$peerwin"
-mark
-xdotool key ctrl+r
-sleep 0.4
-got=$(since_mark)
+got=$(press ctrl+r 0.4)
 [[ " $got " == *" D52 "* && " $got " == *" C12 "* ]] || fail "Ctrl+R did not reach the peer: $got"
 [ "$(front_title)" = 'Hot key peer' ] || fail "Ctrl+R moved the front window"
-mark
-xdotool key ctrl+alt+r
-sleep 0.5
-got=$(since_mark)
+got=$(press ctrl+alt+r)
 [ "$(front_title)" = "$BAR" ] || fail "Alt+Ctrl+R from the peer did not bring the bar forward"
 [[ " $got " == *" D11 "* ]] || fail "the peer did not get the modifiers: $got"
 [[ " $got " != *" D52 "* && " $got " != *" U52 "* ]] || fail "the peer got the hot key's R: $got"
@@ -102,24 +103,15 @@ wine reg add "$KOV_KEY" /v HotKey /t REG_SZ /d 116 /f >/dev/null 2>&1
 wine reg add "$KOV_KEY" /v HotText /t REG_SZ /d Ctrl+Shift+F5 /f >/dev/null 2>&1
 start_bar
 bring KovHotkeyPeer "$peerwin"
-mark
-xdotool key ctrl+alt+r
-sleep 0.5
-got=$(since_mark)
+got=$(press ctrl+alt+r)
 [[ " $got " == *" D52 "* ]] || fail "Alt+Ctrl+R did not reach the peer after the change: $got"
 [ "$(front_title)" = 'Hot key peer' ] || fail "the old Alt+Ctrl+R still brought the bar forward"
-mark
-xdotool key ctrl+shift+F5
-sleep 0.5
-got=$(since_mark)
+got=$(press ctrl+shift+F5)
 [ "$(front_title)" = "$BAR" ] || fail "Ctrl+Shift+F5 did not bring the bar forward"
 [[ " $got " != *" D74 "* ]] || fail "the peer got the hot key's F5: $got"
 
 close_bar
 bring KovHotkeyPeer "$peerwin"
-mark
-xdotool key ctrl+shift+F5
-sleep 0.5
-got=$(since_mark)
+got=$(press ctrl+shift+F5)
 [[ " $got " == *" D74 "* ]] || fail "Ctrl+Shift+F5 was still taken after the bar closed: $got"
 echo "hot key: brings the bar forward from notepad and the peer and is swallowed there; a stored one takes over"
