@@ -23,25 +23,23 @@ stop() {
   fi
 }
 
-free_display() {
-  local n
-  for n in $(seq 90 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      echo "$n"
-      return
-    fi
-  done
-  echo "no free X display" >&2
-  exit 1
-}
-
 start() {
   stop
-  local n
-  n=$(free_display)
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$state/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and writes its number back, so two runs at once never race.
+  local n="" numfile=$state/display
+  rm -f "$numfile"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" </dev/null >"$state/xvfb.log" 2>&1 &
   local xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do
+    n=$(tr -dc '0-9' <"$numfile" 2>/dev/null || true)
+    [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$n" ]; then
+    echo "Xvfb did not start: $(cat "$state/xvfb.log")" >&2
+    exit 1
+  fi
   export DISPLAY=":$n"
 
   rm -rf "$WINEPREFIX"
