@@ -391,6 +391,28 @@ void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
     WriteSettings();
 }
 
+HICON BarApp::IconFromCache(int index) {
+    if (settings_.disableICache) return nullptr;
+    return iconCache_.IconFor(settings_.notesPath, index);
+}
+
+void BarApp::CloseIconCacheFile() { iconCache_.Close(); }
+
+void BarApp::WriteIconCache() {
+    std::vector<IconCache::Entry> entries;
+    entries.reserve(items_.size());
+    for (const auto& button : items_) {
+        IconCache::Entry e;
+        e.driveTool = IsTool(button->Item().path, ToolId::Drive);
+        e.icon = button->Icon();
+        entries.push_back(e);
+    }
+    // A file that could not be written leaves every item its slot in the old one.
+    const auto slots = iconCache_.Write(settings_.notesPath, entries);
+    if (!slots) return;
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->Item().iconCacheIndex = (*slots)[i];
+}
+
 void BarApp::RestoreFromIconizedRect() {
     if (bar_ && bar_->CustomMinimized()) bar_->ToggleCustomMinimize();
 }

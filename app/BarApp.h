@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "app/StartupRules.h"
 #include "bar/BarLayout.h"
+#include "dialogs/IconCache.h"
 #include "kit/Application.h"
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
@@ -82,6 +83,8 @@ public:
     // The built-in picture of a tool item; null for tools that draw themselves.
     HICON ToolIcon(ToolId tool) const;
     HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
+    // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
+    HICON IconFromCache(int index);
 
     HBRUSH BlackBrush() const { return blackBrush_.get(); }
     HBRUSH DarkGreyBrush() const { return darkGreyBrush_.get(); }
@@ -128,10 +131,10 @@ private:
     void RemoveSplash() {}
     void CreateToolWindows() {}
     void CloseToolWindows() {}
-    void CloseIconCacheFile() {}
+    void CloseIconCacheFile();
     void SaveNotes() {}
     void LoadNotes() {}
-    void WriteIconCache() {}
+    void WriteIconCache();
     void RunProgramManagerImport() {}
     void InstallAppKeyHook() {}
     void RemoveAppKeyHook() {}
@@ -172,4 +175,5 @@ private:
 
     UINT_PTR refreshTimer_ = 0;
     RefreshTicks ticks_;
+    IconCache iconCache_;
 };

@@ -1,2 +1,2 @@
-kov_pure(DialogTemplate.cpp TabRows.cpp TabKeys.cpp TabPicture.cpp)
-kov_shell(PageManager.cpp TabStrip.cpp TabbedDialog.cpp)
+kov_pure(DialogTemplate.cpp TabRows.cpp TabKeys.cpp TabPicture.cpp IconCacheFile.cpp)
+kov_shell(PageManager.cpp TabStrip.cpp TabbedDialog.cpp IconCache.cpp)

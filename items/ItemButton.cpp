@@ -96,8 +96,12 @@ void ItemButton::SetIconFromFile(const std::string& file) {
 }
 
 bool ItemButton::SetIconFromCache() {
-    // The icon cache hands out its pictures once it is there.
-    return false;
+    const HICON icon = BarApp::Get().IconFromCache(item_.iconCacheIndex);
+    if (!icon) return false;
+    ownedIcon_.reset(icon);
+    icon_ = icon;
+    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    return true;
 }
 
 void ItemButton::SetCurrent(bool on) {

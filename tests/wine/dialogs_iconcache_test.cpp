@@ -1,0 +1,273 @@
+// The icon cache file on a real display: icons through the file and back, the write by replace,
+// and a bar of fifty items that starts from the cache and falls back to the files without it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
+#include "dialogs/IconCache.h"
+#include "items/ItemButton.h"
+#include "kit/Application.h"
+#include "kit/Handles.h"
+#include "resource.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+std::string TestDir() {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    std::string dir = std::string(temp) + "kovcache\\";
+    ::CreateDirectoryA(dir.c_str(), nullptr);
+    return dir;
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return bytes;
+    bytes.resize(::GetFileSize(f, nullptr));
+    DWORD read = 0;
+    if (!bytes.empty()) ::ReadFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    ::CloseHandle(f);
+    bytes.resize(read);
+    return bytes;
+}
+
+void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE) << path;
+    DWORD written = 0;
+    ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(f);
+}
+
+// What an icon looks like: drawn on white and on black, so the mask counts as well as the colours.
+std::vector<std::uint8_t> Pixels(HICON icon) {
+    kit::WindowDC screen(nullptr);
+    kit::MemoryDC dc(::CreateCompatibleDC(screen));
+    kit::Bitmap bitmap(::CreateCompatibleBitmap(screen, 64, 32));
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    RECT white{0, 0, 32, 32}, black{32, 0, 64, 32};
+    ::FillRect(dc, &white, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::FillRect(dc, &black, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, 32, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    ::SelectObject(dc, old);
+    BITMAP info{};
+    ::GetObjectA(bitmap, sizeof info, &info);
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(info.bmWidthBytes) * 32);
+    ::GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data());
+    return bits;
+}
+
+kit::Icon ResourceIcon(int id) {
+    return kit::Icon(static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON,
+                                                     32, 32, LR_DEFAULTCOLOR)));
+}
+
+}  // namespace
+
+TEST(IconCacheFile, IconsComeBackFromTheFileAsTheyWent) {
+    const std::string dir = TestDir();
+    const std::string path = dir + "KOV_DOK.BCF";
+    ::DeleteFileA(path.c_str());
+    kit::Icon run = ResourceIcon(IDI_KOVRUN), note = ResourceIcon(IDI_KOVNOTE);
+    ASSERT_TRUE(run && note);
+
+    IconCache cache;
+    const auto slots = cache.Write(dir, {{false, run.get(), nullptr}, {true, nullptr, nullptr}, {false, note.get(), nullptr}});
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(*slots, (std::vector<std::int32_t>{0, 0, 1}));
+
+    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    const std::vector<std::uint8_t> file = ReadAll(path);
+    EXPECT_EQ(file.size(), 16 + 2 * (display.ColourBytes() + 152));
+    EXPECT_TRUE(dialogs::CacheHeaderFits(file.data(), file.size(), display));
+    EXPECT_EQ(::GetFileAttributesA((path + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    kit::Icon first(cache.IconFor(dir, 0)), second(cache.IconFor(dir, 1)), past(cache.IconFor(dir, 2));
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(past);
+    EXPECT_EQ(Pixels(first), Pixels(run));
+    EXPECT_EQ(Pixels(second), Pixels(note));
+    EXPECT_NE(Pixels(first), Pixels(second));
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(first, &info));
+    EXPECT_TRUE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 16u);
+    kit::Bitmap(info.hbmColor), kit::Bitmap(info.hbmMask);
+
+    // The raw record is the one in the file, and a later write copies it unchanged.
+    const auto raw = cache.RecordFor(dir, 1);
+    ASSERT_TRUE(raw);
+    cache.Close();
+    ASSERT_TRUE(cache.Write(dir, {{false, nullptr, &*raw}}));
+    kit::Icon copied(cache.IconFor(dir, 0));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(Pixels(copied), Pixels(note));
+    cache.Close();
+    ::DeleteFileA(path.c_str());
+}
+
+TEST(IconCacheFile, AWriteThatFailsLeavesTheOldFile) {
+    const std::string dir = TestDir();
+    const std::string path = dir + "KOV_DOK.BCF";
+    kit::Icon run = ResourceIcon(IDI_KOVRUN);
+    IconCache cache;
+    ASSERT_TRUE(cache.Write(dir, {{false, run.get(), nullptr}}));
+    const std::vector<std::uint8_t> before = ReadAll(path);
+
+    // The temporary file cannot be made where a folder of that name is.
+    ASSERT_TRUE(::CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+    EXPECT_FALSE(cache.Write(dir, {{false, run.get(), nullptr}, {false, run.get(), nullptr}}));
+    EXPECT_EQ(ReadAll(path), before);
+    ::RemoveDirectoryA((path + ".tmp").c_str());
+
+    // No data folder, no file.
+    EXPECT_FALSE(cache.Write("", {{false, run.get(), nullptr}}));
+    EXPECT_FALSE(cache.IconFor("", 0));
+    ::DeleteFileA(path.c_str());
+}
+
+// ---- the whole bar ----
+
+namespace {
+
+constexpr int kItems = 50;
+
+std::function<void(BarApp&)> g_whileRunning;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_whileRunning) return;
+    ::KillTimer(nullptr, timer);
+    auto whileRunning = std::move(g_whileRunning);
+    g_whileRunning = nullptr;
+    whileRunning(*app);
+    ::PostMessageA(app->BarHandle(), WM_CLOSE, 0, 0);
+}
+
+// Starts the bar, lets `whileRunning` look at it, and closes it (which saves).
+void RunBar(std::function<void(BarApp&)> whileRunning) {
+    winetest::MessageBoxes boxes;
+    BarApp app;
+    g_whileRunning = std::move(whileRunning);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    app.Run(::GetModuleHandleA(nullptr), "");
+    ::KillTimer(nullptr, timer);
+    g_whileRunning = nullptr;
+}
+
+void StoreItems(const std::string& dataDir, const std::string& iconFile) {
+    winetest::DeleteSettingsKey();
+    Settings settings(32, 32);
+    settings.notesPath = dataDir;
+    settings.confirmExit = false;
+    std::vector<std::string> lines;
+    for (int i = 0; i < kItems; ++i) {
+        BarItem item;
+        item.path = iconFile;
+        item.iconFile = iconFile;
+        item.iconIndex = i % 8;
+        item.title = "P" + std::to_string(i);
+        lines.push_back(FormatItemLine(item, true));
+    }
+    RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    WriteSettingsValues(store, settings, lines, {}, false);
+}
+
+std::vector<std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (const auto& button : app.Items()) pictures.push_back(Pixels(button->Icon()));
+    return pictures;
+}
+
+std::vector<std::vector<std::uint8_t>> FilePictures(const std::string& file) {
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int i = 0; i < kItems; ++i) {
+        kit::Icon icon(::ExtractIconA(::GetModuleHandleA(nullptr), file.c_str(), static_cast<UINT>(i % 8)));
+        pictures.push_back(Pixels(icon));
+    }
+    return pictures;
+}
+
+}  // namespace
+
+TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
+    const std::string dir = TestDir();
+    const std::string cachePath = dir + "KOV_DOK.BCF";
+    ::DeleteFileA(cachePath.c_str());
+    // A program file of several distinct icons: this test program carries the bar's own.
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string iconFile = dir + "ICONS.EXE";
+    ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
+    const auto fromFile = FilePictures(iconFile);
+    ASSERT_NE(fromFile[0], fromFile[1]);
+
+    // First start: no cache yet; the close saves it with the slots in the item lines.
+    StoreItems(dir, iconFile);
+    RunBar([&](BarApp& app) {
+        ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
+        EXPECT_EQ(ButtonPictures(app), fromFile);
+    });
+    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    const std::vector<std::uint8_t> written = ReadAll(cachePath);
+    ASSERT_EQ(written.size(), 16 + kItems * dialogs::RecordSize(display));
+    {
+        RegistryStore store;
+        ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+        for (int i : {0, 7, 49}) {
+            const auto line = store.ReadText("APP" + std::to_string(i));
+            ASSERT_TRUE(line);
+            const auto item = ParseItemLine(*line);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->iconCacheIndex, i) << *line;
+        }
+    }
+
+    // Second start with the program file gone: only the cache can give the items their icons
+    // (extraction from a missing file gives the default icon).
+    ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
+    RunBar([&](BarApp& app) {
+        ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
+        EXPECT_EQ(ButtonPictures(app), fromFile);
+        // What a missing file would have given instead.
+        EXPECT_NE(fromFile[1], Pixels(app.DefaultIcon()));
+        EXPECT_NE(fromFile[2], Pixels(app.DefaultIcon()));
+    });
+
+    // A damaged cache whose records are in reverse order: it must not be used, so the icons come
+    // from the file in the items' own order.
+    ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
+    std::vector<std::uint8_t> damaged(written.begin(), written.begin() + 16);
+    for (int i = kItems - 1; i >= 0; --i) {
+        const auto at = written.begin() + static_cast<long>(dialogs::RecordOffset(display, static_cast<std::size_t>(i)));
+        damaged.insert(damaged.end(), at, at + static_cast<long>(dialogs::RecordSize(display)));
+    }
+    damaged[8] = 3;  // another version
+    WriteAll(cachePath, damaged);
+    StoreItems(dir, iconFile);
+    RunBar([&](BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
+    // The close wrote a good one again.
+    EXPECT_EQ(ReadAll(cachePath), written);
+
+    // No cache at all: the files again.
+    ASSERT_TRUE(::DeleteFileA(cachePath.c_str()));
+    StoreItems(dir, iconFile);
+    RunBar([&](BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
+
+    winetest::DeleteSettingsKey();
+    ::DeleteFileA(cachePath.c_str());
+    ::DeleteFileA(iconFile.c_str());
+}
