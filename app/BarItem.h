@@ -27,7 +27,10 @@ struct BarItem {
     bool promptForParameters = false;  // for a group item: the group has no tab
     std::int32_t key = 0;              // low byte: the item's key character; 0 for none
 
-    bool IsGroup() const { return IsTool(path, ToolId::Group); }
+    // Group numbers start at 1: a path that merely holds the group text (a program under
+    // C:\KOVGROUPWARE\, or a line without its number) is no group, so it gets no tab and takes
+    // no item with it when deleted.
+    bool IsGroup() const { return groupNumber >= 1 && IsTool(path, ToolId::Group); }
 
     bool operator==(const BarItem& other) const;
     bool operator!=(const BarItem& other) const { return !(*this == other); }

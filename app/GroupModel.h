@@ -46,6 +46,7 @@ std::vector<std::size_t> ItemsToDelete(const List& list, std::size_t index, Item
     std::vector<std::size_t> gone;
     if (index >= list.size()) return gone;
     const BarItem& deleted = itemOf(list[index]);
+    // IsGroup() holds only for numbers of 1 or more, so nothing ever cascades into group 0.
     const bool group = deleted.IsGroup();
     const int number = deleted.groupNumber;
     for (std::size_t i = 0; i < list.size(); ++i)

@@ -4,8 +4,8 @@
 
 namespace items {
 
-MenuItemKind MenuKindOf(std::string_view path) {
-    if (base::Contains(path, "KOVGROUP")) return MenuItemKind::Group;
+MenuItemKind MenuKindOf(std::string_view path, int groupNumber) {
+    if (base::Contains(path, "KOVGROUP") && groupNumber >= 1) return MenuItemKind::Group;
     if (base::Contains(path, "KOVDRIVE")) return MenuItemKind::Drive;
     return MenuItemKind::Ordinary;
 }

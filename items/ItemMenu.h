@@ -20,7 +20,7 @@ enum MenuCommand : int {
 };
 
 enum class MenuItemKind { Ordinary, Group, Drive };
-MenuItemKind MenuKindOf(std::string_view path);
+MenuItemKind MenuKindOf(std::string_view path, int groupNumber);
 
 // The first entry: "%s   Key: %s" with the title and the key character, or "%s   (No Key)".
 // Only the key's low byte is the character; 0 is no key.

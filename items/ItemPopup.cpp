@@ -8,7 +8,7 @@ void PrepareItemPopup(HMENU popup, const BarItem& item) {
     if (!popup) return;
     const std::string first = FirstEntryText(item.title, item.key);
     ::ModifyMenuA(popup, 0, MF_BYPOSITION | MF_STRING, kCmdLaunch, first.c_str());
-    for (const MenuEnable& e : MenuEnables(MenuKindOf(item.path)))
+    for (const MenuEnable& e : MenuEnables(MenuKindOf(item.path, item.groupNumber)))
         ::EnableMenuItem(popup, static_cast<UINT>(e.command), MF_BYCOMMAND | (e.enabled ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
 }
 

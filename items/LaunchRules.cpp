@@ -31,14 +31,14 @@ std::string UpperCase(std::string_view text) {
 
 int RunStateForLaunch(bool shiftHeld, int itemRunState) { return shiftHeld ? 2 : itemRunState; }
 
-LaunchRoute RouteOf(std::string_view path) {
+LaunchRoute RouteOf(std::string_view path, int groupNumber) {
     if (Has(path, "KOVCONFIG")) return LaunchRoute::None;
     if (Has(path, "KOVRUN")) return LaunchRoute::Run;
     if (Has(path, "KOVNOTE")) return LaunchRoute::Note;
     if (Has(path, "KOVPERF")) return LaunchRoute::Perf;
     if (Has(path, "KOVEXIT")) return LaunchRoute::Exit;
     if (Has(path, "KOVPRINT")) return LaunchRoute::Print;
-    if (Has(path, "KOVGROUP")) return LaunchRoute::Group;
+    if (Has(path, "KOVGROUP") && groupNumber >= 1) return LaunchRoute::Group;
     if (Has(path, "KOVDRIVE")) return LaunchRoute::Drive;
     return LaunchRoute::Program;
 }

@@ -22,8 +22,9 @@ int RunStateForLaunch(bool shiftHeld, int itemRunState);
 
 // Who carries out a launch, tested on the path in this order.
 enum class LaunchRoute { None, Run, Note, Perf, Exit, Print, Group, Drive, Program };
-// None for the preferences tool, which is never launched.
-LaunchRoute RouteOf(std::string_view path);
+// None for the preferences tool, which is never launched. A path holding the group text is a group
+// only with a group number of 1 or more; otherwise it is started like any program.
+LaunchRoute RouteOf(std::string_view path, int groupNumber);
 
 // The working-directory step before a start.
 struct DirectoryStep {

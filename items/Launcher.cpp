@@ -186,7 +186,7 @@ void LaunchItem(ItemButton& button, UINT keys) {
     BarItem item = button.Item();
 
     // The preferences tool is known by its registration as well as by its text.
-    const LaunchRoute route = button.IsPreferencesTool() ? LaunchRoute::None : RouteOf(item.path);
+    const LaunchRoute route = button.IsPreferencesTool() ? LaunchRoute::None : RouteOf(item.path, item.groupNumber);
     if (route == LaunchRoute::None) return;
     const int showCommand = RunStateForLaunch((keys & MK_SHIFT) != 0, static_cast<int>(item.runState));
     if (RunToolAction(route, button)) return;

@@ -107,4 +107,21 @@ TEST(Groups, DeletingAGroupTakesOneLevel) {
     EXPECT_TRUE(ItemsToDelete(list, 6, kSelf).empty());
 }
 
+// Only a number of 1 or more makes an item a group: a program that lives under a folder named
+// like the group text, or a stored line that lost its number, is deleted alone and never takes
+// the main group's items with it.
+TEST(Groups, PathWithTheGroupTextButNoNumberIsNoGroup) {
+    BarItem dropped = Item("Ware", 0);
+    dropped.path = "C:\\KOVGROUPWARE\\WARE.EXE";
+    BarItem bare = Item("Bare", 0);
+    bare.path = "KOVGROUP";
+    BarItem negative = Group("Negative", 0, -1);
+    for (const BarItem& suspect : {dropped, bare, negative}) {
+        EXPECT_FALSE(suspect.IsGroup()) << suspect.path;
+        const std::vector<BarItem> list{Item("A", 0), suspect, Item("B", 0), Group("Real", 0, 1), Item("C", 1)};
+        EXPECT_EQ(ItemsToDelete(list, 1, kSelf), (std::vector<std::size_t>{1})) << suspect.path;
+    }
+    EXPECT_TRUE(Group("Real", 0, 1).IsGroup());
+}
+
 }  // namespace

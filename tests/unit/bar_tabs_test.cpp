@@ -57,6 +57,7 @@ std::vector<BarItem> Items() {
         Item("KOVGROUP", "Hidden", 2, 0, true),  // no tab
         Item("KOVGROUP", "Inner", 3, 1, false),  // nested in group 1; still gets its tab
         Item("X:\\KOVGROUP", "Tools", 4, 0, false),
+        Item("C:\\KOVGROUPWARE\\WARE.EXE", "Ware", 0, 0, false),  // no number: no second tab of group 0
     };
 }
 

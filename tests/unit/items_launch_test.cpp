@@ -66,7 +66,10 @@ TEST(LaunchTest, ToolsAreTriedInDispatchOrder) {
         {"C:\\KOVRUNNER\\A.EXE", LaunchRoute::Run},  // containment, as everywhere
         {"C:\\APPS\\EDIT.EXE", LaunchRoute::Program}, {"", LaunchRoute::Program},
     };
-    for (const auto& [path, route] : cases) EXPECT_EQ(RouteOf(path), route) << path;
+    for (const auto& [path, route] : cases) EXPECT_EQ(RouteOf(path, 1), route) << path;
+    // Without a group number the group text is part of a program's path.
+    EXPECT_EQ(RouteOf("C:\\KOVGROUPWARE\\APP.EXE", 0), LaunchRoute::Program);
+    EXPECT_EQ(RouteOf("KOVGROUP", 0), LaunchRoute::Program);
 }
 
 TEST(LaunchTest, WorkingDirectory) {

@@ -13,10 +13,13 @@ TEST(ItemMenuTest, FirstEntryShowsTitleAndKey) {
 }
 
 TEST(ItemMenuTest, KindFromThePath) {
-    EXPECT_EQ(MenuKindOf("C:\\APPS\\EDIT.EXE"), MenuItemKind::Ordinary);
-    EXPECT_EQ(MenuKindOf("KOVGROUP"), MenuItemKind::Group);
-    EXPECT_EQ(MenuKindOf("KOVDRIVE"), MenuItemKind::Drive);
-    EXPECT_EQ(MenuKindOf("X\\KOVDRIVE"), MenuItemKind::Drive);
+    EXPECT_EQ(MenuKindOf("C:\\APPS\\EDIT.EXE", 0), MenuItemKind::Ordinary);
+    EXPECT_EQ(MenuKindOf("KOVGROUP", 1), MenuItemKind::Group);
+    EXPECT_EQ(MenuKindOf("KOVDRIVE", 0), MenuItemKind::Drive);
+    EXPECT_EQ(MenuKindOf("X\\KOVDRIVE", 0), MenuItemKind::Drive);
+    // The group text without a group number is an ordinary program's path.
+    EXPECT_EQ(MenuKindOf("C:\\KOVGROUPWARE\\APP.EXE", 0), MenuItemKind::Ordinary);
+    EXPECT_EQ(MenuKindOf("KOVGROUP", 0), MenuItemKind::Ordinary);
 }
 
 struct EnableCase {
