@@ -95,7 +95,7 @@ ItemKind KindOfItem(std::string_view path) {
 }
 
 std::optional<BarItem> ParseItemLine(std::string_view line) {
-    if (line.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
+    if (line.substr(0, kPrefix.size()) != kPrefix || line.size() > kItemLineCapacity) return std::nullopt;
 
     std::vector<std::size_t> commas;
     for (std::size_t i = 0; i < line.size(); ++i)
@@ -145,3 +145,5 @@ std::string FormatItemLine(const BarItem& item, bool withCacheIndex) {
     if (withCacheIndex) line += "{ICF}" + std::to_string(item.iconCacheIndex);
     return line;
 }
+
+bool ItemLineFits(const BarItem& item) { return FormatItemLine(item, true).size() <= kItemLineCapacity; }

@@ -6,12 +6,21 @@
 
 #include "app/BarItem.h"
 
+// The longest item line that is written or read: four fields of a path's size (path, directory,
+// parameters, icon file), a title and the fixed fields, far above any real path. Lines are read
+// whole up to this length, and no longer line is ever stored, so every line reads back as written.
+constexpr std::size_t kItemLineCapacity = 4 * 260 + 100 + 100;
+
+// Whether the item's stored line stays within kItemLineCapacity.
+bool ItemLineFits(const BarItem& item);
+
 // Which window a stored item becomes.
 enum class ItemKind { Button, PerformanceTool, DriveTool };
 ItemKind KindOfItem(std::string_view path);
 
 // The item a stored line describes, with the fields its window will carry; none when the line
-// is not an item line. Shortened lines are read as far as they go; the rest keeps the defaults.
+// is not an item line (nor one longer than kItemLineCapacity, which was not written by the bar and
+// would be read wrong). Shortened lines are read as far as they go; the rest keeps the defaults.
 std::optional<BarItem> ParseItemLine(std::string_view line);
 
 // The stored line of `item`. The icon cache slot is written only while the icon cache is in use.

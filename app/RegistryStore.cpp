@@ -45,9 +45,9 @@ RegistryStore::Created RegistryStore::OpenForWriting() {
     return key_ ? Created::Ok : Created::ProgramKeyFailed;
 }
 
-std::optional<std::string> RegistryStore::ReadText(const std::string& name) {
+std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, std::size_t capacity) {
     if (!key_) return std::nullopt;
-    // The size first, so a value longer than the read buffer is read whole and then cut.
+    // The size first, so a value longer than the capacity is read whole and then cut.
     DWORD type = 0, size = 0;
     if (::RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
     if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<std::string> RegistryStore::ReadText(const std::string& name) {
         return std::nullopt;
     if (got > size) got = size;
     std::string text(data.data(), got);
-    if (text.size() > kReadCapacity) text.resize(kReadCapacity);
+    if (text.size() > capacity) text.resize(capacity);
     const std::size_t end = text.find('\0');
     if (end != std::string::npos) text.resize(end);
     return text;

@@ -8,9 +8,6 @@
 class RegistryStore : public ValueStore {
 public:
     static constexpr const char* kKeyClass = "KOV";
-    // Stored texts are read through a buffer of this size; longer ones are cut.
-    static constexpr DWORD kReadCapacity = 500;
-
     enum class Opened { Ok, NoSoftware, NoProgramKey };
     // For reading; the program's key (or its parent) missing is NoProgramKey.
     Opened OpenForReading();
@@ -22,11 +19,13 @@ public:
     bool IsOpen() const { return static_cast<bool>(key_); }
     void Close() { key_.reset(); }
 
-    std::optional<std::string> ReadText(const std::string& name) override;
     std::optional<std::uint32_t> ReadNumber(const std::string& name) override;
     bool WriteText(const std::string& name, const std::string& text) override;
     bool WriteNumber(const std::string& name, std::uint32_t value) override;
     void DeleteValue(const std::string& name) override;
+
+protected:
+    std::optional<std::string> ReadTextUpTo(const std::string& name, std::size_t capacity) override;
 
 private:
     kit::RegKey key_;

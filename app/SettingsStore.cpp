@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include "app/ItemLine.h"
 #include "base/Text.h"
 
 namespace {
@@ -13,7 +14,9 @@ class Reader {
 public:
     explicit Reader(ValueStore& store) : store_(store) {}
 
-    std::optional<std::string> Text(const char* name) { return store_.ReadText(name); }
+    std::optional<std::string> Text(const char* name, std::size_t capacity = ValueStore::kTextReadCapacity) {
+        return store_.ReadText(name, capacity);
+    }
 
     void Text(const char* name, std::string& field, std::size_t capacity) {
         if (auto v = Text(name)) field = base::Cut(*v, capacity);
@@ -206,8 +209,9 @@ void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>
     in.Text("NotesPath", s.notesPath, kNotesPathCapacity);
 
     if (itemCount > kMaxStoredItems) itemCount = kMaxStoredItems;
+    // Item lines are read whole; one character more than any written line tells a longer one apart.
     for (long n = 0; n < itemCount; ++n)
-        createItem(in.Text(Indexed("APP", n).c_str()).value_or(std::string()));
+        createItem(in.Text(Indexed("APP", n).c_str(), kItemLineCapacity + 1).value_or(std::string()));
 
     for (int n = 0; n < kRunHistorySlots; ++n)
         if (auto entry = in.Text(Indexed("RUN", n).c_str())) runHistory.push_back(*entry);
@@ -277,8 +281,10 @@ void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector
 
     // The count says how many lines are read back, so it must never cover a line that was not
     // written now: the count stops at the first line that could not be written.
+    // A line the reader could not take back whole is not stored.
     long written = 0;
     for (const std::string& line : itemLines) {
+        if (line.size() > kItemLineCapacity) continue;
         if (!out.Text(Indexed("APP", written), line)) break;
         ++written;
     }

@@ -10,10 +10,25 @@
 
 namespace bar {
 
+namespace {
+
+std::string ShortName(std::string_view name) {
+    const std::string longName(name);
+    const DWORD needed = ::GetShortPathNameA(longName.c_str(), nullptr, 0);
+    if (needed == 0) return {};
+    std::string shortName(needed, '\0');
+    const DWORD length = ::GetShortPathNameA(longName.c_str(), &shortName[0], needed);
+    if (length == 0 || length >= needed) return {};
+    shortName.resize(length);
+    return shortName;
+}
+
+}  // namespace
+
 std::optional<BarItem> ItemForDroppedName(HWND bar, const std::string& name, int currentGroup) {
     const items::FindExecutableFn find = &items::FindProgramFor;
     const items::LoadTextFn text = [](int id) { return kit::LoadText(static_cast<UINT>(id)); };
-    const items::BarDrop drop = items::PlanBarDrop(name, currentGroup, find, text);
+    const items::BarDrop drop = items::PlanBarDrop(name, currentGroup, find, &ShortName, text);
     switch (drop.kind) {
     case items::BarDrop::CreateItem: return drop.item;
     case items::BarDrop::Message: kit::ShowMessage(bar, drop.text, "KovDOK", MB_OK); break;

@@ -1,5 +1,6 @@
 #include "items/DropRules.h"
 
+#include "app/ItemLine.h"
 #include "base/Text.h"
 
 namespace items {
@@ -18,7 +19,41 @@ std::string AfterLastBackslash(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+bool HasComma(std::string_view text) { return text.find(',') != std::string_view::npos; }
+
+// The name as it can be stored: itself without a comma, else its short form; none when that
+// still has one.
+std::optional<std::string> StorableName(std::string_view name, const ShortPathFn& shortPath) {
+    if (!HasComma(name)) return std::string(name);
+    std::string shortName = shortPath ? shortPath(name) : std::string();
+    if (shortName.empty() || HasComma(shortName)) return std::nullopt;
+    return shortName;
+}
+
+BarDrop Refusal(std::string_view name) {
+    BarDrop drop;
+    drop.kind = BarDrop::Message;
+    drop.name = std::string(name);
+    drop.text = CommaRefusalText(name);
+    return drop;
+}
+
+// A line the settings could not read back whole is not made: the name is refused instead.
+BarDrop Checked(BarDrop drop) {
+    if (drop.kind == BarDrop::CreateItem && !ItemLineFits(drop.item)) {
+        drop.kind = BarDrop::ShellError;
+        drop.error = 3;  // "Invalid path."
+    }
+    return drop;
+}
+
 }  // namespace
+
+std::string CommaRefusalText(std::string_view name) {
+    return "KovDOK cannot keep this file on the bar: its name holds\na comma, and so does its short name."
+           "\n\nFileName : " +
+           std::string(name);
+}
 
 ButtonDrop PlanButtonDrop(std::string_view buttonPath, bool isPreferencesTool, std::string_view file) {
     ButtonDrop drop;
@@ -47,14 +82,19 @@ ButtonDrop PlanButtonDrop(std::string_view buttonPath, bool isPreferencesTool, s
     return drop;
 }
 
-BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutableFn& find, const LoadTextFn& text) {
+BarDrop PlanBarDrop(std::string_view dropped, int currentGroup, const FindExecutableFn& find,
+                    const ShortPathFn& shortPath, const LoadTextFn& text) {
     BarDrop drop;
-    drop.name = std::string(name);
-    if (name.size() >= kDropNameCapacity) {
+    drop.name = std::string(dropped);
+    if (dropped.size() >= kDropNameCapacity) {
         drop.kind = BarDrop::ShellError;
         drop.error = 3;  // "Invalid path."
         return drop;
     }
+    const std::optional<std::string> storable = StorableName(dropped, shortPath);
+    if (!storable) return Refusal(dropped);
+    // Messages name the file as it was dropped; the item keeps the form it can store.
+    const std::string_view name = *storable;
     const std::string upper = UpperCase(name);
     for (std::string_view ext : {".EXE", ".PIF", ".COM", ".CMD"}) {
         if (!base::Contains(upper, ext)) continue;
@@ -64,11 +104,11 @@ BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutabl
         drop.item.iconFile = upper;
         drop.item.title = TitleFromPath(upper);
         drop.item.owningGroup = currentGroup;
-        return drop;
+        return Checked(std::move(drop));
     }
     if (name.find('.') == std::string_view::npos) {
         drop.kind = BarDrop::Message;
-        drop.text = text(2) + "\n\nFileName : " + std::string(name);
+        drop.text = text(2) + "\n\nFileName : " + std::string(dropped);
         return drop;
     }
     const FoundProgram found = find ? find(name) : FoundProgram{31, {}};
@@ -77,7 +117,10 @@ BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutabl
         drop.error = found.result;
         return drop;
     }
-    const std::string program = StripQuotes(base::Trim(found.program));
+    const std::string foundProgram = StripQuotes(base::Trim(found.program));
+    const std::optional<std::string> storableProgram = StorableName(foundProgram, shortPath);
+    if (!storableProgram) return Refusal(foundProgram);
+    const std::string& program = *storableProgram;
     drop.kind = BarDrop::CreateItem;
     drop.item.path = program;
     drop.item.directory = UpToLastBackslash(program);
@@ -87,7 +130,7 @@ BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutabl
     drop.item.iconFile = program;
     drop.item.title = base::Cut(AfterLastBackslash(name), kTitleCapacity);
     drop.item.owningGroup = currentGroup;
-    return drop;
+    return Checked(std::move(drop));
 }
 
 }  // namespace items

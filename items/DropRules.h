@@ -45,8 +45,18 @@ struct BarDrop {
     int error = 0;
     std::string name;
 };
-// Programs become items directly; documents through their associated program. `text` gives the
-// string-table entries (2 for a name without extension).
-BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutableFn& find, const LoadTextFn& text);
+// The short (8.3) form of an existing file's name, as GetShortPathNameA gives it; empty when the
+// system has none.
+using ShortPathFn = std::function<std::string(std::string_view name)>;
+
+// Programs become items directly; documents through their associated program. An item line holds
+// no comma, so a name with one is stored in its short form, and refused (a Message naming the file)
+// when that still has one; a name whose item line would not fit is refused as an invalid path.
+// `text` gives the string-table entries (2 for a name without extension).
+BarDrop PlanBarDrop(std::string_view name, int currentGroup, const FindExecutableFn& find,
+                    const ShortPathFn& shortPath, const LoadTextFn& text);
+
+// The message of a name that cannot be stored: it holds a comma, even in its short form.
+std::string CommaRefusalText(std::string_view name);
 
 }  // namespace items

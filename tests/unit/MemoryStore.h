@@ -13,10 +13,10 @@ class MemoryStore : public ValueStore {
 public:
     using Value = std::variant<std::string, std::uint32_t>;
 
-    std::optional<std::string> ReadText(const std::string& name) override {
+    std::optional<std::string> ReadTextUpTo(const std::string& name, std::size_t capacity) override {
         auto it = values.find(name);
         if (it == values.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-        return std::get<std::string>(it->second);
+        return std::get<std::string>(it->second).substr(0, capacity);  // as the registry's reader cuts
     }
     std::optional<std::uint32_t> ReadNumber(const std::string& name) override {
         auto it = values.find(name);

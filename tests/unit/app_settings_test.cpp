@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/ItemLine.h"
 #include "tests/unit/MemoryStore.h"
 
 namespace {
@@ -481,6 +482,31 @@ TEST(SettingsWrite, ShorterListNeverReadsBackStaleLines) {
     EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=1", "ICON=2"}));
     EXPECT_EQ(r.history, (std::vector<std::string>{"A"}));
     EXPECT_EQ(store.Text("APP3"), "ICON=4");  // left in the key; the count keeps it out
+}
+
+// Item lines come back whole up to the cap both sides share, while other texts keep the 500-character
+// read; a line over the cap is never written, so the next items keep their places.
+TEST(SettingsWrite, ItemLinesReadBackWholeUpToTheSharedCap) {
+    const std::string longest = "ICON=" + std::string(kItemLineCapacity - 5, 'p');
+    const std::string beyond = longest + "x";
+    const std::string line678 = "ICON=" + std::string(673, 'q');
+    MemoryStore store;
+    Settings s = Defaults();
+    s.mainGroupName = std::string(700, 'm');
+    WriteSettingsValues(store, s, {line678, beyond, longest, "ICON=B"}, {}, false);
+    EXPECT_EQ(store.Text("NumApps"), "3");
+    const Read r = ReadAll(store);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{line678, longest, "ICON=B"}));
+    EXPECT_EQ(r.settings.mainGroupName, std::string(500, 'm'));
+
+    // A longer line put there by someone else is handed over long enough to be told apart, and is
+    // no item: cut, it would be another one.
+    store.values["APP1"] = beyond + "yz";
+    const Read again = ReadAll(store);
+    ASSERT_EQ(again.lines.size(), 3u);
+    EXPECT_EQ(again.lines[1].size(), kItemLineCapacity + 1);
+    EXPECT_FALSE(ParseItemLine(again.lines[1]).has_value());
+    EXPECT_TRUE(ParseItemLine(longest).has_value());
 }
 
 TEST(SettingsWrite, CountStopsAtALineThatCouldNotBeWritten) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
+
+#include "app/ItemLine.h"
 
 using namespace items;
 
@@ -72,7 +75,7 @@ struct Finder {
 
 TEST(BarDropTest, ProgramBecomesAnItem) {
     Finder find;
-    const BarDrop d = PlanBarDrop("C:\\TOOLS\\Edit.Exe", 3, find.Fn(), Strings);
+    const BarDrop d = PlanBarDrop("C:\\TOOLS\\Edit.Exe", 3, find.Fn(), nullptr, Strings);
     ASSERT_EQ(d.kind, BarDrop::CreateItem);
     EXPECT_EQ(d.item.path, "C:\\TOOLS\\EDIT.EXE");
     EXPECT_EQ(d.item.directory, "C:\\TOOLS\\");
@@ -92,7 +95,7 @@ TEST(BarDropTest, ProgramExtensions) {
     } cases[] = {{"c:\\dos\\go.pif", "c:\\dos\\", "GO"}, {"Run.com", "", "RUN"},
                  {"D:\\A\\B\\make.cmd", "D:\\A\\B\\", "MAKE"}, {"x.exe.bak", "", "X"}};
     for (const Case& c : cases) {
-        const BarDrop d = PlanBarDrop(c.name, 0, nullptr, Strings);
+        const BarDrop d = PlanBarDrop(c.name, 0, nullptr, nullptr, Strings);
         ASSERT_EQ(d.kind, BarDrop::CreateItem) << c.name;
         EXPECT_EQ(d.item.directory, c.directory);
         EXPECT_EQ(d.item.title, c.title);
@@ -101,7 +104,7 @@ TEST(BarDropTest, ProgramExtensions) {
 
 TEST(BarDropTest, NameWithoutExtensionShowsTheMessage) {
     Finder find;
-    const BarDrop d = PlanBarDrop("C:\\TOOLS\\README", 0, find.Fn(), Strings);
+    const BarDrop d = PlanBarDrop("C:\\TOOLS\\README", 0, find.Fn(), nullptr, Strings);
     EXPECT_EQ(d.kind, BarDrop::Message);
     EXPECT_EQ(d.text,
               "The file must have an extension to\nbe associated with an application.\n\nFileName : C:\\TOOLS\\README");
@@ -111,7 +114,7 @@ TEST(BarDropTest, NameWithoutExtensionShowsTheMessage) {
 TEST(BarDropTest, DocumentGoesThroughItsAssociation) {
     Finder find;
     find.answer = {42, "C:\\WINDOWS\\NOTEPAD.EXE"};
-    BarDrop d = PlanBarDrop("C:\\DOCS\\Read.Me.txt", 1, find.Fn(), Strings);
+    BarDrop d = PlanBarDrop("C:\\DOCS\\Read.Me.txt", 1, find.Fn(), nullptr, Strings);
     ASSERT_EQ(d.kind, BarDrop::CreateItem);
     EXPECT_EQ(find.asked, std::vector<std::string>{"C:\\DOCS\\Read.Me.txt"});
     EXPECT_EQ(d.item.path, "C:\\WINDOWS\\NOTEPAD.EXE");
@@ -122,7 +125,7 @@ TEST(BarDropTest, DocumentGoesThroughItsAssociation) {
     EXPECT_EQ(d.item.owningGroup, 1);
 
     find.answer = {42, "\"C:\\PROGRAM FILES\\WRITE.EXE\""};
-    d = PlanBarDrop("C:\\MY DOCS\\A.TXT", 0, find.Fn(), Strings);
+    d = PlanBarDrop("C:\\MY DOCS\\A.TXT", 0, find.Fn(), nullptr, Strings);
     EXPECT_EQ(d.item.path, "C:\\PROGRAM FILES\\WRITE.EXE");
     EXPECT_EQ(d.item.parameters, "\"C:\\MY DOCS\\A.TXT\"");
 }
@@ -130,7 +133,7 @@ TEST(BarDropTest, DocumentGoesThroughItsAssociation) {
 TEST(BarDropTest, FailedLookupIsAShellError) {
     Finder find;
     find.answer = {31, {}};
-    const BarDrop d = PlanBarDrop("C:\\DOCS\\A.XYZ", 0, find.Fn(), Strings);
+    const BarDrop d = PlanBarDrop("C:\\DOCS\\A.XYZ", 0, find.Fn(), nullptr, Strings);
     EXPECT_EQ(d.kind, BarDrop::ShellError);
     EXPECT_EQ(d.error, 31);
     EXPECT_EQ(d.name, "C:\\DOCS\\A.XYZ");
@@ -139,10 +142,73 @@ TEST(BarDropTest, FailedLookupIsAShellError) {
 TEST(BarDropTest, OverlongNameIsRefusedNotCut) {
     Finder find;
     const std::string name = "C:\\" + std::string(5000, 'a') + ".EXE";
-    const BarDrop d = PlanBarDrop(name, 0, find.Fn(), Strings);
+    const BarDrop d = PlanBarDrop(name, 0, find.Fn(), nullptr, Strings);
     EXPECT_EQ(d.kind, BarDrop::ShellError);
     EXPECT_EQ(d.error, 3);
     EXPECT_TRUE(find.asked.empty());
-    EXPECT_EQ(PlanBarDrop("C:\\" + std::string(492, 'a') + ".EXE", 0, nullptr, Strings).kind,
-              BarDrop::CreateItem);  // 499 characters
+}
+
+// The bar writes a dropped program's path into three fields: every item it makes must come back
+// from its stored line as it was made, and a name too long for that is refused, not cut.
+TEST(BarDropTest, ItemLineOfADroppedProgramReadsBackWhole) {
+    for (std::size_t length : {60u, 200u, 340u}) {
+        const std::string name = "C:\\" + std::string(length - 9, 'd') + "\\B.EXE";
+        const BarDrop d = PlanBarDrop(name, 2, nullptr, nullptr, Strings);
+        ASSERT_EQ(d.kind, BarDrop::CreateItem) << length;
+        BarItem made = d.item;
+        CompleteItemFields(made);
+        const std::string line = FormatItemLine(made, true);
+        EXPECT_LE(line.size(), kItemLineCapacity);
+        EXPECT_EQ(ParseItemLine(line), made) << length;
+    }
+    const BarDrop refused = PlanBarDrop("C:\\" + std::string(490, 'd') + "\\B.EXE", 0, nullptr, nullptr, Strings);
+    EXPECT_EQ(refused.kind, BarDrop::ShellError);  // 499 characters, three times over: no line holds it
+    EXPECT_EQ(refused.error, 3);
+}
+
+// A comma ends a field of the item line: a name with one is stored in its short form, and refused
+// with a message naming it when even that has one.
+TEST(BarDropTest, NamesWithACommaAreStoredShortOrRefused) {
+    const std::map<std::string, std::string> shortNames = {
+        {"C:\\Program Files\\Foo, Inc\\foo.exe", "C:\\PROGRA~1\\FOOINC~1\\FOO.EXE"},
+        {"C:\\Docs\\a, b.txt", "C:\\DOCS\\AB~1.TXT"},
+        {"C:\\Viewers, Ltd\\view.exe", "C:\\VIEWER~1\\VIEW.EXE"},
+        {"D:\\No, Short\\x.exe", "D:\\No, Short\\x.exe"},  // a volume without short names
+    };
+    std::vector<std::string> asked;
+    const ShortPathFn shortPath = [&](std::string_view name) {
+        asked.emplace_back(name);
+        const auto it = shortNames.find(std::string(name));
+        return it == shortNames.end() ? std::string() : it->second;
+    };
+    Finder find;
+    find.answer = {42, "C:\\Viewers, Ltd\\view.exe"};
+
+    BarDrop d = PlanBarDrop("C:\\Program Files\\Foo, Inc\\foo.exe", 0, nullptr, shortPath, Strings);
+    ASSERT_EQ(d.kind, BarDrop::CreateItem);
+    EXPECT_EQ(d.item.path, "C:\\PROGRA~1\\FOOINC~1\\FOO.EXE");
+    EXPECT_EQ(d.item.directory, "C:\\PROGRA~1\\FOOINC~1\\");
+    EXPECT_EQ(d.item.title, "FOO");
+    BarItem made = d.item;
+    CompleteItemFields(made);
+    EXPECT_EQ(ParseItemLine(FormatItemLine(made, true)), made);
+
+    // A document with a comma, opened by a program with one: both short.
+    d = PlanBarDrop("C:\\Docs\\a, b.txt", 0, find.Fn(), shortPath, Strings);
+    ASSERT_EQ(d.kind, BarDrop::CreateItem);
+    EXPECT_EQ(d.item.path, "C:\\VIEWER~1\\VIEW.EXE");
+    EXPECT_EQ(d.item.parameters, "C:\\DOCS\\AB~1.TXT");
+    EXPECT_EQ(d.item.title, "AB~1.TXT");
+    EXPECT_EQ(find.asked.back(), "C:\\DOCS\\AB~1.TXT");
+
+    for (const char* unstorable : {"D:\\No, Short\\x.exe", "E:\\Gone, Away\\y.exe"}) {
+        d = PlanBarDrop(unstorable, 0, nullptr, shortPath, Strings);
+        EXPECT_EQ(d.kind, BarDrop::Message) << unstorable;
+        EXPECT_EQ(d.text, CommaRefusalText(unstorable));
+        EXPECT_NE(d.text.find(std::string("FileName : ") + unstorable), std::string::npos);
+    }
+
+    asked.clear();
+    EXPECT_EQ(PlanBarDrop("C:\\TOOLS\\EDIT.EXE", 0, nullptr, shortPath, Strings).kind, BarDrop::CreateItem);
+    EXPECT_TRUE(asked.empty());  // a name without a comma stays as it is
 }

@@ -110,6 +110,7 @@ TEST(AppRegistry, LongTextsAreCutAtTheReadBuffer) {
     RegistryStore store;
     ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
     EXPECT_EQ(store.ReadText("Long"), std::string(500, 'x'));
+    EXPECT_EQ(store.ReadText("Long", 5000), std::string(3000, 'x'));  // item lines ask for more
     EXPECT_EQ(store.ReadText("Exact"), std::string(500, 'y'));
     EXPECT_EQ(store.ReadText("WithTerminator"), "abc");
     EXPECT_FALSE(store.ReadText("Binary").has_value());

@@ -14,13 +14,18 @@
 #include <vector>
 
 #include "app/BarApp.h"
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
 #include "bar/FakeSysMenu.h"
 #include "items/ItemButton.h"
+#include "items/Launcher.h"
 #include "kit/Dialog.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
+#include "support/LaunchRecord.h"
 #include "support/PopupMenus.h"
 #include "support/WineSupport.h"
 
@@ -170,6 +175,76 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
         ASSERT_EQ(read, ERROR_SUCCESS) << name;
         EXPECT_NE(std::string(line).find("C:\\TOOLS\\EDIT.EXE"), std::string::npos) << line;
     });
+}
+
+// The item lines in the key as the next start reads them.
+std::vector<BarItem> StoredItems() {
+    std::vector<BarItem> items;
+    RegistryStore store;
+    if (store.OpenForReading() != RegistryStore::Opened::Ok) return items;
+    Settings settings(32, 32);
+    std::vector<std::string> history;
+    ReadSettingsValues(store, settings, history, ScreenSize{1024, 768}, [&](const std::string& line) {
+        if (auto item = ParseItemLine(line)) items.push_back(*item);
+    });
+    return items;
+}
+
+// A dropped program's path goes into three fields of its line, so a long path makes a line far
+// over the 500 characters other values are read with: it must come back whole.
+TEST(BarWindow, DroppedProgramWithALongPathIsReadBackWhole) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        const std::string name = "C:\\" + std::string(200, 'd') + "\\Tool.Exe";
+        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({name})), 0);
+        const BarItem& made = app.Items().back()->Item();
+        ASSERT_EQ(made.path, items::UpperCase(name));
+        ASSERT_GT(FormatItemLine(made, true).size(), 600u);
+        const std::vector<BarItem> stored = StoredItems();
+        ASSERT_EQ(stored.size(), app.Items().size());
+        for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(stored[i], app.Items()[i]->Item()) << i;
+    });
+}
+
+// A comma would end a field of the item line: the dropped program is kept by its short name, which
+// reads back as it was made and still starts the program.
+TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    const std::string base = std::string(temp) + "kovcomma" + std::to_string(::GetCurrentProcessId());
+    const std::string folder = base + "\\Foo, Inc";
+    const std::string program = folder + "\\foo.exe";
+    const std::string record = base + "\\record.txt";
+    ::CreateDirectoryA(base.c_str(), nullptr);
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(::CopyFileA((winetest::ModuleDirectory() + "kov_record.exe").c_str(), program.c_str(), FALSE));
+    ::SetEnvironmentVariableA("KOV_RECORD_FILE", record.c_str());
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        const std::size_t before = app.Items().size();
+        s.boxes.clear();
+        ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({program})), 0);
+        ASSERT_EQ(app.Items().size(), before + 1);
+        EXPECT_TRUE(s.boxes.empty());
+        ItemButton& button = *app.Items().back();
+        const BarItem made = button.Item();
+        EXPECT_EQ(made.path.find(','), std::string::npos) << made.path;
+        EXPECT_EQ(made.directory.find(','), std::string::npos) << made.directory;
+        EXPECT_NE(::GetFileAttributesA(made.path.c_str()), INVALID_FILE_ATTRIBUTES) << made.path;
+        const std::vector<BarItem> stored = StoredItems();
+        ASSERT_EQ(stored.size(), app.Items().size());
+        EXPECT_EQ(stored.back(), made);
+
+        items::LaunchItem(button, 0);
+        const winetest::Record r = winetest::ReadRecord(record, 20000);
+        EXPECT_FALSE(r.empty()) << "the short name did not start the program";
+        EXPECT_TRUE(s.boxes.empty());
+    });
+    ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
+    ::DeleteFileA(record.c_str());
+    ::DeleteFileA(program.c_str());
+    ::RemoveDirectoryA(folder.c_str());
+    ::RemoveDirectoryA(base.c_str());
 }
 
 TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
