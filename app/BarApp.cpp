@@ -246,6 +246,11 @@ void BarApp::CreateFonts() {
         RecreateTabFont();
 }
 
+HFONT BarApp::RecreateAsciiFont() {
+    asciiFont_ = MakeFont(settings_.asciiFont);
+    return asciiFont_.get();
+}
+
 HFONT BarApp::RecreateTabFont() {
     tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
     return tabFont_.get();

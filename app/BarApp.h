@@ -100,6 +100,8 @@ public:
     HFONT TabFont() const { return tabFont_.get(); }
     HFONT AsciiFont() const { return asciiFont_.get(); }
     void CreateFonts();
+    // The ASCII list font made anew from its setting (the chart's font choice); the old one is gone.
+    HFONT RecreateAsciiFont();
     // A new tab font for the tab style (escapement 900 for the left strip).
     HFONT RecreateTabFont();
     void Ctl3dColorChange() { ctl3d_.ColorChange(); }

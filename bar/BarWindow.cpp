@@ -14,6 +14,7 @@
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
+#include "tools/AsciiChart.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP),
     kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP_KEY),
     kit::OnCommand<&BarWindow::OnAbout>(IDM_BAR_ABOUT),
+    kit::OnCommand<&BarWindow::OnAsciiChart>(IDM_BAR_ASCII_CHART),
 };
 
 BarWindow::BarWindow(bool halfHeightCaption)
@@ -289,6 +291,8 @@ void BarWindow::OnHelp() {
 }
 
 void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, BarApp::Get().ProgramIcon()); }
+
+void BarWindow::OnAsciiChart() { tools::ShowAsciiChart(hwnd_); }
 
 // ---- layout and placement ----
 

@@ -93,6 +93,7 @@ private:
     void OnMoveItem();
     void OnHelp();
     void OnAbout();
+    void OnAsciiChart();
 
     void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);

@@ -1,0 +1,97 @@
+#include "support/RunningBar.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
+#include "items/ItemButton.h"
+#include "kit/Application.h"
+
+namespace winetest {
+
+namespace {
+
+std::function<void()> g_onRunning;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_onRunning) return;
+    ::KillTimer(nullptr, timer);
+    auto onRunning = std::move(g_onRunning);
+    g_onRunning = nullptr;
+    onRunning();
+}
+
+}  // namespace
+
+BarItem ProgramItem(const std::string& path, const std::string& title, int owningGroup) {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    item.owningGroup = owningGroup;
+    return item;
+}
+
+BarItem GroupItem(int number, const std::string& title, int owningGroup) {
+    BarItem item;
+    item.path = "KOVGROUP";
+    item.title = title;
+    item.groupNumber = number;
+    item.owningGroup = owningGroup;
+    return item;
+}
+
+void SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust,
+             const std::vector<std::string>& runHistory) {
+    Settings s(32, 32);
+    s.notesPath = "C:\\kovdata\\";
+    s.confirmExit = false;
+    if (adjust) adjust(s);
+    std::vector<std::string> lines;
+    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
+    RegistryStore store;
+    if (store.OpenForWriting() != RegistryStore::Created::Ok) return;
+    WriteSettingsValues(store, s, lines, runHistory, false);
+}
+
+bool RunBar(const std::function<void(BarApp&)>& whileRunning) {
+    BarApp app;
+    bool ran = false;
+    g_onRunning = [&app, &ran, whileRunning] {
+        ran = true;
+        whileRunning(app);
+        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    app.Run(::GetModuleHandleA(nullptr), "");
+    ::KillTimer(nullptr, timer);
+    g_onRunning = nullptr;
+    return ran;
+}
+
+ItemButton* FindItem(BarApp& app, const std::string& title) {
+    for (const auto& b : app.Items())
+        if (b->Item().title == title) return b.get();
+    return nullptr;
+}
+
+std::string StoredValue(const std::string& name) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return "<no key>";
+    DWORD size = 0, type = 0;
+    std::string value = "<missing>";
+    if (::RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+        std::string data(size + 1, '\0');
+        if (::RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &size) ==
+            ERROR_SUCCESS)
+            value = std::string(data.c_str());
+    }
+    ::RegCloseKey(key);
+    return value;
+}
+
+}  // namespace winetest

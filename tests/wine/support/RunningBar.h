@@ -1,0 +1,32 @@
+// A whole bar in the test process: stored settings to start from, and a run from start-up to close.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/BarItem.h"
+#include "app/Settings.h"
+
+class ItemButton;
+
+namespace winetest {
+
+BarItem ProgramItem(const std::string& path, const std::string& title, int owningGroup = 0);
+BarItem GroupItem(int number, const std::string& title, int owningGroup = 0);
+
+// Writes stored settings with these items (data folder set, no exit question), so that the bar
+// starts without asking anything.
+void SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {},
+             const std::vector<std::string>& runHistory = {});
+
+// Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over, then the
+// bar is closed. False when start-up never finished.
+bool RunBar(const std::function<void(BarApp&)>& whileRunning);
+
+ItemButton* FindItem(BarApp& app, const std::string& title);
+
+// The stored text value `name` of the settings key; "<missing>" when absent.
+std::string StoredValue(const std::string& name);
+
+}  // namespace winetest

@@ -1,0 +1,42 @@
+// The ASCII chart: a modeless list of the 256 character codes; a line's character can be copied
+// to the clipboard, and the list's font chosen.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+#include "kit/Dialog.h"
+#include "kit/MessageTable.h"
+
+namespace tools {
+
+class AsciiChart : public kit::Dialog {
+public:
+    // A new chart each time, owned by `bar`, showing the ASCII list font; it deletes itself when
+    // its window goes. Null when the window could not be made.
+    static AsciiChart* Open(HWND bar);
+    // The charts that are open now.
+    static const std::vector<AsciiChart*>& OpenCharts();
+
+    // Copies the character of the selected line; nothing without a selection.
+    void CopySelection();
+    // Puts the ASCII list font on the list.
+    void TakeListFont(HFONT font);
+
+protected:
+    bool OnInitDialog() override;
+    bool Route(const kit::Msg& m, LRESULT& result) override;
+    void OnWindowGone() override;
+
+private:
+    AsciiChart();
+    ~AsciiChart() override;
+    void OnFont();
+
+    static const kit::MessageTable<AsciiChart> messages_;
+};
+
+// The bar's chart command: opens one more chart.
+void ShowAsciiChart(HWND bar);
+
+}  // namespace tools

@@ -1,0 +1,93 @@
+#include "tools/RunDialog.h"
+
+#include <commdlg.h>
+
+#include "app/BarApp.h"
+#include "kit/Window.h"
+#include "resource.h"
+#include "tools/RunHistory.h"
+
+namespace tools {
+
+namespace {
+
+constexpr DWORD kFileBufferSize = 250;
+constexpr DWORD kFileTitleSize = 512;
+
+// Pairs of description and pattern, each ended by a zero, the whole list by one more.
+constexpr char kBrowseFilter[] =
+    "Applications\0*.EXE;*.COM\0"
+    "Batch Files\0*.BAT\0"
+    "CMD Files\0*.CMD\0"
+    "PIF Files\0*.PIF\0"
+    "Text Documents\0*.TXT;*.DOC;*.AP;*.ME;*.WP;*.WRI\0"
+    "Graphics\0*.BMP;*.CDR;*.WMF;*.TIF;*.GIF\0"
+    "All Files (*.*)  \0*.*\0";
+
+}  // namespace
+
+const kit::MessageTable<RunDialog> RunDialog::messages_ = {
+    kit::OnCommand<&RunDialog::OnBrowse>(IDC_RUN_BROWSE),
+};
+
+RunDialog::RunDialog(std::vector<std::string>& history) : kit::Dialog(IDD_RUN_TOOL), history_(history) {}
+
+bool RunDialog::OnInitDialog() {
+    const HWND combo = Item(IDC_RUN_COMMAND);
+    for (const std::string& entry : history_)
+        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    return true;
+}
+
+bool RunDialog::Route(const kit::Msg& m, LRESULT& result) {
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
+}
+
+void RunDialog::OnBrowse() {
+    std::vector<char> file(kFileBufferSize, '\0');
+    std::vector<char> title(kFileTitleSize, '\0');
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hwnd_;
+    ofn.lpstrFilter = kBrowseFilter;
+    ofn.nFilterIndex = 0;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = kFileBufferSize;
+    ofn.lpstrFileTitle = title.data();
+    ofn.nMaxFileTitle = kFileTitleSize;
+    ofn.lpstrTitle = "Select A File To Run";
+    ofn.lpstrDefExt = "EXE";
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    if (!::GetOpenFileNameA(&ofn)) return;
+    file.back() = '\0';
+    SetItemText(IDC_RUN_COMMAND, file.data());
+}
+
+std::vector<std::string> RunDialog::ListEntries() const {
+    const HWND combo = Item(IDC_RUN_COMMAND);
+    std::vector<std::string> entries;
+    const LRESULT count = ::SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = ::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length == CB_ERR) continue;
+        std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        entries.emplace_back(text.data());
+    }
+    return entries;
+}
+
+void RunDialog::OnOK() {
+    command_ = RunCommandText(ItemText(IDC_RUN_COMMAND));
+    ::SendMessageA(Item(IDC_RUN_COMMAND), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(command_.c_str()));
+    history_ = RebuildRunHistory(ListEntries());
+    End(IDOK);
+}
+
+std::string ShowRunDialog(HWND parent) {
+    RunDialog dialog(BarApp::Get().RunHistory());
+    if (dialog.DoModal(parent) != IDOK) return {};
+    return dialog.Command();
+}
+
+}  // namespace tools
