@@ -396,7 +396,7 @@ TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
                                        nullptr, nullptr, nullptr);
         ::SetForegroundWindow(other);
         ::SetFocus(other);
-        winetest::PumpUntil([&] { return bar.TuckedAway(); }, 2000);
+        winetest::PumpUntil([&] { return bar.TuckedAway(); });
         RECT away{};
         ::GetWindowRect(bar.Handle(), &away);
         EXPECT_TRUE(bar.TuckedAway());
@@ -405,7 +405,7 @@ TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
 
         ::SetForegroundWindow(bar.Handle());
         ::SetFocus(bar.Handle());
-        winetest::PumpUntil([&] { return !bar.TuckedAway(); }, 2000);
+        winetest::PumpUntil([&] { return !bar.TuckedAway(); });
         RECT back{};
         ::GetWindowRect(bar.Handle(), &back);
         EXPECT_FALSE(bar.TuckedAway());

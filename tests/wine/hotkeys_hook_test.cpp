@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,8 +81,13 @@ protected:
         ASSERT_TRUE(winetest::PumpUntil([&] { return ::GetForegroundWindow() == peerWindow_; }));
         reports_.clear();
         hktest::Chord(keys);
-        // The last release reaches whichever window is in front then; give both time to report.
-        winetest::PumpFor(400);
+        // Either the peer gets the first key's release (let go last), so every key before it was
+        // handled; or the hook took the combination in the peer and the bar came to the front,
+        // which it does only once the peer has handled every key up to the combination's own.
+        char last[8];
+        std::snprintf(last, sizeof last, "U%X", static_cast<unsigned>(*keys.begin()));
+        EXPECT_TRUE(winetest::PumpUntil([&] { return PeerGot(last) || ::GetForegroundWindow() == bar_; }))
+            << "the chord reached neither the peer nor the bar: " << Reports();
     }
 
     bool PeerGot(const std::string& report) const {
@@ -183,7 +189,7 @@ TEST(HotKeyLibrary, SharedStateIsSeenByAnotherProcess) {
 TEST(HotKeyLibrary, RefusedHookIsReportedAndLeavesNothingToFree) {
     std::string text, caption;
     std::thread answer([&] {
-        for (int i = 0; i < 200; ++i) {
+        for (const DWORD start = ::GetTickCount(); ::GetTickCount() - start < winetest::kWaitMs;) {
             HWND box = ::FindWindowA("#32770", "KovDOK");
             if (box) {
                 char buffer[256] = {};

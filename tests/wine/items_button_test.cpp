@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -150,8 +151,7 @@ protected:
         ::RemoveDirectoryA(scratch_.c_str());
     }
 
-    Record WaitForRecord(DWORD timeoutMs = 5000) { return winetest::ReadRecord(record_, timeoutMs); }
-    bool NothingStarted() { return WaitForRecord(1500).empty(); }
+    Record WaitForRecord() { return winetest::ReadRecord(record_); }
 
     static void DoubleClick(ItemButton& b, UINT keys = 0) {
         ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, keys, MAKELPARAM(5, 5));
@@ -241,8 +241,7 @@ TEST_F(Buttons, ParameterPromptReplacesTheParametersForOneLaunchAndCancelStartsN
             promptOwner = ::GetWindow(d.Handle(), GW_OWNER);
             winetest::Click(d.Handle(), IDCANCEL);
         });
-        DoubleClick(*b);
-        EXPECT_TRUE(NothingStarted());
+        EXPECT_TRUE(winetest::StartsNothing([&] { DoubleClick(*b); }));
         EXPECT_EQ(b->Item().parameters, "KEPT");
         EXPECT_EQ(promptOwner, app.BarHandle());  // the button's top-level window
 
@@ -264,10 +263,10 @@ TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick
     RunBar([&](BarApp& app) {
         ItemButton* one = Find(app, "One");
         ItemButton* two = Find(app, "Two");
-        Click(*one, POINT{-50, -50});  // let go outside: current, nothing started
+        // Let go outside: current, nothing started.
+        EXPECT_TRUE(winetest::StartsNothing([&] { Click(*one, POINT{-50, -50}); }));
         EXPECT_EQ(app.CurrentItem(), one);
         EXPECT_TRUE(one->IsCurrent());
-        EXPECT_TRUE(NothingStarted());
 
         Click(*two);
         EXPECT_EQ(app.CurrentItem(), two);
@@ -280,9 +279,8 @@ TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick
 TEST_F(Buttons, ClickWithoutSingleClickOnlySelects) {
     Seed({Program(recorder_, "One")});
     RunBar([&](BarApp& app) {
-        Click(*Find(app, "One"));
+        EXPECT_TRUE(winetest::StartsNothing([&] { Click(*Find(app, "One")); }));
         EXPECT_EQ(app.CurrentItem(), Find(app, "One"));
-        EXPECT_TRUE(NothingStarted());
     });
 }
 
@@ -399,8 +397,8 @@ TEST_F(Buttons, SingleRightClickLaunchesUnlessShiftOrCtrlIsHeld) {
         EXPECT_FALSE(WaitForRecord().empty());
         EXPECT_EQ(menus, 0);
         for (UINT keys : {static_cast<UINT>(MK_SHIFT), static_cast<UINT>(MK_CONTROL)}) {
-            ::SendMessageA(b->Handle(), WM_RBUTTONUP, keys, MAKELPARAM(4, 4));
-            EXPECT_TRUE(NothingStarted()) << keys;
+            EXPECT_TRUE(winetest::StartsNothing([&] { ::SendMessageA(b->Handle(), WM_RBUTTONUP, keys, MAKELPARAM(4, 4)); }))
+                << keys;
         }
         EXPECT_EQ(menus, 2);
     });
@@ -473,6 +471,19 @@ void CtrlDrag(POINT from, POINT to) {
     send(0, VK_CONTROL, true);
 }
 
+// The drag from a second thread, handled here until every input it made has been dealt with (the
+// drag loop reads the mouse's state, so a loaded machine may see the moves only afterwards).
+void DragAndSettle(POINT from, POINT to) {
+    std::atomic<bool> done{false};
+    std::thread mouse([&] {
+        CtrlDrag(from, to);
+        done = true;
+    });
+    winetest::PumpUntil([&] { return done.load(); });
+    mouse.join();
+    winetest::PumpUntil([] { return HIWORD(::GetQueueStatus(QS_INPUT)) == 0 && ::GetCapture() == nullptr; });
+}
+
 POINT CentreOf(HWND hwnd) {
     RECT r{};
     ::GetWindowRect(hwnd, &r);
@@ -483,13 +494,8 @@ TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
     Seed({Program(recorder_, "A"), Program(recorder_, "B"), Program(recorder_, "C")});
     RunBar([&](BarApp& app) {
         ::SetForegroundWindow(app.BarHandle());
-        winetest::PumpFor(200);
-        const POINT from = CentreOf(Find(app, "C")->Handle());
-        const POINT to = CentreOf(Find(app, "A")->Handle());
-        std::thread mouse(CtrlDrag, from, to);
-        winetest::PumpUntil([&] { return Titles(app) == "C;A;B;"; }, 4000);
-        mouse.join();
-        winetest::PumpFor(200);
+        winetest::PumpUntil([&] { return ::GetForegroundWindow() == app.BarHandle(); });
+        DragAndSettle(CentreOf(Find(app, "C")->Handle()), CentreOf(Find(app, "A")->Handle()));
         EXPECT_EQ(Titles(app), "C;A;B;");
         // Saved in the new order.
         EXPECT_NE(StoredText("APP0").find(",0,C,"), std::string::npos) << StoredText("APP0");
@@ -500,6 +506,7 @@ TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
 TEST_F(Buttons, PressedFollowsTheMouseWhileTheButtonIsHeld) {
     Seed({Program(recorder_, "Rec")});
     RunBar([&](BarApp& app) {
+        const DWORD starts = winetest::ProcessesStarted();
         ItemButton* b = Find(app, "Rec");
         ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
         EXPECT_TRUE(b->IsPressed());
@@ -514,13 +521,14 @@ TEST_F(Buttons, PressedFollowsTheMouseWhileTheButtonIsHeld) {
         // Not held any more: moving over it changes nothing.
         ::SendMessageA(b->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
         EXPECT_FALSE(b->IsPressed());
-        EXPECT_TRUE(NothingStarted());
+        EXPECT_EQ(winetest::ProcessesStarted(), starts);
     });
 }
 
 TEST_F(Buttons, CaptureTakenAwayWhileHeldEndsThePressForEveryButton) {
     Seed({Program(recorder_, "Rec"), Program(recorder_, "Other")});
     RunBar([&](BarApp& app) {
+        const DWORD starts = winetest::ProcessesStarted();
         ItemButton* b = Find(app, "Rec");
         ItemButton* other = Find(app, "Other");
         ASSERT_TRUE(b && other);
@@ -542,7 +550,7 @@ TEST_F(Buttons, CaptureTakenAwayWhileHeldEndsThePressForEveryButton) {
         app.DeleteItem(*b);
         ::SendMessageA(other->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
         EXPECT_FALSE(other->IsPressed());
-        EXPECT_TRUE(NothingStarted());
+        EXPECT_EQ(winetest::ProcessesStarted(), starts);
     });
 }
 
@@ -550,6 +558,7 @@ TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
     Seed({Group(1, "Tools"), Program(recorder_, "Inner", "", "", 1), Program("KOVPRINT", "Print")});
     winetest::MessageBoxes boxes;
     RunBar([&](BarApp& app) {
+        const DWORD starts = winetest::ProcessesStarted();
         DoubleClick(*Find(app, "Tools"));
         EXPECT_EQ(app.CurrentGroup(), 1);
         EXPECT_TRUE(::IsWindowVisible(Find(app, "Inner")->Handle()));
@@ -564,7 +573,7 @@ TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
                   "This is the PRINT Tool.  You must start this\ntool by dragging a document to it.");
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Print Tool");
         EXPECT_EQ(boxes.Calls()[0].owner, print->Handle());
-        EXPECT_TRUE(NothingStarted());
+        EXPECT_EQ(winetest::ProcessesStarted(), starts);
         // Neither start set the launch indicator.
         EXPECT_FALSE(items::LaunchIndicatorOn());
     });
@@ -644,10 +653,7 @@ TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
         ::ClientToScreen(app.BarHandle(), &to);
         ASSERT_EQ(::WindowFromPoint(to), app.BarHandle());
 
-        std::thread mouse(CtrlDrag, CentreOf(Find(app, "B")->Handle()), to);
-        winetest::PumpUntil([&] { return Find(app, "B")->Item().owningGroup == 1; }, 4000);
-        mouse.join();
-        winetest::PumpFor(200);
+        DragAndSettle(CentreOf(Find(app, "B")->Handle()), to);
         EXPECT_EQ(Find(app, "B")->Item().owningGroup, 1);
         EXPECT_FALSE(::IsWindowVisible(Find(app, "B")->Handle()));  // the main group is still shown
         EXPECT_NE(StoredText("APP2").find("#0@1"), std::string::npos) << StoredText("APP2");
@@ -655,10 +661,7 @@ TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
         // Let go on the bar away from any tab, or outside the bar: nothing changes.
         RECT bar{};
         ::GetWindowRect(app.BarHandle(), &bar);
-        std::thread away(CtrlDrag, CentreOf(Find(app, "A")->Handle()), POINT{bar.right + 100, bar.bottom + 100});
-        winetest::PumpFor(1500);
-        away.join();
-        winetest::PumpFor(200);
+        DragAndSettle(CentreOf(Find(app, "A")->Handle()), POINT{bar.right + 100, bar.bottom + 100});
         EXPECT_EQ(Titles(app), "A;Tools;B;");
         EXPECT_EQ(Find(app, "A")->Item().owningGroup, 0);
     });
@@ -680,7 +683,7 @@ TEST_F(Buttons, TextDocumentItemOpensInNotepad) {
         DoubleClick(*b);
         HWND notepad = nullptr;
         EXPECT_TRUE(
-            winetest::PumpUntil([&] { return (notepad = winetest::FindNotepadWith("kovreadme")) != nullptr; }, 10000));
+            winetest::PumpUntil([&] { return (notepad = winetest::FindNotepadWith("kovreadme")) != nullptr; }));
         if (notepad) {
             DWORD pid = 0;
             ::GetWindowThreadProcessId(notepad, &pid);
@@ -704,6 +707,7 @@ TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
     Seed({});
     winetest::MessageBoxes boxes;
     RunBar([&](BarApp& app) {
+        const DWORD starts = winetest::ProcessesStarted();
         // Made on the running bar, as an import or a drop makes them: the stored settings are read
         // through a buffer of their own.
         ItemButton* path = app.CreateItem(Program(longPath, "LongPath"));
@@ -718,7 +722,7 @@ TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
         EXPECT_EQ(boxes.Calls()[1].text, longDir.substr(0, 299));
         EXPECT_EQ(boxes.Calls()[1].caption, "Error switching directory");
         EXPECT_EQ(boxes.Calls()[2].text, recorder_ + "\nError Running Application");
-        EXPECT_TRUE(NothingStarted());
+        EXPECT_EQ(winetest::ProcessesStarted(), starts);
     });
 }
 

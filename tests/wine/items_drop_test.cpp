@@ -35,8 +35,8 @@ protected:
         ::DeleteFileA(record_.c_str());
         ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
     }
-    std::string RecordedCommand(DWORD timeoutMs = 5000) {
-        winetest::Record r = winetest::ReadRecord(record_, timeoutMs);
+    std::string RecordedCommand() {
+        winetest::Record r = winetest::ReadRecord(record_);
         return r["command"];
     }
 
@@ -64,8 +64,7 @@ TEST_F(Drops, ToolsThatTakeNoFilesAndThePreferencesToolIgnoreIt) {
         items::DropOnButton(button_, path, false, "C:\\A.TXT");
         EXPECT_TRUE(boxes.Calls().empty()) << path;
     }
-    items::DropOnButton(button_, recorder_, true, "C:\\A.TXT");
-    EXPECT_EQ(RecordedCommand(1500), "");
+    EXPECT_TRUE(winetest::StartsNothing([&] { items::DropOnButton(button_, recorder_, true, "C:\\A.TXT"); }));
 }
 
 TEST_F(Drops, PrintToolReportsWhatTheShellCouldNotDo) {
@@ -88,8 +87,7 @@ TEST_F(Drops, PrintToolReportsWhatTheShellCouldNotDo) {
 TEST_F(Drops, OversizedNamesStartNothing) {
     const std::string longName = "C:\\" + std::string(5000, 'n') + ".TXT";
     winetest::MessageBoxes boxes;
-    items::DropOnButton(button_, recorder_, false, longName);
-    EXPECT_EQ(RecordedCommand(1500), "");
+    EXPECT_TRUE(winetest::StartsNothing([&] { items::DropOnButton(button_, recorder_, false, longName); }));
     EXPECT_TRUE(boxes.Calls().empty());  // as a failed start after a drop is silent
 
     items::DropOnButton(button_, "KOVPRINT", false, longName);
@@ -97,8 +95,8 @@ TEST_F(Drops, OversizedNamesStartNothing) {
     EXPECT_NE(boxes.Calls()[0].text.find("Reported Error Number : 2\n\nFile was not found."), std::string::npos);
 
     // A program path that leaves no room for the name within the command's 503 characters.
-    items::DropOnButton(button_, recorder_ + std::string(480, ' '), false, "C:\\DOCS\\LETTER.TXT");
-    EXPECT_EQ(RecordedCommand(1500), "");
+    EXPECT_TRUE(winetest::StartsNothing(
+        [&] { items::DropOnButton(button_, recorder_ + std::string(480, ' '), false, "C:\\DOCS\\LETTER.TXT"); }));
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ protected:
     }
 
     // Waits for the helper's record; empty when nothing was started.
-    Record WaitForRecord(DWORD timeoutMs = 5000) { return winetest::ReadRecord(record_, timeoutMs); }
-    bool NothingStarted() { return WaitForRecord(1500).empty(); }
+    Record WaitForRecord() { return winetest::ReadRecord(record_); }
 
     std::string MakeDirectory(const std::string& name) {
         const std::string dir = scratch_ + name;
@@ -127,11 +126,12 @@ TEST_F(Launches, OversizedValuesAreRefusedWithTheRunError) {
     };
     for (const Case& c : cases) {
         winetest::MessageBoxes boxes;
-        items::StartProgram(c.directory, c.program, c.parameters, SW_SHOWNORMAL, std::nullopt);
+        EXPECT_TRUE(winetest::StartsNothing(
+            [&] { items::StartProgram(c.directory, c.program, c.parameters, SW_SHOWNORMAL, std::nullopt); }))
+            << c.what;
         ASSERT_EQ(boxes.Calls().size(), 1u) << c.what;
         const std::string& text = boxes.Calls()[0].text;
         EXPECT_EQ(text, c.program.substr(0, 399) + "\nError Running Application") << c.what;
-        EXPECT_TRUE(NothingStarted()) << c.what;
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(Launches, TextDocumentOpensInNotepad) {
     winetest::MessageBoxes boxes;
     items::StartProgram("", doc, "", SW_SHOWNORMAL, std::nullopt);
     HWND notepad = nullptr;
-    EXPECT_TRUE(winetest::PumpUntil([&] { return (notepad = winetest::FindNotepadWith("kovnote")) != nullptr; }, 10000));
+    EXPECT_TRUE(winetest::PumpUntil([&] { return (notepad = winetest::FindNotepadWith("kovnote")) != nullptr; }));
     if (!hadTxt) winetest::DeleteKeyTree(HKEY_CLASSES_ROOT, ".txt");
     EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
     if (notepad) {
@@ -307,21 +307,19 @@ TEST(LaunchIndicator, OnUntilItsTimerFiresOnce) {
     const DWORD start = ::GetTickCount();
     items::SetLaunchIndicator(window, 300);
     EXPECT_TRUE(items::LaunchIndicatorOn());
-    winetest::PumpFor(150);
-    EXPECT_TRUE(items::LaunchIndicatorOn());
-    EXPECT_TRUE(winetest::PumpUntil([] { return !items::LaunchIndicatorOn(); }, 3000));
-    EXPECT_GE(::GetTickCount() - start, 280u);
+    EXPECT_TRUE(winetest::PumpUntil([] { return !items::LaunchIndicatorOn(); }));
+    EXPECT_GE(::GetTickCount() - start, 280u);  // on for its whole period, however slow the machine
     winetest::PumpFor(700);  // one shot: no second "off"
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 
-    // A second launch before the first one's end restarts the period.
+    // A second launch before the first one's end restarts the period (no message is handled between
+    // the two, so the first timer cannot have fired).
     told.clear();
     items::SetLaunchIndicator(window, 200);
-    winetest::PumpFor(100);
+    const DWORD restart = ::GetTickCount();
     items::SetLaunchIndicator(window, 400);
-    winetest::PumpFor(200);
-    EXPECT_TRUE(items::LaunchIndicatorOn());
-    EXPECT_TRUE(winetest::PumpUntil([] { return !items::LaunchIndicatorOn(); }, 3000));
+    EXPECT_TRUE(winetest::PumpUntil([] { return !items::LaunchIndicatorOn(); }));
+    EXPECT_GE(::GetTickCount() - restart, 380u);
     EXPECT_EQ(told, (std::vector<bool>{true, true, false}));
 
     // The launching window goes before its timer fires: the indicator must not stay on.

@@ -7,10 +7,8 @@
 bar_title='KovDOK V6.01'
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 # Without a window manager Wine takes up to 2 seconds to take a closed window off the display.
-gone() {
-  for _ in $(seq 40); do visible "$1" || return 0; sleep 0.1; done
-  return 1
-}
+hidden() { ! visible "$1"; }
+gone() { wait_for hidden "$1"; }
 # Clicks a button of a window (and fills its edit field), without relying on the keyboard focus.
 answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
 
@@ -27,13 +25,13 @@ key_dump() { wine reg query "$KOV_KEY" 2>/dev/null | tr -d '\r' | sort; }
 
 reg_delete_key
 kov_start
-wait_window Warning 150 >/dev/null || fail "no first-run message"
+wait_window Warning >/dev/null || fail "no first-run message"
 visible "$bar_title" && fail "the bar is visible before the first-run message is answered"
 answer Warning OK
-wait_window 'Data Path' 150 >/dev/null || fail "the data folder was not asked for"
+wait_window 'Data Path' >/dev/null || fail "the data folder was not asked for"
 visible "$bar_title" && fail "the bar is visible before the data folder is given"
 answer 'Data Path' OK 'C:\kovdata'
-wait_window 'KovDOK Setup' 150 >/dev/null || fail "no import question"
+wait_window 'KovDOK Setup' >/dev/null || fail "no import question"
 visible "$bar_title" || fail "the import question came before the bar was shown"
 shot app_firstrun_question
 answer 'KovDOK Setup' No  # neither the import nor the help viewer
@@ -53,7 +51,9 @@ close_bar
 first=$(key_dump)
 
 kov_start
-wait_window "$bar_title" 150 >/dev/null || fail "the bar did not come back"
+wait_window "$bar_title" >/dev/null || fail "the bar did not come back"
+# Nothing to wait for when nothing is asked: a question would follow the bar at once, so a
+# second's look is enough; under load it can only miss one, never fail a good start.
 sleep 1
 for title in Warning 'Data Path' 'KovDOK Setup'; do
   visible "$title" && fail "'$title' on the second start"

@@ -21,28 +21,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
+front_is() { [[ "$(front_title)" =~ ^$1$ ]]; }
+notepad_has() { [ "$(peer text Notepad)" = "$1" ]; }
 # Puts a window in front for Win32 (foreground) and for X (keyboard focus); both are needed here.
 bring() {
-  local class=$1 xid=$2
+  local class=$1 xid=$2 title=$3
   peer front "$class" >/dev/null
   xdotool windowfocus --sync "$xid"
-  sleep 0.3
-  [ "$(front_title)" != "$BAR" ] || fail "$class could not be put in front"
+  wait_for front_is "$title" || fail "$class could not be put in front (front: '$(front_title)')"
 }
 # Keys since the last mark, from the peer's log.
 mark() { cp "$LOG" "$LOG.mark"; }
 since_mark() { { diff "$LOG.mark" "$LOG" || true; } | sed -n 's/^> //p' | tr -d '\r' | tr '\n' ' '; }
+# Every combination here starts with Ctrl, which is let go last: once the peer has logged its
+# release, or the bar has come to the front (the release then goes there), every key before it
+# has been handled.
+handled() { [[ " $(since_mark) " == *" U11 "* ]] || front_is "$BAR"; }
 # Types a key combination and prints the key messages the peer logged meanwhile.
 press() {
   mark
   xdotool key "$1"
-  sleep "${2:-0.5}"
+  wait_for handled || fail "$1 reached neither the peer nor the bar"
   since_mark
 }
 
 start_bar() {
   kov_start
-  wait_window "$BAR" 150 >/dev/null || fail "the bar did not appear"
+  wait_window "$BAR" >/dev/null || fail "the bar did not appear"
 }
 close_bar() {
   peer close "$BAR" >/dev/null
@@ -59,36 +64,36 @@ wine reg add "$KOV_KEY" /v ConfirmExit /t REG_SZ /d No /f >/dev/null 2>&1
 start_bar
 
 (exec wine notepad </dev/null >/dev/null 2>&1) &
-notepad=$(wait_window '.*Notepad' 150) || fail "notepad did not appear"
+notepad=$(wait_window '.*Notepad') || fail "notepad did not appear"
 rm -f "$LOG"
 (exec wine "$KOV_BIN/hotkeys_peer.exe" log "$(winepath -w "$LOG")" </dev/null >/dev/null 2>&1) &
-peerwin=$(wait_window 'Hot key peer' 150) || fail "the peer did not appear"
+peerwin=$(wait_window 'Hot key peer') || fail "the peer did not appear"
 
 # Notepad.
 wine "$KOV_BIN/hotkeys_peer.exe" mapped notepad.exe </dev/null >/dev/null 2>&1 &&
   fail "KOVKH32.DLL was in notepad before any key was typed"
-bring Notepad "$notepad"
+NOTEPAD_TITLE='.*Notepad'
+bring Notepad "$notepad" "$NOTEPAD_TITLE"
 xdotool type --delay 50 ab
-sleep 0.3
-[ "$(peer text Notepad)" = ab ] || fail "notepad did not get the typing: '$(peer text Notepad)'"
+wait_for notepad_has ab || fail "notepad did not get the typing: '$(peer text Notepad)'"
 xdotool key ctrl+r
-sleep 0.3
+# The x typed after it arrives once notepad has handled Ctrl+R.
+xdotool type x
+wait_for notepad_has abx || fail "notepad did not get the typing: '$(peer text Notepad)'"
 [ "$(front_title)" != "$BAR" ] || fail "Ctrl+R brought the bar forward"
 xdotool key ctrl+alt+r
-sleep 0.5
-[ "$(front_title)" = "$BAR" ] || fail "Alt+Ctrl+R did not bring the bar forward (front: '$(front_title)')"
+wait_for front_is "$BAR" || fail "Alt+Ctrl+R did not bring the bar forward (front: '$(front_title)')"
 shot hotkeys_activation
-[ "$(peer text Notepad)" = ab ] || fail "notepad's text changed: '$(peer text Notepad)'"
+[ "$(peer text Notepad)" = abx ] || fail "notepad's text changed: '$(peer text Notepad)'"
 wine "$KOV_BIN/hotkeys_peer.exe" mapped notepad.exe </dev/null >/dev/null 2>&1 ||
   fail "KOVKH32.DLL is not mapped in notepad's process"
-bring Notepad "$notepad"
+bring Notepad "$notepad" "$NOTEPAD_TITLE"
 xdotool type r
-sleep 0.3
-[ "$(peer text Notepad)" = abr ] || fail "a plain r did not reach notepad: '$(peer text Notepad)'"
+wait_for notepad_has abxr || fail "a plain r did not reach notepad: '$(peer text Notepad)'"
 
 # The peer sees key messages themselves.
-bring KovHotkeyPeer "$peerwin"
-got=$(press ctrl+r 0.4)
+bring KovHotkeyPeer "$peerwin" 'Hot key peer'
+got=$(press ctrl+r)
 [[ " $got " == *" D52 "* && " $got " == *" C12 "* ]] || fail "Ctrl+R did not reach the peer: $got"
 [ "$(front_title)" = 'Hot key peer' ] || fail "Ctrl+R moved the front window"
 got=$(press ctrl+alt+r)
@@ -102,7 +107,7 @@ wine reg add "$KOV_KEY" /v HotModifierKey /t REG_SZ /d 17 /f >/dev/null 2>&1
 wine reg add "$KOV_KEY" /v HotKey /t REG_SZ /d 116 /f >/dev/null 2>&1
 wine reg add "$KOV_KEY" /v HotText /t REG_SZ /d Ctrl+Shift+F5 /f >/dev/null 2>&1
 start_bar
-bring KovHotkeyPeer "$peerwin"
+bring KovHotkeyPeer "$peerwin" 'Hot key peer'
 got=$(press ctrl+alt+r)
 [[ " $got " == *" D52 "* ]] || fail "Alt+Ctrl+R did not reach the peer after the change: $got"
 [ "$(front_title)" = 'Hot key peer' ] || fail "the old Alt+Ctrl+R still brought the bar forward"
@@ -111,7 +116,7 @@ got=$(press ctrl+shift+F5)
 [[ " $got " != *" D74 "* ]] || fail "the peer got the hot key's F5: $got"
 
 close_bar
-bring KovHotkeyPeer "$peerwin"
+bring KovHotkeyPeer "$peerwin" 'Hot key peer'
 got=$(press ctrl+shift+F5)
 [[ " $got " == *" D74 "* ]] || fail "Ctrl+Shift+F5 was still taken after the bar closed: $got"
 echo "hot key: brings the bar forward from notepad and the peer and is swallowed there; a stored one takes over"

@@ -22,18 +22,31 @@ kov_start() {
   KOV_PID=$!
 }
 
+# How long a script waits for something that is bound to happen, in seconds: enough for a machine
+# whose every core is busy, and only spent when it does not happen.
+KOV_WAIT_S=30
+
+# Runs the command until it succeeds, for at most KOV_WAIT_S seconds; fails when it never does.
+wait_for() {
+  local deadline=$((SECONDS + KOV_WAIT_S))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # Waits until a window with exactly this title is visible; prints its X id.
 wait_window() {
-  local title=$1 tries=${2:-100} id
-  for _ in $(seq "$tries"); do
+  local title=$1 id deadline=$((SECONDS + KOV_WAIT_S))
+  while :; do
     id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Waits for KovDOK.exe to end and leaves its exit code in KOV_EXIT. Not for $(...): a subshell

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "support/WineSupport.h"
 
 namespace winetest {
@@ -17,6 +19,24 @@ std::string ModuleDirectory() {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+DWORD ProcessesStarted() {
+    // Made on first use, before the action a test counts; children join the job of their parent.
+    static const HANDLE job = [] {
+        HANDLE made = ::CreateJobObjectA(nullptr, nullptr);
+        if (made && !::AssignProcessToJobObject(made, ::GetCurrentProcess())) {
+            ::CloseHandle(made);
+            made = nullptr;
+        }
+        return made;
+    }();
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info{};
+    if (!job || !::QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info, sizeof info, nullptr)) {
+        ADD_FAILURE() << "no count of started processes (job object)";
+        return 0;
+    }
+    return info.TotalProcesses;
 }
 
 Record ReadRecord(const std::string& file, DWORD timeoutMs) {

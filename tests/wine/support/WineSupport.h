@@ -16,10 +16,14 @@ void DeleteSettingsKey();
 // Removes `subKey` of `root` with everything below it.
 void DeleteKeyTree(HKEY root, const std::string& subKey);
 
+// How long a test waits for something that is bound to happen: long enough for a machine whose
+// every core is busy, and only ever spent when the thing does not happen.
+constexpr DWORD kWaitMs = 20000;
+
 // Handles messages for `milliseconds`, or until `done` says so.
 void PumpFor(DWORD milliseconds);
 template <class Done>
-bool PumpUntil(Done done, DWORD timeoutMs = 5000) {
+bool PumpUntil(Done done, DWORD timeoutMs = kWaitMs) {
     const DWORD start = ::GetTickCount();
     while (!done()) {
         if (::GetTickCount() - start > timeoutMs) return false;
