@@ -10,6 +10,7 @@
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
 #include "dialogs/TabbedDialog.h"
+#include "items/AppKeyHook.h"
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
@@ -139,7 +140,7 @@ bool BarApp::InitInstance() {
 
     hotkeys::InstallHotKeyHook(bar_->Handle(), settings_.hotKey);
     hotkeys::HotKeyEditor::SetBarWindow(bar_->Handle());  // the editor takes its module from kit
-    InstallAppKeyHook();
+    items::InstallAppKeyHook();
 
     RemoveSplash();
     ::ShowWindow(bar_->Handle(), SW_SHOWNORMAL);
@@ -159,7 +160,7 @@ int BarApp::ExitInstance() {
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
     refreshTimer_ = 0;
     hotkeys::RemoveHotKeyHook();
-    RemoveAppKeyHook();
+    items::RemoveAppKeyHook();
     StopTabStripModule();  // also when start-up failed and the close never ran
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).

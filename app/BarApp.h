@@ -138,8 +138,6 @@ private:
     void LoadNotes() {}
     void WriteIconCache();
     void RunProgramManagerImport() {}
-    void InstallAppKeyHook() {}
-    void RemoveAppKeyHook() {}
     void RefreshDriveTools() {}
     void RestoreFromIconizedRect();
     void BringBackIfTuckedAway();

@@ -1,0 +1,155 @@
+// The bar's keyboard interface with real key events: the arrows move the current item over the
+// buttons of the group shown, Enter and the item keys start items, and the bar's own keys reach
+// its commands.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "items/AppKeyHook.h"
+#include "items/ItemButton.h"
+#include "support/LaunchRecord.h"
+#include "support/RunningBar.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+
+
+void Press(std::initializer_list<std::pair<WORD, bool>> keys) {
+    for (const auto& [vk, up] : keys) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        in.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(vk, 0));
+        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        ::SendInput(1, &in, sizeof in);
+    }
+}
+constexpr bool kDown = false, kUp = true;
+void Tap(WORD vk) { Press({{vk, kDown}, {vk, kUp}}); }
+void CtrlTap(WORD vk) { Press({{VK_CONTROL, kDown}, {vk, kDown}, {vk, kUp}, {VK_CONTROL, kUp}}); }
+
+BarItem Item(const std::string& path, const std::string& title, char key, int group = 0,
+             const std::string& parameters = "") {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    item.key = static_cast<unsigned char>(key);
+    item.owningGroup = group;
+    item.parameters = parameters;
+    return item;
+}
+
+BarItem Group(int number, const std::string& title) {
+    BarItem item;
+    item.path = "KOVGROUP";
+    item.title = title;
+    item.groupNumber = number;
+    return item;
+}
+
+std::string CurrentTitle(BarApp& app) { return app.CurrentItem() ? app.CurrentItem()->Item().title : "<none>"; }
+
+class AppKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        winetest::DeleteSettingsKey();
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        record_ = std::string(temp) + "kovappkey" + std::to_string(::GetCurrentProcessId()) + ".txt";
+        ::DeleteFileA(record_.c_str());
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", record_.c_str());
+        recorder_ = winetest::ModuleDirectory() + "kov_record.exe";
+    }
+    void TearDown() override {
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
+        ::DeleteFileA(record_.c_str());
+        winetest::DeleteSettingsKey();
+    }
+
+    // Makes the bar the active window, as a click on it would, and waits for its keys to be on.
+    static bool Activate(BarApp& app) {
+        ::SetForegroundWindow(app.BarHandle());
+        ::SetActiveWindow(app.BarHandle());
+        return winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000);
+    }
+    static bool WaitForCurrent(BarApp& app, const std::string& title) {
+        return winetest::PumpUntil([&] { return CurrentTitle(app) == title; }, 20000);
+    }
+
+    std::string record_, recorder_;
+};
+
+TEST_F(AppKeys, ArrowsWalkTheShownButtonsAndWrapAround) {
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A'), Item(recorder_, "Beta", 0), Group(1, "Tools"),
+                       Item(recorder_, "Delta", 'D', 1)});
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        ASSERT_TRUE(items::AppKeyHookInstalled());
+        ASSERT_TRUE(Activate(app));
+        const char* const walk[][2] = {
+            {"right", "Alpha"}, {"right", "Beta"}, {"down", "Tools"}, {"right", "Alpha"},  // Delta is in group 1
+            {"left", "Tools"},  {"up", "Beta"},
+        };
+        for (const auto& step : walk) {
+            const std::string key = step[0];
+            Tap(key == "right" ? VK_RIGHT : key == "down" ? VK_DOWN : key == "left" ? VK_LEFT : VK_UP);
+            EXPECT_TRUE(WaitForCurrent(app, step[1])) << key << " gave " << CurrentTitle(app);
+        }
+        // A key held down moves the mark once: the repeats are passed on.
+        Press({{VK_RIGHT, kDown}, {VK_RIGHT, kDown}, {VK_RIGHT, kDown}, {VK_RIGHT, kUp}});
+        Tap(VK_LEFT);
+        EXPECT_TRUE(WaitForCurrent(app, "Beta")) << CurrentTitle(app);
+        EXPECT_TRUE(app.CurrentItem()->IsCurrent());
+    }));
+}
+
+TEST_F(AppKeys, EnterAndItemKeysStartItemsWithoutSwitchingTheGroup) {
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A', 0, "alpha"), Group(1, "Tools"),
+                       Item(recorder_, "Delta", 'D', 1, "delta"), Item(recorder_, "Echo", 'e', 1, "echo"),
+                       Item(recorder_, "Papa", 'P', 1, "papa")});
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        ASSERT_TRUE(Activate(app));
+        Tap(VK_RIGHT);
+        ASSERT_TRUE(WaitForCurrent(app, "Alpha"));
+        Tap(VK_RETURN);
+        EXPECT_EQ(winetest::ReadRecord(record_, 20000)["command"], recorder_ + " alpha");
+
+        const std::pair<WORD, const char*> keys[] = {{'D', " delta"}, {'E', " echo"}, {'0', " papa"}};
+        for (const auto& [vk, parameters] : keys) {
+            ASSERT_TRUE(Activate(app));
+            Tap(vk);
+            EXPECT_EQ(winetest::ReadRecord(record_, 20000)["command"], recorder_ + parameters) << char(vk);
+            EXPECT_EQ(app.CurrentGroup(), 0);
+        }
+    }));
+}
+
+TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A'), Group(1, "Tools"), Item(recorder_, "Delta", 'D', 1)});
+    winetest::MessageBoxes boxes;
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        app.SelectGroup(1);
+        ASSERT_TRUE(Activate(app));
+        Tap(VK_ESCAPE);
+        EXPECT_TRUE(winetest::PumpUntil([&] { return app.CurrentGroup() == 0; }, 20000));
+        // On the main group the main group shows itself again, which ends the current item.
+        Tap(VK_RIGHT);
+        ASSERT_TRUE(WaitForCurrent(app, "Alpha"));
+        Tap(VK_ESCAPE);
+        EXPECT_TRUE(WaitForCurrent(app, "<none>"));
+        EXPECT_EQ(app.CurrentGroup(), 0);
+
+        ASSERT_EQ(app.CurrentItem(), nullptr);
+        CtrlTap('M');
+        EXPECT_TRUE(winetest::PumpUntil([&] { return !boxes.Calls().empty(); }, 20000));
+        ASSERT_FALSE(boxes.Calls().empty());
+        EXPECT_EQ(boxes.Texts().front(), "You must select an item first.");
+    }));
+}
+
+}  // namespace
