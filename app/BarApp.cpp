@@ -9,6 +9,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
+#include "dialogs/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
 #include "items/AppKeyHook.h"
 #include "items/ItemButton.h"
@@ -165,6 +166,7 @@ int BarApp::ExitInstance() {
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
+    splash_.reset();
     bar_.reset();
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
@@ -422,6 +424,13 @@ void BarApp::WriteIconCache() {
 void BarApp::RestoreFromIconizedRect() {
     if (bar_ && bar_->CustomMinimized()) bar_->ToggleCustomMinimize();
 }
+
+void BarApp::ShowSplash() {
+    auto splash = std::make_unique<dialogs::SplashWindow>();
+    if (splash->Create()) splash_ = std::move(splash);
+}
+
+void BarApp::RemoveSplash() { splash_.reset(); }
 
 void BarApp::BringBackIfTuckedAway() {
     if (!bar_ || !bar_->TuckedAway()) return;

@@ -19,6 +19,7 @@
 
 class BarWindow;
 class ItemButton;
+namespace dialogs { class SplashWindow; }
 
 class BarApp : public kit::Application {
 public:
@@ -113,6 +114,8 @@ protected:
     int ExitInstance() override;
 
 private:
+    void ShowSplash();
+    void RemoveSplash();
     void ReadCaptionStyle();
     void ReadSettings();
     void WriteSettings();
@@ -129,8 +132,6 @@ private:
     // Steps whose windows and files come with classes of their own; they do nothing until then.
     void StartTabStripModule();
     void StopTabStripModule();
-    void ShowSplash() {}
-    void RemoveSplash() {}
     void CreateToolWindows() {}
     void CloseToolWindows() {}
     void CloseIconCacheFile();
@@ -165,6 +166,7 @@ private:
 
     std::string bubbleClass_, buttonClass_, noteClass_;
     std::unique_ptr<BarWindow> bar_;
+    std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // loaded, not installed
 
     kit::Icon programIcon_, toolsIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
