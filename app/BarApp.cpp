@@ -5,6 +5,7 @@
 
 #include "app/DataPathDialog.h"
 #include "app/FirstRun.h"
+#include "app/Help.h"
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr UINT kRefreshPeriodMs = 5000;
-constexpr const char* kHelpFile = "KOV_DOK.HLP";
 
 constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SOFTWARE section in Registry Database.";
 
@@ -114,6 +114,7 @@ bool BarApp::InitInstance() {
     SetMainWindow(bar_->Handle());
 
     accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
+    SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
     CreateDrawingObjects();
     CreateFonts();
     CreateToolWindows();
@@ -439,8 +440,7 @@ void BarApp::BringBackIfTuckedAway() {
 }
 
 void BarApp::ShowHelp(int context) {
-    const std::string file = programDir_ + kHelpFile;
-    ::WinHelpA(BarHandle(), file.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context));
+    app::OpenHelp(BarHandle(), programDir_, context);
 }
 
 void BarApp::CloseBar() {

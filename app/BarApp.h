@@ -167,7 +167,7 @@ private:
     std::string bubbleClass_, buttonClass_, noteClass_;
     std::unique_ptr<BarWindow> bar_;
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
-    kit::Accelerators accelerators_;  // loaded, not installed
+    kit::Accelerators accelerators_;  // F1 to the help command
 
     kit::Icon programIcon_, toolsIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
         printIcon_, configIcon_;

@@ -71,3 +71,6 @@ foreach(script IN LISTS KOV_E2E)
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT 300)
 endforeach()
+
+# The help document lies beside the program.
+configure_file(${CMAKE_SOURCE_DIR}/resources/help/KOV_DOK.HTM ${CMAKE_BINARY_DIR}/bin/KOV_DOK.HTM COPYONLY)

@@ -81,7 +81,9 @@ bool PumpWaitingMessages() {
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        if (PreTranslateDialogMessage(msg)) continue;
+        // The same keys as the loop's: the main window's accelerators, then the dialogs'.
+        const Application* app = Application::Current();
+        if (app ? Translate(msg, app->MainWindow(), app->Accelerators()) : PreTranslateDialogMessage(msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
     }

@@ -23,6 +23,7 @@ public:
     void SetMainWindow(HWND hwnd) { mainWindow_ = hwnd; }
     // Keys of `table` are translated for the main window (the table stays the caller's).
     void SetAccelerators(HACCEL table) { accelerators_ = table; }
+    HACCEL Accelerators() const { return accelerators_; }
 
 protected:
     virtual bool InitInstance() = 0;  // start-up hook: true runs the message loop
