@@ -154,7 +154,12 @@ void BarWindow::OnSysColorChange() { BarApp::Get().Ctl3dColorChange(); }
 
 bool BarWindow::OnBox(POINT client) const { return bar::IsOnBox(ToPoint(client), halfCaption_, FullCaption()); }
 
-void BarWindow::ShowSystemMenu(POINT screen) { sysMenu_.Show(hwnd_, screen); }
+void BarWindow::ShowSystemMenu(POINT screen) {
+    // The bar's keys must not act while the menu has them.
+    keyboardInterface_ = false;
+    sysMenu_.Show(hwnd_, screen);
+    keyboardInterface_ = true;
+}
 
 void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
     if (OnBox(at)) {

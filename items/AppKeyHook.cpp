@@ -1,5 +1,6 @@
 #include "items/AppKeyHook.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "items/AppKeyRules.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
+#include "kit/Application.h"
 #include "kit/MessageBox.h"
+#include "kit/Window.h"
 #include "resource.h"
 
 namespace items {
@@ -17,15 +20,30 @@ namespace {
 
 HHOOK hook = nullptr;
 
-// The keyboard interface is off while a popup of the bar has the keys.
-class InterfaceOff {
-public:
-    explicit InterfaceOff(BarWindow& bar) : bar_(bar) { bar_.SetKeyboardInterface(false); }
-    ~InterfaceOff() { bar_.SetKeyboardInterface(true); }
+constexpr UINT kCarryMessage = WM_APP + 1;  // wParam: the action, lParam: the item key's button
+constexpr const char* kActionsClass = "KovAppKeyActions";
 
-private:
-    BarWindow& bar_;
+// The actions run after the hook has returned: a menu, box or dialog opened inside the hook would
+// see the very key that opened it again, as the system removes it from the queue only afterwards.
+class DeferredActions : public kit::Window {
+public:
+    bool Create() {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = &kit::Window::StaticProc;
+        wc.hInstance = kit::Instance();
+        wc.lpszClassName = kActionsClass;
+        ::RegisterClassA(&wc);  // may be there from an earlier install in this process
+        return CreateEx(0, kActionsClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr);
+    }
+    void Post(AppKeyAction action, HWND button) {
+        ::PostMessageA(hwnd_, kCarryMessage, static_cast<WPARAM>(action), reinterpret_cast<LPARAM>(button));
+    }
+
+protected:
+    bool Route(const kit::Msg& m, LRESULT& result) override;
 };
+
+std::unique_ptr<DeferredActions> deferred;
 
 bool Reachable(const BarApp& app, const ItemButton& button) {
     const BarItem& item = button.Item();
@@ -54,73 +72,83 @@ void SelectStep(BarApp& app, bool forward) {
     list[*next]->MakeCurrent();
 }
 
-bool StartByItemKey(BarApp& app, unsigned key) {
-    for (const auto& button : app.Items()) {
-        if (!ItemKeyMatches(static_cast<unsigned char>(button->Item().key & 0xFF), key)) continue;
-        LaunchItem(*button, 0);
-        return true;
-    }
-    return false;
+ItemButton* ButtonForKey(BarApp& app, unsigned key) {
+    for (const auto& button : app.Items())
+        if (ItemKeyMatches(static_cast<unsigned char>(button->Item().key & 0xFF), key)) return button.get();
+    return nullptr;
+}
+
+// The button of a window that may have gone since the key was pressed.
+ItemButton* ButtonOf(BarApp& app, HWND hwnd) {
+    for (const auto& button : app.Items())
+        if (button->Handle() == hwnd) return button.get();
+    return nullptr;
 }
 
 void Command(HWND bar, UINT id) { ::SendMessageA(bar, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-// Carries the action out; false when the key goes on to the next hook.
-bool Carry(AppKeyAction action, unsigned key) {
+void Carry(AppKeyAction action, HWND keyButton) {
     BarApp& app = BarApp::Get();
     BarWindow* bar = app.Bar();
-    if (!bar) return false;
+    if (!bar) return;
     const HWND barWindow = bar->Handle();
     ItemButton* current = app.CurrentItem();
     switch (action) {
     case AppKeyAction::PassOn:
-    case AppKeyAction::ReturnZero: return false;
-    case AppKeyAction::Nothing: return true;
+    case AppKeyAction::ReturnZero:
+    case AppKeyAction::Nothing: return;
     case AppKeyAction::BarSystemMenu: {
         POINT at{-1, ::GetSystemMetrics(SM_CYCAPTION) / 2 - 1};
         ::ClientToScreen(barWindow, &at);
-        InterfaceOff off(*bar);
-        ::TrackPopupMenu(bar->SystemMenu(), 0, at.x, at.y, 0, barWindow, nullptr);
-        return true;
+        bar->ShowSystemMenu(at);
+        return;
     }
     case AppKeyAction::ItemMenu:
         if (current) current->ShowContextMenu(0, POINT{0, 0});
-        return true;
-    case AppKeyAction::MoveBar: ::SendMessageA(barWindow, WM_SYSCOMMAND, SC_MOVE, 0); return true;
-    case AppKeyAction::TaskList: return true;  // WIRE-TASKLIST
-    case AppKeyAction::MinimizeRestore: bar->ToggleCustomMinimize(); return true;
+        return;
+    case AppKeyAction::MoveBar: ::SendMessageA(barWindow, WM_SYSCOMMAND, SC_MOVE, 0); return;
+    case AppKeyAction::TaskList: return;  // WIRE-TASKLIST
+    case AppKeyAction::MinimizeRestore: bar->ToggleCustomMinimize(); return;
     case AppKeyAction::Properties:
         if (current) current->OpenProperties();
-        return true;
+        return;
     case AppKeyAction::Launch:
         if (current) LaunchItem(*current, 0);
-        return true;
+        return;
     case AppKeyAction::NewNote:
         if (ItemButton* notes = app.Tool(ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
-        return true;
-    case AppKeyAction::TagAlong: ::SendMessageA(barWindow, WM_SYSCOMMAND, 291, 0); return true;
-    case AppKeyAction::MoveTo: Command(barWindow, IDM_BAR_MOVE_ITEM); return true;
+        return;
+    case AppKeyAction::TagAlong: ::SendMessageA(barWindow, WM_SYSCOMMAND, 291, 0); return;
+    case AppKeyAction::MoveTo: Command(barWindow, IDM_BAR_MOVE_ITEM); return;
     case AppKeyAction::NoItemSelected:
         kit::ShowMessage(nullptr, "You must select an item first.", "KovDOK", MB_OK);
-        return true;
-    case AppKeyAction::GoTo: Command(barWindow, IDM_BAR_GOTO_GROUP); return true;
-    case AppKeyAction::Preferences: Command(barWindow, IDM_BAR_PREFERENCES); return true;
-    case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return true;
-    case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return true;
+        return;
+    case AppKeyAction::GoTo: Command(barWindow, IDM_BAR_GOTO_GROUP); return;
+    case AppKeyAction::Preferences: Command(barWindow, IDM_BAR_PREFERENCES); return;
+    case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return;
+    case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return;
     case AppKeyAction::UpOneGroup:
         app.SelectGroup(bar::GroupAbove(app.CurrentGroup(), app.Items(),
                                         [](const auto& b) -> const BarItem& { return b->Item(); }));
-        return true;
-    case AppKeyAction::NextItem: SelectStep(app, true); return true;
-    case AppKeyAction::PreviousItem: SelectStep(app, false); return true;
-    case AppKeyAction::ItemKey: return StartByItemKey(app, key);
+        return;
+    case AppKeyAction::NextItem: SelectStep(app, true); return;
+    case AppKeyAction::PreviousItem: SelectStep(app, false); return;
+    case AppKeyAction::ItemKey:
+        if (ItemButton* button = ButtonOf(app, keyButton)) LaunchItem(*button, 0);
+        return;
     }
-    return false;
+}
+
+bool DeferredActions::Route(const kit::Msg& m, LRESULT& result) {
+    if (m.message != kCarryMessage) return kit::Window::Route(m, result);
+    Carry(static_cast<AppKeyAction>(m.wParam), reinterpret_cast<HWND>(m.lParam));
+    result = 0;
+    return true;
 }
 
 LRESULT CALLBACK AppKeyProc(int code, WPARAM key, LPARAM data) {
     try {
-        if (code >= 0 && BarApp::Get().Bar()) {
+        if (code >= 0 && deferred && BarApp::Get().Bar()) {
             BarApp& app = BarApp::Get();
             AppKeyState state;
             state.interfaceOn = app.Bar()->KeyboardInterface();
@@ -132,7 +160,20 @@ LRESULT CALLBACK AppKeyProc(int code, WPARAM key, LPARAM data) {
             const AppKeyAction action =
                 DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);
             if (action == AppKeyAction::ReturnZero) return 0;
-            if (action != AppKeyAction::PassOn && Carry(action, static_cast<unsigned>(key))) return 1;
+            if (action == AppKeyAction::ItemKey) {
+                // Passed on when no item has the key.
+                if (ItemButton* button = ButtonForKey(app, static_cast<unsigned>(key))) {
+                    deferred->Post(action, button->Handle());
+                    return 1;
+                }
+            } else if (action != AppKeyAction::PassOn) {
+                // Steps of the current item are no dialogs: they run at once, so quick presses add up.
+                if (action == AppKeyAction::NextItem || action == AppKeyAction::PreviousItem)
+                    Carry(action, nullptr);
+                else
+                    deferred->Post(action, nullptr);
+                return 1;
+            }
         }
     } catch (...) {
         // No exception may cross back into the system's hook chain.
@@ -144,15 +185,19 @@ LRESULT CALLBACK AppKeyProc(int code, WPARAM key, LPARAM data) {
 
 void InstallAppKeyHook() {
     if (hook) return;
-    hook = ::SetWindowsHookExA(WH_KEYBOARD, &AppKeyProc, nullptr, ::GetCurrentThreadId());
-    if (!hook)
+    deferred = std::make_unique<DeferredActions>();
+    if (!deferred->Create()) deferred.reset();
+    hook = deferred ?  ::SetWindowsHookExA(WH_KEYBOARD, &AppKeyProc, nullptr, ::GetCurrentThreadId()) : nullptr;
+    if (!hook) {
+        deferred.reset();
         kit::ShowMessage(nullptr, "App Hook Failed! - No AppKey Functions Will Be Available", "KovDOK", MB_OK);
+    }
 }
 
 void RemoveAppKeyHook() {
-    if (!hook) return;
-    ::UnhookWindowsHookEx(hook);
+    if (hook) ::UnhookWindowsHookEx(hook);
     hook = nullptr;
+    deferred.reset();
 }
 
 bool AppKeyHookInstalled() { return hook != nullptr; }

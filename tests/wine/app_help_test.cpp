@@ -75,7 +75,7 @@ protected:
 
 TEST_F(HelpOpens, F1OnTheBarOpensTheDocumentAtTheCurrentContext) {
     winetest::SeedBar({});
-    ASSERT_TRUE(winetest::RunSeededBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         ::SetForegroundWindow(app.BarHandle());
         ::SetActiveWindow(app.BarHandle());
         INPUT keys[2] = {};

@@ -81,7 +81,7 @@ TEST(Splash, ComesAtStartAndGoesBeforeTheBarShows) {
     HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchShows, nullptr, ::GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     bool barShownAtEnd = false;
-    const bool ran = winetest::RunSeededBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](BarApp& app) {
         barShownAtEnd = ::IsWindowVisible(app.BarHandle()) != FALSE;
     });
     ::UnhookWindowsHookEx(hook);

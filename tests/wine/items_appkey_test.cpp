@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "app/BarApp.h"
@@ -13,6 +14,7 @@
 #include "items/AppKeyHook.h"
 #include "items/ItemButton.h"
 #include "support/LaunchRecord.h"
+#include "support/PopupMenus.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
@@ -149,6 +151,30 @@ TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
         EXPECT_TRUE(winetest::PumpUntil([&] { return !boxes.Calls().empty(); }, 20000));
         ASSERT_FALSE(boxes.Calls().empty());
         EXPECT_EQ(boxes.Texts().front(), "You must select an item first.");
+    }));
+}
+
+TEST_F(AppKeys, AltSpaceOpensTheBarsOwnMenuBelowTheBoxWithTheKeysOff) {
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A')}, [](Settings& s) { s.halfHeightCaption = true; });
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        ASSERT_TRUE(app.Bar()->HalfCaption());
+        std::optional<winetest::OpenPopup> seen;
+        bool keysOnMeanwhile = true;
+        winetest::PopupMenus menus([&](const winetest::OpenPopup& p) {
+            seen = p;
+            keysOnMeanwhile = app.Bar()->KeyboardInterface();
+            return 0u;
+        });
+        ASSERT_TRUE(Activate(app));
+        Press({{VK_MENU, kDown}, {VK_SPACE, kDown}, {VK_SPACE, kUp}, {VK_MENU, kUp}});
+        ASSERT_TRUE(winetest::PumpUntil([&] { return seen.has_value(); }, 20000));
+        EXPECT_EQ(seen->menu, app.Bar()->SystemMenu());
+        POINT box{-1, ::GetSystemMetrics(SM_CYCAPTION) / 2 - 1};
+        ::ClientToScreen(app.BarHandle(), &box);
+        EXPECT_EQ(seen->at.x, box.x);
+        EXPECT_EQ(seen->at.y, box.y);
+        EXPECT_FALSE(keysOnMeanwhile);
+        EXPECT_TRUE(winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000));
     }));
 }
 
