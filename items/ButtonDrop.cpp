@@ -29,7 +29,7 @@ void DropOnButton(HWND button, const std::string& path, bool isPreferencesTool, 
             if (result <= 32) ReportShellError(static_cast<int>(result));
             break;
         }
-        case ButtonDrop::Run: ::WinExec(plan.command.c_str(), SW_SHOWNORMAL); break;
+        case ButtonDrop::Run: CreateProcessFor(plan.start); break;  // a failure after a drop is silent
         case ButtonDrop::ReportError: ReportShellError(plan.error); break;
     }
 }

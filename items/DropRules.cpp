@@ -72,13 +72,12 @@ ButtonDrop PlanButtonDrop(std::string_view buttonPath, bool isPreferencesTool, s
         drop.file = std::string(file);
         return drop;
     }
-    std::string command = std::string(buttonPath) + " " + std::string(file);
-    if (command.size() > kDropCommandLimit) {
+    if (buttonPath.size() + 1 + file.size() > kDropCommandLimit) {
         drop.kind = ButtonDrop::Refuse;
         return drop;
     }
     drop.kind = ButtonDrop::Run;
-    drop.command = std::move(command);
+    drop.start = BuildProcessStart("", buttonPath, QuotedArgument(file), kShowNormal, std::nullopt);
     return drop;
 }
 

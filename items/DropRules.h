@@ -14,19 +14,19 @@
 namespace items {
 
 constexpr std::size_t kDropNameCapacity = 500;  // the first dropped name, terminating zero included
-constexpr std::size_t kDropCommandLimit = 503;  // characters of path + " " + file
+constexpr std::size_t kDropCommandLimit = 503;  // characters of path + " " + file, quotes aside
 
 // A file dropped on an item button.
 struct ButtonDrop {
     enum Kind {
         Ignore,      // tools that take no files, and the preferences tool
         Print,       // ShellExecuteA(button, "print", file, none, none, SW_HIDE); 32 or less: ReportShellError
-        Run,         // WinExec(command, SW_SHOWNORMAL); its result is ignored
+        Run,         // CreateProcessA with `start` (the name quoted as one argument); a failure is silent
         ReportError, // the name does not fit: ReportShellError(error, no name)
         Refuse,      // the command does not fit: nothing runs, silently, as WinExec failures are
     } kind = Ignore;
     std::string file;     // Print
-    std::string command;  // Run
+    ProcessStart start;   // Run: the button's program by its full name, as a launch starts it
     int error = 0;        // ReportError
     // Every kind but Ignore sets the launch indicator for 5000 ms first.
     bool SetsIndicator() const { return kind != Ignore; }

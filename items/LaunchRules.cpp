@@ -13,11 +13,15 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail) {
     return UpperCase(text.substr(text.size() - tail.size())) == UpperCase(tail);
 }
 
-// CreateProcessA starts these itself; asking for their association is pointless.
+// CreateProcessA starts these itself; asking for their association is pointless. A name without
+// an extension is a program too ("NOTEPAD", "C:\\TOOLS\\RECORDER"): CreateProcessA finds its
+// ".EXE", while the association lookup would hand back the program to open itself as a document.
 bool IsProgramFile(std::string_view path) {
     for (std::string_view ext : {".EXE", ".COM", ".BAT", ".CMD", ".PIF"})
         if (EndsWithNoCase(path, ext)) return true;
-    return false;
+    const std::size_t slash = path.find_last_of("\\/:");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return name.find('.') == std::string_view::npos;
 }
 
 }  // namespace
@@ -114,12 +118,14 @@ Resolved ResolveDocument(std::string_view path, std::string_view parameters, con
     r.program = program;
     r.parameters = std::string(parameters);
     if (!r.parameters.empty()) r.parameters += ' ';
-    const bool quote = path.find(' ') != std::string_view::npos;
-    if (quote) r.parameters += '"';
-    r.parameters += path;
-    if (quote) r.parameters += '"';
+    r.parameters += QuotedArgument(path);
     r.document = true;
     return r;
+}
+
+std::string QuotedArgument(std::string_view file) {
+    if (file.find_first_of(" \t") == std::string_view::npos) return std::string(file);
+    return '"' + std::string(file) + '"';
 }
 
 std::string DeleteQuestion(std::string_view title) {

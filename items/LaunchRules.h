@@ -17,6 +17,8 @@ constexpr std::size_t kCommandLineCapacity = 400;  // command line given to the 
 constexpr std::size_t kErrorPathCapacity = 400;    // copy of the program path for the error text
 constexpr std::size_t kAssociationCapacity = 1000; // FindExecutableA's result for a document
 
+constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
+
 // The ShowWindow command of this launch: minimized when Shift is held, else the item's run state.
 int RunStateForLaunch(bool shiftHeld, int itemRunState);
 
@@ -80,15 +82,19 @@ using FindExecutableFn = std::function<FoundProgram(std::string_view file)>;
 // Surrounding quotes removed, as association results sometimes carry them.
 std::string StripQuotes(std::string_view text);
 
-// What to start for an item: a program stays as it is; a document is opened by its associated
-// program with the document (quoted when it has a space) after the item's parameters. Without an
-// association the item is started as it is, which fails with the usual error text.
+// What to start for an item: a program (a program's extension, or none at all) stays as it is; a
+// document is opened by its associated program with the document (quoted when it has a space)
+// after the item's parameters. Without an association the item is started as it is, which fails
+// with the usual error text.
 struct Resolved {
     std::string program;
     std::string parameters;
     bool document = false;
 };
 Resolved ResolveDocument(std::string_view path, std::string_view parameters, const FindExecutableFn& find);
+
+// A file name as one argument of a command line: in quotes when it holds a blank.
+std::string QuotedArgument(std::string_view file);
 
 // The delete confirmation: "%s\nDo You Really Want To Remove This From The Bar?".
 std::string DeleteQuestion(std::string_view title);

@@ -129,30 +129,20 @@ void EndLaunchIndicatorOf(HWND window) {
 
 void SetLaunchIndicatorWatcher(std::function<void(bool on)> watcher) { TheIndicator().watcher = std::move(watcher); }
 
-void SwitchDirectory(HWND owner, const std::string& directory) {
+bool SwitchDirectory(HWND owner, const std::string& directory) {
     const DirectoryStep step = PlanDirectorySwitch(directory);
     switch (step.kind) {
-        case DirectoryStep::None: return;
+        case DirectoryStep::None: return true;
         case DirectoryStep::Switch:
-            if (::SetCurrentDirectoryA(step.text.c_str())) return;
+            if (::SetCurrentDirectoryA(step.text.c_str())) return true;
             break;
         case DirectoryStep::Refuse: break;
     }
     kit::ShowMessage(owner, step.text, kDirectoryErrorCaption, MB_OK);
+    return false;
 }
 
-void StartProgram(const std::string& directory, const std::string& programPath, const std::string& parameters,
-                  int showCommand, const std::optional<std::string>& title) {
-    const Resolved what = ResolveDocument(programPath, parameters, &FindProgramFor);
-    std::optional<std::string_view> titleView;
-    if (title) titleView = *title;
-    const StartPlan plan = PlanStartProgram(directory, what.program, what.parameters, showCommand, titleView);
-    if (!plan.start) {
-        kit::ShowMessage(nullptr, RunErrorText(programPath), kRunErrorCaption, MB_OK);
-        return;
-    }
-    const ProcessStart& p = *plan.start;
-
+bool CreateProcessFor(const ProcessStart& p) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     std::vector<char> titleBuffer;
@@ -171,19 +161,30 @@ void StartProgram(const std::string& directory, const std::string& programPath, 
     const BOOL started = ::CreateProcessA(p.applicationName ? p.applicationName->c_str() : nullptr, commandLine.data(),
                                           nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
                                           p.currentDirectory ? p.currentDirectory->c_str() : nullptr, &si, &pi);
-    if (!started) {
-        kit::ShowMessage(nullptr, RunErrorText(programPath), kRunErrorCaption, MB_OK);
-        return;
-    }
+    if (!started) return false;
     // Started and left alone.
     kit::KernelHandle process(pi.hProcess), thread(pi.hThread);
+    return true;
 }
 
-void LaunchItem(ItemButton& button, UINT keys) {
+void StartProgram(const std::string& directory, const std::string& programPath, const std::string& parameters,
+                  int showCommand, const std::optional<std::string>& title) {
+    const Resolved what = ResolveDocument(programPath, parameters, &FindProgramFor);
+    std::optional<std::string_view> titleView;
+    if (title) titleView = *title;
+    const StartPlan plan = PlanStartProgram(directory, what.program, what.parameters, showCommand, titleView);
+    if (!plan.start || !CreateProcessFor(*plan.start))
+        kit::ShowMessage(nullptr, RunErrorText(programPath), kRunErrorCaption, MB_OK);
+}
+
+void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters) {
     BarApp& app = BarApp::Get();
     const HWND hwnd = button.Handle();
-    // What is launched is taken now: a message handled during the launch may change or delete the item.
+    // What is launched is taken now: a message handled during the launch may change or delete the
+    // item, or start it again. One-off parameters go into this copy only, never into the item, so
+    // another launch or a save in the meantime sees the item's own.
     BarItem item = button.Item();
+    if (parameters) item.parameters = *parameters;
 
     // The preferences tool is known by its registration as well as by its text.
     const LaunchRoute route = button.IsPreferencesTool() ? LaunchRoute::None : RouteOf(item.path, item.groupNumber);
@@ -209,19 +210,19 @@ void LaunchItem(ItemButton& button, UINT keys) {
     const std::string& sound = app.GetSettings().runSound;
     if (!sound.empty()) ::sndPlaySoundA(sound.c_str(), SND_ASYNC);
 
-    SwitchDirectory(owner, workingDirectory);
-    StartProgram(item.directory, item.path, item.parameters, showCommand, item.title);
+    // A directory that could not be entered was named in its box; the program then starts where
+    // the bar is, rather than failing on the same directory and blaming a program that exists.
+    const bool entered = SwitchDirectory(owner, workingDirectory);
+    StartProgram(entered ? item.directory : std::string(), item.path, item.parameters, showCommand, item.title);
 
     // The item's own parameters were never touched: the launch worked on its copy.
     if (app.GetSettings().returnToTop && app.CurrentGroup() != 0) app.SelectGroup(0);
 }
 
+void LaunchItem(ItemButton& button, UINT keys) { LaunchItem(button, keys, std::nullopt); }
+
 void LaunchWithParameters(ItemButton& button, const std::optional<std::string>& parameters) {
-    const HWND hwnd = button.Handle();
-    const std::string kept = button.Item().parameters;
-    if (parameters) button.Item().parameters = *parameters;
-    LaunchItem(button, 0);
-    if (StillThere(button, hwnd)) button.Item().parameters = kept;
+    LaunchItem(button, 0, parameters);
 }
 
 }  // namespace items

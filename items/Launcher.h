@@ -15,7 +15,9 @@ class ItemButton;
 namespace items {
 
 // Starts the button's item. `keys` are the mouse message's flags (0 from menus and keys);
-// MK_SHIFT starts it minimized.
+// MK_SHIFT starts it minimized. `parameters`, when given, replace the item's for this one launch;
+// the item itself keeps its own.
+void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters);
 void LaunchItem(ItemButton& button, UINT keys);
 
 // LaunchItem with `parameters` in place of the item's own for this one launch (none: the item's).
@@ -26,6 +28,10 @@ void LaunchWithParameters(ItemButton& button, const std::optional<std::string>& 
 void StartProgram(const std::string& directory, const std::string& programPath, const std::string& parameters,
                   int showCommand, const std::optional<std::string>& title);
 
+// CreateProcessA with `start` (no attributes, no inherited handles, NORMAL_PRIORITY_CLASS, no
+// environment); the handles are closed at once. False when the process could not be created.
+bool CreateProcessFor(const ProcessStart& start);
+
 // FindExecutableA for a document (the bar's drops ask the same): the shell's number, 32 or less
 // for a failure, and the program it names.
 FoundProgram FindProgramFor(std::string_view file);
@@ -35,8 +41,8 @@ FoundProgram FindProgramFor(std::string_view file);
 bool StillThere(const ItemButton& button, HWND hwnd);
 
 // The working directory of a launch; a directory that cannot be entered is named in a box owned by
-// `owner` and the launch goes on.
-void SwitchDirectory(HWND owner, const std::string& directory);
+// `owner` and the launch goes on. False when the directory was not entered.
+bool SwitchDirectory(HWND owner, const std::string& directory);
 
 // The launch indicator: on until timer 5 on `window` fires once after `periodMs`.
 constexpr UINT_PTR kLaunchIndicatorTimer = 5;

@@ -26,7 +26,10 @@ TEST_P(ButtonDropTest, WhoTakesADroppedFile) {
         EXPECT_EQ(d.file, "C:\\DOCS\\A.TXT");
     }
     if (c.kind == ButtonDrop::Run) {
-        EXPECT_EQ(d.command, std::string(c.button) + " C:\\DOCS\\A.TXT");
+        EXPECT_EQ(d.start.commandLine, std::string(c.button) + " C:\\DOCS\\A.TXT");
+        EXPECT_FALSE(d.start.applicationName.has_value());
+        EXPECT_FALSE(d.start.currentDirectory.has_value());
+        EXPECT_EQ(d.start.showCommand, 1);
     }
 }
 
@@ -40,6 +43,15 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonDropTest,
                                            ButtonDropCase{"C:\\WINNT\\NOTEPAD.EXE", false, ButtonDrop::Run},
                                            ButtonDropCase{"KOVGROUP", false, ButtonDrop::Run},
                                            ButtonDropCase{"KOVDRIVE", false, ButtonDrop::Run}));
+
+// The dropped name is one argument however many blanks it has, and a button path with a blank is
+// the application name, so Windows never tries C:\PROGRAM.EXE first.
+TEST(ButtonDropTest, DroppedNameIsOneArgumentOfTheButtonsProgram) {
+    const ButtonDrop d = PlanButtonDrop("C:\\PROGRAM FILES\\EDIT.EXE", false, "C:\\MY DOCUMENTS\\A B.TXT");
+    ASSERT_EQ(d.kind, ButtonDrop::Run);
+    EXPECT_EQ(d.start.applicationName, "C:\\PROGRAM FILES\\EDIT.EXE");
+    EXPECT_EQ(d.start.commandLine, "EDIT.EXE \"C:\\MY DOCUMENTS\\A B.TXT\"");
+}
 
 TEST(ButtonDropTest, CommandAndNameCapacities) {
     const std::string path = "C:\\E.EXE";  // 8 characters, then a blank

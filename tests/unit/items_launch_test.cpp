@@ -174,6 +174,21 @@ TEST(DocumentTest, ProgramsAndUnassociatedFilesStartAsTheyAre) {
     }
 }
 
+// The run box and the user write "NOTEPAD" or "C:\\TOOLS\\RECORDER": programs, which the association
+// lookup would hand back as their own document's program (notepad asking to make NOTEPAD.txt).
+TEST(DocumentTest, PathWithoutAnExtensionIsAProgram) {
+    FakeShell shell;
+    for (const char* path : {"NOTEPAD", "C:\\TOOLS\\RECORDER", "C:\\TOOLS.D\\RECORDER", "D:RECORDER"})
+        shell.answers[path] = {42, std::string(path) + ".EXE"};
+    for (const char* path : {"NOTEPAD", "C:\\TOOLS\\RECORDER", "C:\\TOOLS.D\\RECORDER", "D:RECORDER"}) {
+        const Resolved r = ResolveDocument(path, "-v", shell.Fn());
+        EXPECT_FALSE(r.document) << path;
+        EXPECT_EQ(r.program, path);
+        EXPECT_EQ(r.parameters, "-v");
+    }
+    EXPECT_TRUE(shell.asked.empty());
+}
+
 TEST(DocumentTest, StripQuotes) {
     EXPECT_EQ(StripQuotes("\"C:\\A B\\X.EXE\""), "C:\\A B\\X.EXE");
     EXPECT_EQ(StripQuotes("C:\\X.EXE"), "C:\\X.EXE");

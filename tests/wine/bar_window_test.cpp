@@ -236,7 +236,7 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
         EXPECT_EQ(stored.back(), made);
 
         items::LaunchItem(button, 0);
-        const winetest::Record r = winetest::ReadRecord(record, 20000);
+        const winetest::Record r = winetest::ReadRecord(record);
         EXPECT_FALSE(r.empty()) << "the short name did not start the program";
         EXPECT_TRUE(s.boxes.empty());
     });

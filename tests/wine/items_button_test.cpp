@@ -207,6 +207,70 @@ TEST_F(Buttons, DoubleClickStartsTheProgramInItsDirectoryWithItsParameters) {
     EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
 }
 
+// The directory box comes once; the program then starts where the bar is instead of failing on the
+// same directory with a second box that blames a program that exists.
+TEST_F(Buttons, MissingDirectoryIsNamedAndTheProgramStillStarts) {
+    const std::string gone = scratch_ + "gone";
+    Seed({Program(recorder_, "Lost", gone)});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        ::SetCurrentDirectoryA(work_.c_str());
+        DoubleClick(*Find(app, "Lost"));
+        const Record r = WaitForRecord();
+        ASSERT_FALSE(r.empty()) << "nothing was started";
+        EXPECT_EQ(Lower(r.at("directory")), Lower(work_));
+        EXPECT_EQ(r.at("command"), recorder_);
+    });
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Error switching directory");
+    EXPECT_EQ(Lower(boxes.Calls()[0].text), Lower(gone));
+}
+
+std::function<void()> g_onPosted;
+LRESULT CALLBACK PostedProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_APP && g_onPosted) {
+        auto run = std::move(g_onPosted);
+        g_onPosted = nullptr;
+        run();
+        return 0;
+    }
+    return ::DefWindowProcA(hwnd, message, w, l);
+}
+
+// One-off parameters belong to their launch alone: another launch of the item that comes in while
+// the first pumps its messages (a click, the item's key) starts with the item's own.
+TEST_F(Buttons, OneOffParametersReachOnlyTheirOwnLaunch) {
+    Seed({Program(recorder_, "Recorder", "", "own")});
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        ItemButton* b = Find(app, "Recorder");
+        ASSERT_NE(b, nullptr);
+        const std::string innerRecord = scratch_ + "inner.txt";
+        std::string seenMeanwhile = "<not run>";
+        HWND window = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PostedProc));
+        g_onPosted = [&] {
+            seenMeanwhile = b->Item().parameters;
+            ::SetEnvironmentVariableA("KOV_RECORD_FILE", innerRecord.c_str());
+            items::LaunchItem(*b, 0);
+            ::SetEnvironmentVariableA("KOV_RECORD_FILE", record_.c_str());
+        };
+        ::PostMessageA(window, WM_APP, 0, 0);
+        items::LaunchWithParameters(*b, std::string("one-off"));
+        const Record outer = WaitForRecord();
+        const Record inner = winetest::ReadRecord(innerRecord);
+        ::DestroyWindow(window);
+        g_onPosted = nullptr;
+        EXPECT_EQ(seenMeanwhile, "own");
+        ASSERT_FALSE(outer.empty());
+        ASSERT_FALSE(inner.empty());
+        EXPECT_EQ(outer.at("command"), recorder_ + " one-off");
+        EXPECT_EQ(inner.at("command"), recorder_ + " own");
+        EXPECT_EQ(b->Item().parameters, "own");
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
     const std::string missing = scratch_ + "MISSING.EXE";
     Seed({Group(1, "Tools"), Program(missing, "Missing", "", "", 1), Program(recorder_, "Recorder", "", "", 1)},
@@ -717,12 +781,13 @@ TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
         DoubleClick(*path);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, longPath.substr(0, 399) + "\nError Running Application");
+        EXPECT_EQ(winetest::ProcessesStarted(), starts);
+        // The directory that cannot be entered is named; the program then starts without it.
         DoubleClick(*dir);
-        ASSERT_EQ(boxes.Calls().size(), 3u);
+        ASSERT_EQ(boxes.Calls().size(), 2u);
         EXPECT_EQ(boxes.Calls()[1].text, longDir.substr(0, 299));
         EXPECT_EQ(boxes.Calls()[1].caption, "Error switching directory");
-        EXPECT_EQ(boxes.Calls()[2].text, recorder_ + "\nError Running Application");
-        EXPECT_EQ(winetest::ProcessesStarted(), starts);
+        EXPECT_EQ(WaitForRecord()["command"], recorder_);
     });
 }
 

@@ -58,6 +58,27 @@ TEST_F(Drops, ProgramIsStartedWithTheFile) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A dropped name with blanks arrives as one argument, and a button path with a blank is started by
+// its full name (not as C:\...\PROGRAM with the rest for arguments).
+TEST_F(Drops, NameWithBlanksIsOneArgumentOfTheProgramByItsFullName) {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    const std::string base = std::string(temp) + "kovdropsp" + std::to_string(::GetCurrentProcessId());
+    const std::string folder = base + "\\PROGRAM FILES";
+    const std::string program = folder + "\\EDIT.EXE";
+    ::CreateDirectoryA(base.c_str(), nullptr);
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(::CopyFileA(recorder_.c_str(), program.c_str(), FALSE));
+    winetest::MessageBoxes boxes;
+    items::DropOnButton(button_, program, false, "C:\\My Documents\\a b.txt");
+    const std::string command = RecordedCommand();
+    ::DeleteFileA(program.c_str());
+    ::RemoveDirectoryA(folder.c_str());
+    ::RemoveDirectoryA(base.c_str());
+    EXPECT_EQ(command, "EDIT.EXE \"C:\\My Documents\\a b.txt\"");
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(Drops, ToolsThatTakeNoFilesAndThePreferencesToolIgnoreIt) {
     winetest::MessageBoxes boxes;
     for (const char* path : {"KOVRUN", "KOVEXIT", "KOVNOTE", "C:\\X\\KOVPERF"}) {

@@ -100,6 +100,19 @@ TEST_F(Launches, PathWithSpaceIsTheApplicationNameAndItsFileNameStartsTheCommand
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// "NOTEPAD" or "C:\\TOOLS\\RECORDER" from the run box: a program, found by CreateProcessA with its
+// ".EXE", never handed to itself as a document.
+TEST_F(Launches, PathWithoutAnExtensionStartsAsAProgram) {
+    CopyRecorder(scratch_ + "KOVREC.EXE");
+    const std::string bare = scratch_ + "KOVREC";
+    winetest::MessageBoxes boxes;
+    items::StartProgram("", bare, "-x", SW_SHOWNORMAL, std::nullopt);
+    const Record r = WaitForRecord();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.at("command"), bare + " -x");
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(Launches, FailedStartNamesTheProgram) {
     winetest::MessageBoxes boxes;
     const std::string missing = scratch_ + "NOSUCH.EXE";
