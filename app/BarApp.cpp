@@ -20,6 +20,7 @@
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
+#include "tools/DriveTool.h"
 
 namespace {
 
@@ -482,6 +483,8 @@ void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
     }
 }
 
+void BarApp::RefreshDriveTools() { DriveTool::RefreshAll(); }
+
 void BarApp::OnRefreshTick() {
     // The clock repaints and the memory tool ticks here once they exist.
     if (ticks_.Tick()) RefreshDriveTools();
@@ -490,11 +493,21 @@ void BarApp::OnRefreshTick() {
 // ---- items and groups ----
 
 ItemButton* BarApp::CreateItem(const BarItem& item) {
-    const bool perf = KindOfItem(item.path) == ItemKind::PerformanceTool;
-    auto button = std::make_unique<ItemButton>(*bar_, item);
+    const ItemKind kind = KindOfItem(item.path);
+    const bool perf = kind == ItemKind::PerformanceTool;
+    std::unique_ptr<ItemButton> button;
+    DriveTool* drive = nullptr;
+    if (kind == ItemKind::DriveTool) {
+        auto tool = std::make_unique<DriveTool>(*bar_, item);
+        drive = tool.get();
+        button = std::move(tool);
+    } else {
+        button = std::make_unique<ItemButton>(*bar_, item);
+    }
     if (!button->Create(!perf)) return nullptr;
     ++itemCount_;
     ItemButton* created = button.get();
+    if (drive) drive->Refresh();
     if (IsTool(item.path, ToolId::Config)) {
         configItem_ = std::move(button);
         RegisterTool(ToolId::Config, created);

@@ -139,7 +139,7 @@ private:
     void LoadNotes() {}
     void WriteIconCache();
     void RunProgramManagerImport() {}
-    void RefreshDriveTools() {}
+    void RefreshDriveTools();
     void RestoreFromIconizedRect();
     void BringBackIfTuckedAway();
     void CloseNoteWindows() {}

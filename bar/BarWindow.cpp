@@ -15,6 +15,7 @@
 #include "kit/Resources.h"
 #include "resource.h"
 #include "tools/AsciiChart.h"
+#include "tools/DiskInfoDialog.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP_KEY),
     kit::OnCommand<&BarWindow::OnAbout>(IDM_BAR_ABOUT),
     kit::OnCommand<&BarWindow::OnAsciiChart>(IDM_BAR_ASCII_CHART),
+    kit::OnCommand<&BarWindow::OnDiskInformation>(IDM_BAR_DISK_INFO),
 };
 
 BarWindow::BarWindow(bool halfHeightCaption)
@@ -298,6 +300,7 @@ void BarWindow::OnHelp() {
 void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, BarApp::Get().ProgramIcon()); }
 
 void BarWindow::OnAsciiChart() { tools::ShowAsciiChart(hwnd_); }
+void BarWindow::OnDiskInformation() { DiskInfoDialog::Show(hwnd_); }
 
 // ---- layout and placement ----
 

@@ -94,6 +94,7 @@ private:
     void OnHelp();
     void OnAbout();
     void OnAsciiChart();
+    void OnDiskInformation();
 
     void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);

@@ -46,6 +46,8 @@ protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
     virtual void OnPaint(kit::PaintDC& dc);
     virtual void OnMouseMove(POINT at, UINT keys);
+    // A left press that began on a bar button is still held.
+    static bool ButtonHeld() { return buttonHeld_; }
 
 private:
     void ChooseIcon();

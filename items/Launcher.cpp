@@ -15,6 +15,7 @@
 #include "kit/Application.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
+#include "tools/DiskInfoDialog.h"
 
 namespace items {
 
@@ -74,10 +75,12 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
         case LaunchRoute::Group:
             BarApp::Get().SelectGroup(button.Item().groupNumber);
             return true;
+        case LaunchRoute::Drive:
+            DiskInfoDialog::Show(button.Handle());
+            return true;
         case LaunchRoute::Run:    // the run box hands its command back when it is there
         case LaunchRoute::Note:   // a new note window
         case LaunchRoute::Exit:   // the log-off / shut-down box
-        case LaunchRoute::Drive:  // the disk information box
         case LaunchRoute::Perf:   // starting the performance tool does nothing
         case LaunchRoute::None:
             return true;

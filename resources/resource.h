@@ -20,6 +20,7 @@
 #include "ids/bar.h"
 #include "ids/items.h"
 #include "ids/tools.h"
+#include "ids/disks.h"
 #include "ids/notes.h"
 #include "ids/hotkeys.h"
 #include "ids/dialogs.h"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Drive tools in the real KovDOK.exe: a tool for C: added to the stored items shows on the bar, and the
+# bar's "Disk Information" command opens on C: with the free space the prefix's drive folder really has.
+. "$(dirname "$0")/lib.sh" "$1"
+
+bar_title='KovDOK V6.01'
+answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
+drive() { wine "$KOV_BIN/ui_driver.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+gone() {
+  for _ in $(seq 40); do visible "$1" || return 0; sleep 0.1; done
+  return 1
+}
+close_bar() {
+  wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
+  answer KovDOK Yes
+  wait_exit
+}
+
+# A first run makes the key; then a drive tool for c: joins the stored items.
+reg_delete_key
+kov_start
+wait_window Warning 150 >/dev/null || fail "no first-run message"
+answer Warning OK
+wait_window 'Data Path' 150 >/dev/null || fail "the data folder was not asked for"
+answer 'Data Path' OK 'C:\kovdata'
+wait_window 'KovDOK Setup' 150 >/dev/null || fail "no import question"
+answer 'KovDOK Setup' No
+answer 'KovDOK Setup' No
+gone 'KovDOK Setup' || fail "a third question"
+close_bar
+
+count=$(reg_value NumApps)
+type=$(wine reg query "$KOV_KEY" /v NumApps | tr -d '\r' | sed -n -E 's/^ +NumApps +(REG_[A-Z_]+) .*/\1/p')
+wine reg add "$KOV_KEY" /v "APP$count" /t REG_SZ /d 'ICON=KOVDRIVE,,c:\,KOVDRIVE,0,Disk Tool,{=},#0@0| {ICF}-1' /f >/dev/null
+wine reg add "$KOV_KEY" /v NumApps /t "$type" /d $((count + 1)) /f >/dev/null
+
+kov_start
+bar=$(wait_window "$bar_title" 150) || fail "the bar did not start"
+sleep 1
+shot tools_drives_bar
+
+drive command "$bar_title" 40036
+wait_window 'Disk Information' 100 >/dev/null || fail "Disk Information did not open"
+sleep 1
+shot tools_drives_diskinfo
+[ "$(drive text 'Disk Information' 1621)" = 'Drive: C' ] || fail "the dialog opened on '$(drive text 'Disk Information' 1621)'"
+free_text=$(drive text 'Disk Information' 1623)
+total_text=$(drive text 'Disk Information' 1622)
+case "$free_text" in 'Free (KB): '[0-9]*) ;; *) fail "free space shows '$free_text'" ;; esac
+case "$total_text" in 'Total (KB): '[0-9]*) ;; *) fail "total shows '$total_text'" ;; esac
+shown_kb=${free_text#Free (KB): }
+# What the prefix's drive folder really has, in thousands of bytes; other builds write meanwhile.
+df_kb=$(( $(df -B1 --output=avail "$WINEPREFIX/drive_c" | tail -n 1) / 1000 ))
+df_size_kb=$(( $(df -B1 --output=size "$WINEPREFIX/drive_c" | tail -n 1) / 1000 ))
+echo "free: shown ${shown_kb} KB, df ${df_kb} KB; total: shown ${total_text#Total (KB): } KB, df ${df_size_kb} KB"
+diff=$(( shown_kb - df_kb )); diff=${diff#-}
+[ "$diff" -lt 262144 ] || fail "free space ${shown_kb} KB is far from df's ${df_kb} KB"
+[ "${total_text#Total (KB): }" = "$df_size_kb" ] || fail "total ${total_text} is not df's ${df_size_kb} KB"
+answer 'Disk Information' Close
+gone 'Disk Information' || fail "Disk Information did not close"
+close_bar
+[ "$(reg_value "APP$count")" = 'ICON=KOVDRIVE,,C:\,KOVDRIVE,0,Disk Tool,{=},#0@0| {ICF}-1' ] ||
+  fail "the drive item came back as '$(reg_value "APP$count")'"
+echo "drive tools: ok"

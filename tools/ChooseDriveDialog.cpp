@@ -1,0 +1,37 @@
+#include "tools/ChooseDriveDialog.h"
+
+#include <vector>
+
+#include "resource.h"
+
+ChooseDriveDialog::ChooseDriveDialog() : kit::Dialog(IDD_CHOOSE_DRIVE) {}
+
+bool ChooseDriveDialog::OnInitDialog() {
+    kit::Dialog::OnInitDialog();
+    static char spec[] = "*";
+    ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_DIR, DDL_DRIVES | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(spec));
+    return true;
+}
+
+void ChooseDriveDialog::OnOK() {
+    entry_.clear();
+    const LRESULT selected = ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETCURSEL, 0, 0);
+    if (selected != LB_ERR) {
+        const LRESULT length = ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETTEXTLEN, selected, 0);
+        if (length > 0) {
+            std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+            ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(text.data()));
+            entry_ = text.data();
+        }
+    }
+    End(IDOK);
+}
+
+bool ChooseDriveDialog::Route(const kit::Msg& m, LRESULT& result) {
+    if (m.message == WM_COMMAND && LOWORD(m.wParam) == IDC_DRIVE_LIST && HIWORD(m.wParam) == LBN_DBLCLK) {
+        OnOK();
+        result = 0;
+        return true;
+    }
+    return kit::Dialog::Route(m, result);
+}
