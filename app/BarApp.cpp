@@ -21,6 +21,7 @@
 #include "kit/Resources.h"
 #include "resource.h"
 #include "tools/DriveTool.h"
+#include "tools/PerformanceTool.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ int BarApp::ExitInstance() {
     // note class would hand its dead icon to a later registration in this process).
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
     splash_.reset();
+    toolWindows_.Release();
     bar_.reset();
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
@@ -339,6 +341,7 @@ void BarApp::ReadSettings() {
         if (configItem_) --itemCount_;
         configItem_.reset();
     }
+    toolWindows_.ApplySettings(settings_);
     if (settings_.HasSavedPosition())
         ::MoveWindow(bar_->Handle(), settings_.mainLeft, settings_.mainTop, settings_.mainWidth, settings_.mainHeight,
                      TRUE);
@@ -385,6 +388,7 @@ void BarApp::WriteSettings() {
         settings_.mainHeight = (r.bottom - r.top) - m.tabStripHeight;
     }
     KeepConfigToolSetting();
+    toolWindows_.KeepSettings(settings_);
 
     std::vector<std::string> lines;
     lines.reserve(items_.size());
@@ -486,7 +490,7 @@ void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
 void BarApp::RefreshDriveTools() { DriveTool::RefreshAll(); }
 
 void BarApp::OnRefreshTick() {
-    // The clock repaints and the memory tool ticks here once they exist.
+    toolWindows_.Tick();
     if (ticks_.Tick()) RefreshDriveTools();
 }
 
@@ -501,6 +505,8 @@ ItemButton* BarApp::CreateItem(const BarItem& item) {
         auto tool = std::make_unique<DriveTool>(*bar_, item);
         drive = tool.get();
         button = std::move(tool);
+    } else if (perf) {
+        button = std::make_unique<tools::PerformanceTool>(*bar_, item);
     } else {
         button = std::make_unique<ItemButton>(*bar_, item);
     }
@@ -513,7 +519,10 @@ ItemButton* BarApp::CreateItem(const BarItem& item) {
         RegisterTool(ToolId::Config, created);
         return created;
     }
-    if (perf) RegisterTool(ToolId::Perf, created);
+    if (perf) {
+        RegisterTool(ToolId::Perf, created);
+        toolWindows_.PerformanceToolCreated(settings_);
+    }
     items_.push_back(std::move(button));
     ::DragAcceptFiles(created->Handle(), TRUE);
     return created;

@@ -16,6 +16,7 @@
 #include "kit/Application.h"
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
+#include "tools/ToolWindows.h"
 
 class BarWindow;
 class ItemButton;
@@ -106,6 +107,8 @@ public:
     // A new tab font for the tab style (escapement 900 for the left strip).
     HFONT RecreateTabFont();
     void Ctl3dColorChange() { ctl3d_.ColorChange(); }
+    // The clock, the memory tool and the processor-load reader.
+    tools::ToolWindows& Tools() { return toolWindows_; }
 
     static const char* const kMonthNames[12];
 
@@ -132,8 +135,8 @@ private:
     // Steps whose windows and files come with classes of their own; they do nothing until then.
     void StartTabStripModule();
     void StopTabStripModule();
-    void CreateToolWindows() {}
-    void CloseToolWindows() {}
+    void CreateToolWindows() { toolWindows_.Create(*bar_); }
+    void CloseToolWindows() { toolWindows_.Close(); }
     void CloseIconCacheFile();
     void SaveNotes() {}
     void LoadNotes() {}
@@ -166,6 +169,7 @@ private:
 
     std::string bubbleClass_, buttonClass_, noteClass_;
     std::unique_ptr<BarWindow> bar_;
+    tools::ToolWindows toolWindows_;  // its windows are the bar's children
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command
 

@@ -14,6 +14,7 @@
 #include "kit/MessageBox.h"
 #include "kit/Window.h"
 #include "resource.h"
+#include "tools/MemoryTool.h"
 
 namespace items {
 namespace {
@@ -107,7 +108,9 @@ void Carry(AppKeyAction action, HWND keyButton) {
         if (current) current->ShowContextMenu(0, POINT{0, 0});
         return;
     case AppKeyAction::MoveBar: ::SendMessageA(barWindow, WM_SYSCOMMAND, SC_MOVE, 0); return;
-    case AppKeyAction::TaskList: return;  // WIRE-TASKLIST
+    case AppKeyAction::TaskList:
+        if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
+        return;
     case AppKeyAction::MinimizeRestore: bar->ToggleCustomMinimize(); return;
     case AppKeyAction::Properties:
         if (current) current->OpenProperties();
@@ -154,7 +157,7 @@ LRESULT CALLBACK AppKeyProc(int code, WPARAM key, LPARAM data) {
             state.interfaceOn = app.Bar()->KeyboardInterface();
             state.halfCaption = app.Bar()->HalfCaption();
             state.hasCurrentItem = app.CurrentItem() != nullptr;
-            state.memoryTool = false;  // WIRE-TASKLIST
+            state.memoryTool = app.Tools().Memory() != nullptr;
             state.notesTool = app.Tool(ToolId::Note) != nullptr;
             const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
             const AppKeyAction action =

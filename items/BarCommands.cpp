@@ -12,8 +12,8 @@ namespace items {
 
 namespace {
 
-// The memory tool's task list is where the switch commands come from; without it there are none.
-int TaskCount() { return 0; }
+// The memory tool's last task list is where the switch commands come from.
+int TaskCount() { return BarApp::Get().Tools().TaskCount(); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ bool RunBarCommand(UINT command) {
     switch (d.action) {
         case HookAction::None: break;
         case HookAction::Help: app.ShowHelp(app.HelpContext()); break;
-        case HookAction::SwitchTask: break;  // comes with the task list
+        case HookAction::SwitchTask: app.Tools().SwitchToTask(d.task); break;
         case HookAction::Delete: DeleteWithConfirmation(*current); break;
         case HookAction::LaunchWithParameters: {
             const HWND hwnd = current->Handle();

@@ -40,7 +40,8 @@ public:
     // The right-button release; also asked for by the bar and the keyboard interface. `at` is in
     // this button's client coordinates, or the bar's when `keys` holds MK_SHIFT.
     void ShowContextMenu(UINT keys, POINT at);
-    void OpenProperties();
+    // The item's properties; a tool with a configuration of its own opens that instead.
+    virtual void OpenProperties();
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;

@@ -28,3 +28,21 @@
 #define IDC_ASCII_LIST 1381
 #define IDC_ASCII_COPY 1383
 #define IDC_ASCII_FONT 1379
+
+// The performance tool's configuration dialog.
+#define IDD_PERF_CONFIG 133
+#define IDC_PERF_USAGE 1046
+#define IDC_PERF_THROTTLE 1047
+#define IDC_PERF_PERIOD 1048
+#define IDC_PERF_NUMERICAL 1049
+#define IDC_PERF_GRAPH 1050
+#define IDC_PERF_ALL_GROUPS 5040
+#define IDC_PERF_HELP 3
+#define HELP_PERF_CONFIG 163
+
+// The box that reports a failed read of the performance data.
+#define IDD_PERF_ERROR 101
+#define IDC_PERF_ERROR_TEXT 1000
+#define IDC_PERF_ERROR_HELP 1001
+#define IDS_PERF_ERROR 1041
+#define HELP_PERF_ERROR 164

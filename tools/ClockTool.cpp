@@ -1,0 +1,105 @@
+#include "tools/ClockTool.h"
+
+#include <mmsystem.h>
+
+#include <string>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "items/Launcher.h"
+#include "kit/Handles.h"
+#include "tools/ToolCallPoints.h"
+
+namespace tools {
+
+namespace {
+constexpr const char* kHelpFile = "KOV_DOK.HLP";
+
+bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
+
+SIZE TextSize(HDC dc, const std::string& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+}  // namespace
+
+const kit::MessageTable<ClockTool> ClockTool::messages_ = {
+    kit::OnPaint<&ClockTool::OnPaint>(),
+    kit::OnMouse<&ClockTool::OnMouseMove>(WM_MOUSEMOVE),
+    kit::OnMouse<&ClockTool::OnRightButtonDown>(WM_RBUTTONDOWN),
+    kit::OnMouse<&ClockTool::OnRightDoubleClick>(WM_RBUTTONDBLCLK),
+    kit::OnMouse<&ClockTool::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
+};
+
+ClockTool::ClockTool(BarWindow& bar, Chime& chime) : bar_(bar), chime_(chime) {}
+
+bool ClockTool::Create() {
+    BarApp& app = BarApp::Get();
+    const int side = app.GetSettings().iconSize + 6;
+    return kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
+                                    bar_.Handle());
+}
+
+bool ClockTool::Route(const kit::Msg& m, LRESULT& result) {
+    return messages_.Dispatch(*this, m, result) || kit::FrameWindow::Route(m, result);
+}
+
+void ClockTool::RepaintAll() {
+    if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void ClockTool::RepaintText() {
+    if (!IsAlive()) return;
+    ::InvalidateRect(hwnd_, &timeArea_, TRUE);
+    ::InvalidateRect(hwnd_, &dateArea_, TRUE);
+}
+
+void ClockTool::OnPaint(kit::PaintDC& dc) {
+    BarApp& app = BarApp::Get();
+    const Settings& settings = app.GetSettings();
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+
+    if (chime_.OnRepaint(now.wMinute, settings.chimeType)) ::sndPlaySoundA(settings.chimeSound.c_str(), SND_ASYNC);
+
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, items::LaunchIndicatorOn() ? RGB(255, 0, 0) : RGB(0, 0, 0));
+
+    const std::string time = TimeText(now.wHour, now.wMinute, settings.twelveHour);
+    const HGDIOBJ before = ::SelectObject(dc, app.LargeFont());
+    ::TextOutA(dc, 1, 1, time.c_str(), static_cast<int>(time.size()));
+    const SIZE t = TextSize(dc, time);
+    timeArea_ = RECT{1, 1, 1 + t.cx, 1 + t.cy};
+
+    const std::string date = DateText(now.wDay, now.wMonth, now.wYear, settings.dateFormat);
+    ::SelectObject(dc, app.SmallFont());
+    const int dateTop = t.cy - 2;
+    ::TextOutA(dc, 1, dateTop, date.c_str(), static_cast<int>(date.size()));
+    const SIZE d = TextSize(dc, date);
+    dateArea_ = RECT{1, dateTop, 1 + d.cx, dateTop + d.cy};
+    ::SelectObject(dc, before);
+}
+
+void ClockTool::OnMouseMove(POINT, UINT) {
+    if (bar_.TuckedAway()) {
+        ::SetFocus(bar_.Handle());
+        return;
+    }
+    if (BubbleWanted(BarApp::Get().GetSettings().showTitles)) ShowToolBubble(hwnd_, "Clock, Preferences, Help", "");
+}
+
+void ClockTool::OnRightButtonDown(POINT at, UINT) {
+    POINT screen = at;
+    ::ClientToScreen(hwnd_, &screen);
+    bar_.ShowSystemMenu(screen);
+}
+
+void ClockTool::OnRightDoubleClick(POINT, UINT) { RunPreferencesDialog(hwnd_); }
+
+void ClockTool::OnLeftDoubleClick(POINT, UINT) {
+    const std::string file = BarApp::Get().ProgramDir() + kHelpFile;
+    ::WinHelpA(hwnd_, file.c_str(), HELP_CONTENTS, 0);
+}
+
+}  // namespace tools

@@ -1,0 +1,192 @@
+#include "tools/PerformanceTool.h"
+
+#include <string>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "kit/DataExchange.h"
+#include "kit/Resources.h"
+#include "resource.h"
+#include "tools/GaugePlan.h"
+#include "tools/PerfReader.h"
+#include "tools/PerfSample.h"
+#include "tools/ToolCallPoints.h"
+#include "tools/ToolPaint.h"
+#include "tools/ToolWindows.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kHelpFile = "KOV_DOK.HLP";
+
+bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
+
+SIZE TextSize(HDC dc, const std::string& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+void DrawText(HDC dc, int x, int y, const std::string& text) {
+    ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+void OpenHelp(HWND owner, int context) {
+    const std::string file = BarApp::Get().ProgramDir() + kHelpFile;
+    ::WinHelpA(owner, file.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context));
+}
+
+float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
+
+}  // namespace
+
+// ---- the tool ----
+
+PerformanceTool::PerformanceTool(BarWindow& bar, const BarItem& item) : ItemButton(bar, item) {}
+
+PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
+
+void PerformanceTool::StopTimerIfMine() {
+    if (!kit::Application::Current()) return;
+    BarApp& app = BarApp::Get();
+    if (app.Tool(ToolId::Perf) == this) app.Tools().StopPerfTimer();
+}
+
+bool PerformanceTool::Route(const kit::Msg& m, LRESULT& result) {
+    if (m.message == WM_DESTROY) StopTimerIfMine();  // the button's own clean-up follows
+    return ItemButton::Route(m, result);
+}
+
+void PerformanceTool::RepaintFigure() {
+    if (!IsAlive()) return;
+    if (BarApp::Get().GetSettings().perfNumerical) {
+        ::InvalidateRect(hwnd_, nullptr, TRUE);
+        return;
+    }
+    RECT strip{};
+    ::GetClientRect(hwnd_, &strip);
+    strip.top += 7;
+    strip.bottom -= 5;
+    ::InvalidateRect(hwnd_, &strip, FALSE);
+}
+
+void PerformanceTool::OnPaint(kit::PaintDC& dc) {
+    BarApp& app = BarApp::Get();
+    const Settings& settings = app.GetSettings();
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    const int w = client.right, h = client.bottom;
+    const float idle = ShownIdle();
+    const std::string label = settings.perfUsage ? "Usage" : "Throttle";
+    const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
+    ::SetBkMode(dc, TRANSPARENT);
+
+    if (settings.perfNumerical) {
+        ::SetTextColor(dc, RGB(0, 0, 0));
+        const std::string percent = PercentText(ShownPercent(idle, settings.perfUsage));
+        ::SelectObject(dc, app.LargeFont());
+        const SIZE p = TextSize(dc, percent);
+        DrawText(dc, (w - p.cx) / 2, 1, percent);
+        ::SelectObject(dc, app.SmallFont());
+        const SIZE l = TextSize(dc, label);
+        DrawText(dc, (w - l.cx) / 2, p.cy, label);
+    } else {
+        const SIZE l = TextSize(dc, label);
+        double f = settings.perfUsage ? 1.0 - idle : idle;
+        if (f < 0.0) f = 0.0;
+        DrawGauge(dc, PerfGaugePlan(w, h, f, settings.perfUsage));
+        if (settings.iconSize > 16) DrawText(dc, (w - l.cx) / 2, h - l.cy - 2, label);
+    }
+    ::SelectObject(dc, before);
+}
+
+void PerformanceTool::OnMouseMove(POINT, UINT) {
+    BarApp& app = BarApp::Get();
+    if (Bar().TuckedAway()) {
+        ::SetFocus(Bar().Handle());
+        return;
+    }
+    const Settings& settings = app.GetSettings();
+    if (!BubbleWanted(settings.showTitles)) return;
+    const std::string figure = PercentText(ShownPercent(ShownIdle(), settings.perfUsage));
+    ShowToolBubble(hwnd_, "Performance Tool", (settings.perfUsage ? "CPU Usage: " : "CPU Throttle: ") + figure);
+}
+
+void PerformanceTool::OpenProperties() {
+    BarApp& app = BarApp::Get();
+    Settings& settings = app.GetSettings();
+    PerfConfigDialog dialog;
+    dialog.loadType = settings.perfUsage ? 0 : 1;
+    dialog.display = settings.perfNumerical ? 0 : 1;
+    dialog.allGroups = settings.alwaysShowPerf;
+    dialog.period = settings.perfTimer;
+    const HWND hwnd = hwnd_;
+    if (dialog.DoModal(hwnd) != IDOK) return;
+    if (!::IsWindow(hwnd) || app.Tool(ToolId::Perf) != this) return;  // the tool went while the box was up
+
+    settings.perfTimer = dialog.period;
+    app.Tools().StartPerfTimer(dialog.period);
+    settings.perfNumerical = dialog.display == 0;
+    settings.perfUsage = dialog.loadType != 1;
+    settings.alwaysShowPerf = dialog.allGroups;
+    ::InvalidateRect(hwnd_, nullptr, TRUE);
+    app.SelectGroup(app.CurrentGroup());
+    app.SaveAll(true, true);
+}
+
+// ---- the configuration dialog ----
+
+const kit::MessageTable<PerfConfigDialog> PerfConfigDialog::messages_ = {
+    kit::OnCommand<&PerfConfigDialog::OnHelp>(IDC_PERF_HELP),
+};
+
+PerfConfigDialog::PerfConfigDialog() : kit::Dialog(IDD_PERF_CONFIG) {}
+
+PerfConfigDialog::~PerfConfigDialog() {
+    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
+}
+
+bool PerfConfigDialog::OnInitDialog() {
+    BarApp::Get().SetHelpContext(HELP_PERF_CONFIG);
+    return kit::Dialog::OnInitDialog();
+}
+
+void PerfConfigDialog::DoDataExchange(kit::DataExchange& dx) {
+    dx.Radio(IDC_PERF_USAGE, 2, loadType);
+    dx.Radio(IDC_PERF_NUMERICAL, 2, display);
+    dx.Check(IDC_PERF_ALL_GROUPS, allGroups);
+    dx.Unsigned(IDC_PERF_PERIOD, period, 500, 60000);
+}
+
+bool PerfConfigDialog::Route(const kit::Msg& m, LRESULT& result) {
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
+}
+
+void PerfConfigDialog::OnHelp() { OpenHelp(hwnd_, HELP_PERF_CONFIG); }
+
+// ---- the error box ----
+
+const kit::MessageTable<PerfErrorDialog> PerfErrorDialog::messages_ = {
+    kit::OnCommand<&PerfErrorDialog::OnHelp>(IDC_PERF_ERROR_HELP),
+};
+
+PerfErrorDialog::PerfErrorDialog() : kit::Dialog(IDD_PERF_ERROR) {}
+
+PerfErrorDialog::~PerfErrorDialog() {
+    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
+}
+
+bool PerfErrorDialog::OnInitDialog() {
+    BarApp::Get().SetHelpContext(HELP_PERF_ERROR);
+    SetItemText(IDC_PERF_ERROR_TEXT, kit::LoadText(IDS_PERF_ERROR));
+    return true;
+}
+
+bool PerfErrorDialog::Route(const kit::Msg& m, LRESULT& result) {
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
+}
+
+void PerfErrorDialog::OnHelp() { OpenHelp(hwnd_, HELP_PERF_ERROR); }
+
+}  // namespace tools

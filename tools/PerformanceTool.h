@@ -1,0 +1,67 @@
+// The processor-load button: the button of the "KOVPERF" item, which paints the load as a number
+// or a gauge and opens its configuration in place of the item properties.
+#pragma once
+#include <windows.h>
+
+#include "items/ItemButton.h"
+#include "kit/Dialog.h"
+#include "kit/MessageTable.h"
+
+namespace tools {
+
+class PerformanceTool : public ItemButton {
+public:
+    PerformanceTool(BarWindow& bar, const BarItem& item);
+    ~PerformanceTool() override;
+
+    // A new figure: the number's whole window, or the gauge's strip.
+    void RepaintFigure();
+    // The configuration dialog, modal, owned by the tool.
+    void OpenProperties() override;
+
+protected:
+    bool Route(const kit::Msg& m, LRESULT& result) override;
+    void OnPaint(kit::PaintDC& dc) override;
+    void OnMouseMove(POINT at, UINT keys) override;
+
+private:
+    void StopTimerIfMine();
+};
+
+// "Performance Tool Configuration": the load type, the display, every group, the period.
+class PerfConfigDialog : public kit::Dialog {
+public:
+    PerfConfigDialog();
+    ~PerfConfigDialog() override;
+
+    int loadType = 0;  // 0 usage, 1 throttle
+    int display = 0;   // 0 numerical, 1 graph
+    bool allGroups = true;
+    unsigned period = 2000;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(kit::DataExchange& dx) override;
+    bool Route(const kit::Msg& m, LRESULT& result) override;
+
+private:
+    void OnHelp();
+    static const kit::MessageTable<PerfConfigDialog> messages_;
+};
+
+// The box that says the performance data could not be read and the tool has been closed.
+class PerfErrorDialog : public kit::Dialog {
+public:
+    PerfErrorDialog();
+    ~PerfErrorDialog() override;
+
+protected:
+    bool OnInitDialog() override;
+    bool Route(const kit::Msg& m, LRESULT& result) override;
+
+private:
+    void OnHelp();
+    static const kit::MessageTable<PerfErrorDialog> messages_;
+};
+
+}  // namespace tools

@@ -1,0 +1,177 @@
+#include "tools/ToolWindows.h"
+
+#include <exception>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "items/Launcher.h"
+#include "kit/Application.h"
+#include "tools/ClockTool.h"
+#include "tools/MemoryTool.h"
+#include "tools/PerfReader.h"
+#include "tools/PerfSample.h"
+#include "tools/PerformanceTool.h"
+
+namespace tools {
+
+namespace {
+constexpr UINT_PTR kPerfTimerId = 5;
+
+PerformanceTool* ThePerformanceTool() { return dynamic_cast<PerformanceTool*>(BarApp::Get().Tool(ToolId::Perf)); }
+}  // namespace
+
+ToolWindows::ToolWindows() = default;
+
+ToolWindows::~ToolWindows() {
+    items::SetLaunchIndicatorWatcher(nullptr);
+    StopPerfTimer();
+}
+
+void ToolWindows::Create(BarWindow& bar) {
+    bar_ = &bar;
+    reader_ = std::make_unique<PerfReader>();
+    OpenClock();
+    OpenMemory();
+    items::SetLaunchIndicatorWatcher([this](bool on) {
+        if (ClockTool* clock = Clock()) on ? clock->RepaintText() : clock->RepaintAll();
+    });
+}
+
+void ToolWindows::ApplySettings(const Settings& settings) {
+    if (!settings.clockTool) CloseClock();
+    if (!settings.memoryTool) CloseMemory();
+    if (perfTimer_) StartPerfTimer(settings.perfTimer);
+}
+
+void ToolWindows::KeepSettings(Settings& settings) const {
+    settings.clockTool = Clock() != nullptr;
+    settings.memoryTool = Memory() != nullptr;
+}
+
+void ToolWindows::Close() {
+    items::SetLaunchIndicatorWatcher(nullptr);
+    StopPerfTimer();
+    CloseClock();
+    CloseMemory();
+}
+
+void ToolWindows::Release() {
+    Close();
+    reader_.reset();
+    bar_ = nullptr;
+}
+
+void ToolWindows::DropClosedWindows() {
+    if (clock_ && !clock_->IsAlive()) CloseClock();
+    if (memory_ && !memory_->IsAlive()) CloseMemory();
+}
+
+void ToolWindows::Tick() {
+    DropClosedWindows();
+    if (clock_) clock_->RepaintAll();
+    if (memory_) memory_->Tick();
+}
+
+bool ToolWindows::OpenClock() {
+    if (Clock() || !bar_) return Clock() != nullptr;
+    auto clock = std::make_unique<ClockTool>(*bar_, chime_);
+    if (!clock->Create()) return false;
+    clock_ = std::move(clock);
+    bar_->SetClockTool(clock_->Handle());
+    return true;
+}
+
+void ToolWindows::CloseClock() {
+    if (bar_) bar_->SetClockTool(nullptr);
+    clock_.reset();  // destroys the window
+}
+
+bool ToolWindows::OpenMemory() {
+    if (Memory() || !bar_) return Memory() != nullptr;
+    auto memory = std::make_unique<MemoryTool>(*bar_, warning_, tasks_);
+    if (!memory->Create()) return false;
+    memory_ = std::move(memory);
+    bar_->SetMemoryTool(memory_->Handle());
+    return true;
+}
+
+void ToolWindows::CloseMemory() {
+    if (bar_) bar_->SetMemoryTool(nullptr);
+    memory_.reset();
+}
+
+ClockTool* ToolWindows::Clock() const { return clock_ && clock_->IsAlive() ? clock_.get() : nullptr; }
+
+MemoryTool* ToolWindows::Memory() const { return memory_ && memory_->IsAlive() ? memory_.get() : nullptr; }
+
+void ToolWindows::SwitchToTask(int index) const {
+    tools::SwitchToTask(bar_ ? bar_->Handle() : nullptr, tasks_, index);
+}
+
+// ---- the performance tool ----
+
+PerfReader& ToolWindows::Reader() {
+    if (!reader_) reader_ = std::make_unique<PerfReader>();
+    return *reader_;
+}
+
+void ToolWindows::PerformanceToolCreated(Settings& settings) {
+    settings.perfNumerical = false;
+    settings.perfUsage = true;
+    StartPerfTimer(settings.perfTimer);
+}
+
+void ToolWindows::StartPerfTimer(std::uint32_t periodMs) {
+    if (!bar_ || !bar_->IsAlive()) return;
+    const UINT period = ClampPerfPeriod(periodMs);
+    StopPerfTimer();
+    perfTimer_ = ::SetTimer(bar_->Handle(), kPerfTimerId, period, &ToolWindows::PerfTimerProc);
+    perfPeriod_ = perfTimer_ ? period : 0;
+}
+
+void ToolWindows::StopPerfTimer() {
+    if (perfTimer_ && bar_ && bar_->Handle()) ::KillTimer(bar_->Handle(), perfTimer_);
+    perfTimer_ = 0;
+    perfPeriod_ = 0;
+}
+
+void CALLBACK ToolWindows::PerfTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+    // No exception may leave a timer callback: the system's code is between it and the loop.
+    try {
+        if (kit::Application::Current()) BarApp::Get().Tools().OnPerfTimer();
+    } catch (const std::exception& e) {
+        kit::ReportCallbackFailure(e.what());
+    } catch (...) {
+        kit::ReportCallbackFailure("Unexpected failure");
+    }
+}
+
+void ToolWindows::OnPerfTimer() {
+    BarApp& app = BarApp::Get();
+    if (!app.StartupFinished() || !ThePerformanceTool()) return;
+    if (!Reader().Sample()) {
+        PerfFailed();
+        return;
+    }
+    PerformanceTool* tool = ThePerformanceTool();
+    const float idle = Reader().IdleFraction();
+    if (tool && idle != lastShown_) {
+        lastShown_ = idle;
+        tool->RepaintFigure();
+    }
+}
+
+void ToolWindows::PerfFailed() {
+    BarApp& app = BarApp::Get();
+    if (ItemButton* tool = app.Tool(ToolId::Perf)) {
+        // Out of the item list and gone; its destruction stops the timer.
+        app.DeleteItem(*tool);
+        StopPerfTimer();
+        app.RegisterTool(ToolId::Perf, nullptr);
+    }
+    PerfErrorDialog dialog;
+    dialog.DoModal(bar_ ? bar_->Handle() : nullptr);
+    app.SelectGroup(app.CurrentGroup());
+}
+
+}  // namespace tools
