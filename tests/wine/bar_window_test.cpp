@@ -24,6 +24,8 @@
 #include "kit/Dialog.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
+#include "tools/ClockTool.h"
+#include "tools/MemoryTool.h"
 #include "resource.h"
 #include "support/LaunchRecord.h"
 #include "support/PopupMenus.h"
@@ -147,6 +149,9 @@ TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
 TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        // The first-run bar is full with the clock and memory cells: without them the new button fits.
+        app.Tools().CloseClock();
+        app.Tools().CloseMemory();
         const std::size_t before = app.Items().size();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\Edit.Exe"})), 0);
         ASSERT_EQ(app.Items().size(), before + 1);
@@ -554,12 +559,15 @@ TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
             ::MapWindowPoints(nullptr, bar.Handle(), reinterpret_cast<POINT*>(&r), 2);
             return r;
         };
-        const RECT itemBefore = placeOf(firstVisibleItem());
-        HWND clock = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, bar.Handle(), nullptr, nullptr, nullptr);
-        HWND memory = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, bar.Handle(), nullptr, nullptr, nullptr);
-        bar.SetClockTool(clock);
-        bar.SetMemoryTool(memory);
+        app.Tools().CloseClock();
+        app.Tools().CloseMemory();
         bar.Relayout();
+        const RECT itemBefore = placeOf(firstVisibleItem());
+        ASSERT_TRUE(app.Tools().OpenClock());
+        ASSERT_TRUE(app.Tools().OpenMemory());
+        bar.Relayout();
+        const HWND clock = app.Tools().Clock()->Handle();
+        const HWND memory = app.Tools().Memory()->Handle();
         const bar::LayoutMetrics m = bar.Metrics();
         const bar::Point first = m.FirstCell();
         const RECT c = placeOf(clock), mem = placeOf(memory);
@@ -576,10 +584,9 @@ TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
                                                                             [&](const auto& b) { return app.IsShownOnPage(*b); })));
 
         // A closed tool gives its cell back.
-        bar.SetClockTool(nullptr);
-        bar.SetMemoryTool(nullptr);
-        ::DestroyWindow(clock);
-        ::DestroyWindow(memory);
+        app.Tools().CloseClock();
+        app.Tools().CloseMemory();
+        EXPECT_FALSE(::IsWindow(clock));
         bar.Relayout();
         EXPECT_EQ(placeOf(firstVisibleItem()).top, itemBefore.top);
     });

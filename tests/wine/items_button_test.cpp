@@ -555,7 +555,11 @@ POINT CentreOf(HWND hwnd) {
 }
 
 TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
-    Seed({Program(recorder_, "A"), Program(recorder_, "B"), Program(recorder_, "C")});
+    // Without the clock and memory cells the bar's stored size shows all three buttons.
+    Seed({Program(recorder_, "A"), Program(recorder_, "B"), Program(recorder_, "C")}, [](Settings& settings) {
+        settings.clockTool = false;
+        settings.memoryTool = false;
+    });
     RunBar([&](BarApp& app) {
         ::SetForegroundWindow(app.BarHandle());
         winetest::PumpUntil([&] { return ::GetForegroundWindow() == app.BarHandle(); });
