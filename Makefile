@@ -3,7 +3,7 @@ BUILD ?= build
 NATIVE := $(BUILD)/native
 WIN32 := $(BUILD)/win32
 
-.PHONY: all deps build run test clean icons
+.PHONY: all deps build run test fuzz clean icons
 
 all: build
 
@@ -27,6 +27,11 @@ run: deps $(WIN32)/build.ninja
 
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
+
+# Each fuzz target runs FUZZ_RUNS executions from its seed corpus (not part of `make test`).
+FUZZ_RUNS ?= 1000000
+fuzz: deps
+	@bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_RUNS)
 
 icons:
 	python3 scripts/make-icons.py

@@ -26,6 +26,10 @@ long NumberAfter(std::string_view text, char mark, std::size_t digits, long fall
 }
 
 std::int32_t ReadKey(std::string_view line) {
+    // The writer puts the cache slot after the key: measured from the line's end, a slot of four
+    // digits or more would push the key out of its window.
+    const std::size_t cache = line.rfind("{ICF}");
+    if (cache != std::string_view::npos) line = line.substr(0, cache);
     const std::string_view tail = line.size() > kKeyWindow ? line.substr(line.size() - kKeyWindow) : line;
     const std::size_t bar = tail.find('|');
     if (bar == std::string_view::npos || bar + 1 >= tail.size()) return 0;
@@ -72,7 +76,9 @@ void ReadFields(std::string_view line, const std::vector<std::size_t>& c, BarIte
         return;
     }
     item.parameters = std::string(Between(line, c[1], c[2]));
-    ReadMarkers(line, item);
+    // The writer puts the markers after the sixth comma: a path or title holding a marker's text
+    // ("{SA}", "|Q", "{ICF}7") must not set what it names.
+    ReadMarkers(n >= 6 ? Rest(line, c[5]) : line, item);
     if (n < 4) {
         item.iconFile = base::Cut(Rest(line, c[2]), kIconFileRestCapacity);
         return;
@@ -129,13 +135,24 @@ std::optional<BarItem> ParseItemLine(std::string_view line) {
     return item;
 }
 
+namespace {
+
+// The title as the reader gives it back: it drops one trailing blank or control character per
+// read, so a title written with any would lose a character at every save.
+std::string StoredTitle(std::string title) {
+    while (!title.empty() && static_cast<unsigned char>(title.back()) < '!') title.pop_back();
+    return title;
+}
+
+}  // namespace
+
 std::string FormatItemLine(const BarItem& item, bool withCacheIndex) {
     const char* marker = item.runState == RunState::Minimized   ? "{-}"
                          : item.runState == RunState::Maximized ? "{+}"
                                                                 : "{=}";
     std::string line = "ICON=";
     line += item.path + ',' + item.directory + ',' + item.parameters + ',' + item.iconFile + ',' +
-            std::to_string(item.iconIndex) + ',' + item.title + ',' + marker + ',' + '#' +
+            std::to_string(item.iconIndex) + ',' + StoredTitle(item.title) + ',' + marker + ',' + '#' +
             std::to_string(item.groupNumber) + '@' + std::to_string(item.owningGroup);
     if (item.showInAllGroups) line += "{SA}";
     if (item.promptForParameters) line += "{PA}";

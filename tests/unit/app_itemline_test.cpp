@@ -107,10 +107,11 @@ const LineCase kLines[] = {
      With(Plain("X"), [](BarItem& i) { i.title = "T "; })},
     {"HighCharacterEndingTitleStays", "ICON=X,,,X,0,Caf\xE9,{=},#0@0| ",
      With(Plain("X"), [](BarItem& i) { i.title = "Caf\xE9"; })},
-    {"FourDigitCacheIndexLosesTheKey", "ICON=X,,,X,0,T,{=},#0@0|E{ICF}1234",
+    {"FourDigitCacheIndexKeepsTheKey", "ICON=X,,,X,0,T,{=},#0@0|E{ICF}1234",
      With(Plain("X"),
           [](BarItem& i) {
               i.title = "T";
+              i.key = 'E';
               i.iconCacheIndex = 1234;
           })},
     {"ThreeDigitCacheIndexKeepsTheKey", "ICON=X,,,X,0,T,{=},#0@0|E{ICF}999",
@@ -200,6 +201,48 @@ TEST(ItemLine, FormatWritesEveryMarker) {
 
 // Every item the bar can hold without commas, group numbers up to 999 and cache slots up to 999
 // comes back from its own line unchanged.
+// Found by fuzzing: the reader drops one trailing blank per read, so a title written with blanks
+// at its end shrank at every save.
+TEST(ItemLine, TitleEndingInBlanksIsStoredSoItStaysTheSameOverSaves) {
+    BarItem item = Plain(R"(C:\TOOLS\ED.EXE)");
+    item.title = "Edit  \t ";
+    std::optional<BarItem> read = ParseItemLine(FormatItemLine(item, false));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->title, "Edit");
+    for (int save = 0; save < 3; ++save) {
+        read = ParseItemLine(FormatItemLine(*read, false));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->title, "Edit");
+    }
+}
+
+// Found by fuzzing: markers were looked for in the whole line, so a field holding a marker's text
+// came back as that flag, key or cache slot.
+TEST(ItemLine, MarkerTextsInsideFieldsSetNothing) {
+    BarItem item = Plain(R"(C:\{ICF}7\{SA}.EXE)");
+    item.title = "Tools {PA} |Q";
+    item.parameters = "{SA}";
+    for (bool cached : {false, true}) {
+        const std::optional<BarItem> read = ParseItemLine(FormatItemLine(item, cached));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, item) << FormatItemLine(item, cached);
+    }
+}
+
+// Found by fuzzing: with a cache slot of 1000 or more (a bar of that many items) the key stood
+// outside the line's last ten characters and was lost at the next start.
+TEST(ItemLine, KeyReadsBackWithLargeCacheSlots) {
+    BarItem item = Plain(R"(C:\TOOLS\ED.EXE)");
+    item.key = 'Q';
+    for (int slot : {0, 999, 1000, 12345}) {
+        item.iconCacheIndex = slot;
+        const std::optional<BarItem> read = ParseItemLine(FormatItemLine(item, true));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->key, 'Q') << slot;
+        EXPECT_EQ(read->iconCacheIndex, slot);
+    }
+}
+
 TEST(ItemLine, FormattedLinesReadBackUnchanged) {
     BarItem full = Plain(R"(C:\TOOLS\ED.EXE)");
     full.directory = R"(C:\WORK)";
