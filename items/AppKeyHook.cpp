@@ -13,6 +13,7 @@
 #include "kit/Application.h"
 #include "kit/MessageBox.h"
 #include "kit/Window.h"
+#include "tools/MemoryTool.h"
 #include "resource.h"
 #include "tools/MemoryTool.h"
 

@@ -17,6 +17,8 @@
 #include "support/PopupMenus.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
+#include "tools/MemoryTool.h"
+#include "tools/ToolWindows.h"
 
 namespace {
 
@@ -175,6 +177,30 @@ TEST_F(AppKeys, AltSpaceOpensTheBarsOwnMenuBelowTheBoxWithTheKeysOff) {
         EXPECT_EQ(seen->at.y, box.y);
         EXPECT_FALSE(keysOnMeanwhile);
         EXPECT_TRUE(winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000));
+    }));
+}
+
+TEST_F(AppKeys, AltTOpensTheTaskListAtTheMemoryToolsCorner) {
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A')});
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        tools::MemoryTool* memory = app.Tools().Memory();
+        ASSERT_NE(memory, nullptr);
+        std::optional<winetest::OpenPopup> seen;
+        bool keysOnMeanwhile = true;
+        winetest::PopupMenus menus([&](const winetest::OpenPopup& p) {
+            seen = p;
+            keysOnMeanwhile = app.Bar()->KeyboardInterface();
+            return 0u;
+        });
+        ASSERT_TRUE(Activate(app));
+        Press({{VK_MENU, kDown}, {'T', kDown}, {'T', kUp}, {VK_MENU, kUp}});
+        ASSERT_TRUE(winetest::PumpUntil([&] { return seen.has_value(); }, 20000));
+        POINT corner{0, 0};
+        ::ClientToScreen(memory->Handle(), &corner);
+        EXPECT_EQ(seen->at.x, corner.x);
+        EXPECT_EQ(seen->at.y, corner.y);
+        EXPECT_EQ(seen->owner, app.BarHandle());
+        EXPECT_FALSE(keysOnMeanwhile);
     }));
 }
 
