@@ -3,7 +3,7 @@ BUILD ?= build
 NATIVE := $(BUILD)/native
 WIN32 := $(BUILD)/win32
 
-.PHONY: all deps build run test fuzz clean icons
+.PHONY: all deps build run test fuzz dist clean icons
 
 all: build
 
@@ -27,6 +27,11 @@ run: deps $(WIN32)/build.ninja
 
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
+
+# The release zip: build/dist/KovDOK.zip.
+dist: deps $(WIN32)/build.ninja
+	@ninja -C $(WIN32) --quiet KovDOK KOVKH32 KOVDOK16
+	@bash scripts/make-dist.sh $(WIN32)/bin $(BUILD)/dist
 
 # Each fuzz target runs FUZZ_RUNS executions from its seed corpus (not part of `make test`).
 FUZZ_RUNS ?= 1000000

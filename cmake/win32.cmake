@@ -74,3 +74,14 @@ endforeach()
 
 # The help document lies beside the program.
 configure_file(${CMAKE_SOURCE_DIR}/resources/help/KOV_DOK.HTM ${CMAKE_BINARY_DIR}/bin/KOV_DOK.HTM COPYONLY)
+
+# The icon library beside the program (new groups take icon 8 from it).
+add_executable(KOVDOK16 WIN32 ${CMAKE_SOURCE_DIR}/resources/iconlib/IconLibrary.c
+               ${CMAKE_SOURCE_DIR}/resources/iconlib/KOVDOK16.rc)
+set_target_properties(KOVDOK16 PROPERTIES OUTPUT_NAME KOVDOK16 SUFFIX ".EXE")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/iconlib/KOVDOK16.rc PROPERTIES
+                            OBJECT_DEPENDS "${KOV_RC_PARTS}")
+target_link_options(KOVDOK16 PRIVATE ${KOV_STATIC})
+target_link_libraries(KOVDOK16 PRIVATE user32)
+add_dependencies(KovDOK KOVDOK16)
+add_dependencies(wine_tests KOVDOK16)
