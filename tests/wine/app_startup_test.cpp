@@ -436,12 +436,13 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
     BarRun run;
     RunBar(run, "", [](BarApp& app) {
         const auto& items = app.Items();
-        // A new group takes the next number and, without its icon file, the default icon.
+        // A new group takes the next number and its picture from the icon library beside the program.
         ItemButton* group = app.NewGroup(0);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->Item().groupNumber, 3);
         EXPECT_EQ(group->Item().iconFile, app.ProgramDir() + "KOVDOK16.EXE");
-        EXPECT_EQ(group->Icon(), app.DefaultIcon());
+        EXPECT_NE(group->Icon(), app.DefaultIcon());
+        EXPECT_NE(group->Icon(), nullptr);
         EXPECT_EQ(items.back().get(), group);
         EXPECT_EQ(app.ItemCount(), 18);
 

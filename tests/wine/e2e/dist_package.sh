@@ -5,8 +5,9 @@
 
 out=$KOV_BUILD/dist-e2e
 bash "$(dirname "$0")/../../../scripts/make-dist.sh" "$KOV_BIN" "$out" >/dev/null || fail "the zip was not made"
+listing=$(python3 -m zipfile -l "$out/KovDOK.zip")
 for f in KovDOK.exe KOVKH32.DLL KOVDOK16.EXE KOV_DOK.HTM README.TXT; do
-  python3 -m zipfile -l "$out/KovDOK.zip" | grep -q "KovDOK/$f" || fail "$f is not in the zip"
+  grep -q "KovDOK/$f " <<<"$listing" || fail "$f is not in the zip"
 done
 place=$WINEPREFIX/drive_c/kovdist
 rm -rf "$place"
