@@ -40,17 +40,23 @@ DWORD ProcessesStarted() {
 }
 
 Record ReadRecord(const std::string& file, DWORD timeoutMs) {
+    // The recorder renames its file into place whole, but a busy system may still refuse the first
+    // open: the record counts once it has been read.
     Record record;
-    if (!PumpUntil([&] { return ::GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs))
-        return record;
-    {
+    const auto readWhole = [&] {
+        if (::GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
         std::ifstream in(file);
         std::string line;
+        Record read;
         while (std::getline(in, line)) {
             const auto eq = line.find('=');
-            if (eq != std::string::npos) record[line.substr(0, eq)] = line.substr(eq + 1);
+            if (eq != std::string::npos) read[line.substr(0, eq)] = line.substr(eq + 1);
         }
-    }
+        if (!read.count("command")) return false;
+        record = std::move(read);
+        return true;
+    };
+    if (!PumpUntil(readWhole, timeoutMs)) return record;
     ::DeleteFileA(file.c_str());
     return record;
 }
