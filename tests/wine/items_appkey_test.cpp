@@ -11,6 +11,7 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
+#include "hotkeys_input.h"
 #include "items/AppKeyHook.h"
 #include "items/ItemButton.h"
 #include "support/LaunchRecord.h"
@@ -22,21 +23,13 @@
 
 namespace {
 
-
-
-void Press(std::initializer_list<std::pair<WORD, bool>> keys) {
-    for (const auto& [vk, up] : keys) {
-        INPUT in{};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        in.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(vk, 0));
-        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        ::SendInput(1, &in, sizeof in);
-    }
-}
+using hktest::Chord;
 constexpr bool kDown = false, kUp = true;
-void Tap(WORD vk) { Press({{vk, kDown}, {vk, kUp}}); }
-void CtrlTap(WORD vk) { Press({{VK_CONTROL, kDown}, {vk, kDown}, {vk, kUp}, {VK_CONTROL, kUp}}); }
+void Press(std::initializer_list<std::pair<WORD, bool>> keys) {
+    for (const auto& [vk, up] : keys) hktest::SendKey(vk, up);
+}
+void Tap(WORD vk) { Chord({vk}); }
+void CtrlTap(WORD vk) { Chord({VK_CONTROL, vk}); }
 
 BarItem Item(const std::string& path, const std::string& title, char key, int group = 0,
              const std::string& parameters = "") {
@@ -156,51 +149,40 @@ TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
     }));
 }
 
-TEST_F(AppKeys, AltSpaceOpensTheBarsOwnMenuBelowTheBoxWithTheKeysOff) {
+// Alt+Space with the half-height caption opens the bar's own menu below the caption's box, Alt+T
+// the memory tool's task list at its corner; the bar's keys are off while either is open.
+TEST_F(AppKeys, AltKeysOpenTheBarsMenusWithTheKeysOffMeanwhile) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A')}, [](Settings& s) { s.halfHeightCaption = true; });
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         ASSERT_TRUE(app.Bar()->HalfCaption());
-        std::optional<winetest::OpenPopup> seen;
-        bool keysOnMeanwhile = true;
-        winetest::PopupMenus menus([&](const winetest::OpenPopup& p) {
-            seen = p;
-            keysOnMeanwhile = app.Bar()->KeyboardInterface();
-            return 0u;
-        });
-        ASSERT_TRUE(Activate(app));
-        Press({{VK_MENU, kDown}, {VK_SPACE, kDown}, {VK_SPACE, kUp}, {VK_MENU, kUp}});
-        ASSERT_TRUE(winetest::PumpUntil([&] { return seen.has_value(); }, 20000));
-        EXPECT_EQ(seen->menu, app.Bar()->SystemMenu());
-        POINT box{-1, ::GetSystemMetrics(SM_CYCAPTION) / 2 - 1};
-        ::ClientToScreen(app.BarHandle(), &box);
-        EXPECT_EQ(seen->at.x, box.x);
-        EXPECT_EQ(seen->at.y, box.y);
-        EXPECT_FALSE(keysOnMeanwhile);
-        EXPECT_TRUE(winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000));
-    }));
-}
-
-TEST_F(AppKeys, AltTOpensTheTaskListAtTheMemoryToolsCorner) {
-    winetest::SeedBar({Item(recorder_, "Alpha", 'A')});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         tools::MemoryTool* memory = app.Tools().Memory();
         ASSERT_NE(memory, nullptr);
-        std::optional<winetest::OpenPopup> seen;
-        bool keysOnMeanwhile = true;
-        winetest::PopupMenus menus([&](const winetest::OpenPopup& p) {
-            seen = p;
-            keysOnMeanwhile = app.Bar()->KeyboardInterface();
-            return 0u;
-        });
-        ASSERT_TRUE(Activate(app));
-        Press({{VK_MENU, kDown}, {'T', kDown}, {'T', kUp}, {VK_MENU, kUp}});
-        ASSERT_TRUE(winetest::PumpUntil([&] { return seen.has_value(); }, 20000));
-        POINT corner{0, 0};
+        POINT box{-1, ::GetSystemMetrics(SM_CYCAPTION) / 2 - 1}, corner{0, 0};
+        ::ClientToScreen(app.BarHandle(), &box);
         ::ClientToScreen(memory->Handle(), &corner);
-        EXPECT_EQ(seen->at.x, corner.x);
-        EXPECT_EQ(seen->at.y, corner.y);
-        EXPECT_EQ(seen->owner, app.BarHandle());
-        EXPECT_FALSE(keysOnMeanwhile);
+        const struct {
+            WORD key;
+            HMENU menu;  // null: any
+            POINT at;
+        } cases[] = {{VK_SPACE, app.Bar()->SystemMenu(), box}, {'T', nullptr, corner}};
+        for (const auto& c : cases) {
+            std::optional<winetest::OpenPopup> seen;
+            bool keysOnMeanwhile = true;
+            winetest::PopupMenus menus([&](const winetest::OpenPopup& p) {
+                seen = p;
+                keysOnMeanwhile = app.Bar()->KeyboardInterface();
+                return 0u;
+            });
+            ASSERT_TRUE(Activate(app));
+            Chord({VK_MENU, c.key});
+            ASSERT_TRUE(winetest::PumpUntil([&] { return seen.has_value(); }, 20000)) << c.key;
+            if (c.menu) EXPECT_EQ(seen->menu, c.menu);
+            EXPECT_EQ(seen->owner, app.BarHandle());
+            EXPECT_EQ(seen->at.x, c.at.x) << c.key;
+            EXPECT_EQ(seen->at.y, c.at.y) << c.key;
+            EXPECT_FALSE(keysOnMeanwhile) << c.key;
+            EXPECT_TRUE(winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000));
+        }
     }));
 }
 
