@@ -91,3 +91,7 @@ bool RegistryStore::WriteNumber(const std::string& name, std::uint32_t value) {
 void RegistryStore::DeleteValue(const std::string& name) {
     if (key_) ::RegDeleteValueA(key_, name.c_str());
 }
+
+void RegistryStore::Flush() {
+    if (key_) ::RegFlushKey(key_);
+}

@@ -23,6 +23,7 @@ public:
     bool WriteText(const std::string& name, const std::string& text) override;
     bool WriteNumber(const std::string& name, std::uint32_t value) override;
     void DeleteValue(const std::string& name) override;
+    void Flush() override;
 
 protected:
     std::optional<std::string> ReadTextUpTo(const std::string& name, std::size_t capacity) override;

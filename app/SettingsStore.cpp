@@ -354,4 +354,7 @@ void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector
     out.YesNo("ReturnToTop", s.returnToTop);
     out.YesNo("NoteFirstLine", s.noteFirstLine);
     out.YesNo("DisableICache", s.disableICache);
+    // The system may keep the key in memory for many seconds: a change saved just before the
+    // session ends would be lost.
+    store.Flush();
 }

@@ -23,8 +23,8 @@ using ItemLineHandler = std::function<void(const std::string& line)>;
 void ReadSettingsValues(ValueStore& store, Settings& settings, std::vector<std::string>& runHistory,
                         ScreenSize screen, const ItemLineHandler& createItem);
 
-// The full write, in the key's fixed order. The performance tool's values are written only while
-// that tool exists.
+// The full write, in the key's fixed order, ended by one flush of the key. The performance tool's
+// values are written only while that tool exists.
 void WriteSettingsValues(ValueStore& store, const Settings& settings, const std::vector<std::string>& itemLines,
                          const std::vector<std::string>& runHistory, bool perfToolExists);
 

@@ -21,6 +21,8 @@ public:
     virtual bool WriteNumber(const std::string& name, std::uint32_t value) = 0;
     // A value that is not there is fine.
     virtual void DeleteValue(const std::string& name) = 0;
+    // Hands what was written to the disk now, so a change survives a session that ends at once.
+    virtual void Flush() = 0;
 
 protected:
     virtual std::optional<std::string> ReadTextUpTo(const std::string& name, std::size_t capacity) = 0;

@@ -38,10 +38,11 @@ public:
     void DeleteValue(const std::string& name) override {
         if (values.erase(name)) log.push_back("delete " + name);
     }
+    void Flush() override { log.push_back("flush"); }
 
     std::string Text(const std::string& name) const { return std::get<std::string>(values.at(name)); }
 
     std::map<std::string, Value> values;
-    std::vector<std::string> log;  // names in the order written
+    std::vector<std::string> log;  // names in the order written, and "flush" where the key was flushed
     std::string failOn;            // a write of this name fails
 };

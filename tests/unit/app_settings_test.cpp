@@ -365,6 +365,8 @@ std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
     for (const char* n : {"FolderTabs", "AutoSize", "DClickGroup", "HideGroups", "AutoHide", "MainGroupName",
                           "ConfirmExit", "ReturnToTop", "NoteFirstLine", "DisableICache"})
         o.push_back(n);
+    // One flush of the key ends the write, so the save is on the disk when the session ends.
+    o.push_back("flush");
     return o;
 }
 

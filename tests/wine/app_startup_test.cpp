@@ -136,7 +136,7 @@ std::vector<std::string> WrittenNames(int items) {
     for (std::string n : store.log) {
         const auto cut = n.find(" (number)");
         if (cut != std::string::npos) n.erase(cut);
-        if (n.rfind("delete ", 0) != 0) names.push_back(n);
+        if (n.rfind("delete ", 0) != 0 && n != "flush") names.push_back(n);
     }
     std::sort(names.begin(), names.end());
     return names;
