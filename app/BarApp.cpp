@@ -410,15 +410,28 @@ HICON BarApp::IconFromCache(int index) {
     return iconCache_.IconFor(settings_.notesPath, index);
 }
 
+std::vector<std::uint8_t> BarApp::IconCacheRecord(int index) {
+    if (settings_.disableICache) return {};
+    return iconCache_.RecordFor(settings_.notesPath, index).value_or(std::vector<std::uint8_t>());
+}
+
 void BarApp::CloseIconCacheFile() { iconCache_.Close(); }
 
 void BarApp::WriteIconCache() {
+    // Each button keeps its icon's record from the last write: taking the bits of every icon from
+    // the display again made each save of a bar of 500 items take a quarter of a second.
+    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
     std::vector<IconCache::Entry> entries;
     entries.reserve(items_.size());
     for (const auto& button : items_) {
         IconCache::Entry e;
         e.driveTool = IsTool(button->Item().path, ToolId::Drive);
         e.icon = button->Icon();
+        std::vector<std::uint8_t>& record = button->CacheRecord();
+        if (!e.driveTool && display.Storable()) {
+            if (record.size() != dialogs::RecordSize(display)) record = IconCache::RecordOf(e.icon, display);
+            e.record = &record;
+        }
         entries.push_back(e);
     }
     // A file that could not be written leaves every item its slot in the old one.
@@ -538,10 +551,15 @@ void BarApp::SelectGroup(int group) {
         currentItem_->SetCurrent(false);
         currentItem_ = nullptr;
     }
-    for (const auto& button : items_) ::ShowWindow(button->Handle(), SW_HIDE);
+    // Every button that the page does not show is hidden, then the page's are shown. A button that
+    // stays as it is gets no call: each show or hide makes the system go over all of the bar's
+    // child windows, which made one delete on a bar of 2000 items take seconds.
     currentGroup_ = group;
+    auto visible = [](const ItemButton& b) { return (::GetWindowLongA(b.Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
     for (const auto& button : items_)
-        if (IsShownOnPage(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
+        if (!IsShownOnPage(*button) && visible(*button)) ::ShowWindow(button->Handle(), SW_HIDE);
+    for (const auto& button : items_)
+        if (IsShownOnPage(*button) && !visible(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
     if (bar_) bar_->Relayout();
 }
 

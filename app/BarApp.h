@@ -87,6 +87,8 @@ public:
     HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
     // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
     HICON IconFromCache(int index);
+    // The raw record of slot `index` of the icon cache file; empty when there is none.
+    std::vector<std::uint8_t> IconCacheRecord(int index);
 
     HBRUSH BlackBrush() const { return blackBrush_.get(); }
     HBRUSH DarkGreyBrush() const { return darkGreyBrush_.get(); }

@@ -319,6 +319,18 @@ void BarWindow::ApplyWindowSize(bar::Size size) {
     app.SetLayoutSuspended(wasSuspended);
 }
 
+// Moves a child window to its cell unless it is there already: every move makes the system go
+// over all of the bar's child windows, and most buttons keep their cell when one item goes or
+// comes. The repaint is left to the end of the layout.
+void BarWindow::PlaceChild(HWND child, const bar::Rect& cell) {
+    RECT now{};
+    ::GetWindowRect(child, &now);
+    ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&now), 2);
+    if (now.left == cell.left && now.top == cell.top && now.right == cell.right && now.bottom == cell.bottom) return;
+    ::SetWindowPos(child, nullptr, cell.left, cell.top, cell.Width(), cell.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
 void BarWindow::Relayout(int width, int height) {
     if (!IsAlive()) return;
     BarApp& app = BarApp::Get();
@@ -356,10 +368,11 @@ void BarWindow::Relayout(int width, int height) {
         if (cell.kind == bar::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
         if (cell.kind == bar::CellKind::Preferences) button = config;
         if (!button) continue;
-        ::MoveWindow(button->Handle(), cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height(), TRUE);
+        PlaceChild(button->Handle(), cell.rect);
         if (cell.kind == bar::CellKind::Preferences) ::ShowWindow(button->Handle(), SW_SHOW);
     }
-    ::InvalidateRect(hwnd_, nullptr, TRUE);
+    // One repaint of the bar and its buttons for all the moves.
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void BarWindow::OnSize(UINT type, int cx, int cy) {

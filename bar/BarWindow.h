@@ -103,6 +103,7 @@ private:
     bool OnBox(POINT client) const;
     std::vector<bar::LaidTab> LayCurrentTabs(HDC dc) const;
     void ApplyWindowSize(bar::Size size);
+    void PlaceChild(HWND child, const bar::Rect& cell);
 
     const bool halfCaption_;
     bar::FakeSysMenu sysMenu_;

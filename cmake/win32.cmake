@@ -63,6 +63,15 @@ foreach(src IN LISTS KOV_WINE_HELPERS)
   add_dependencies(wine_tests ${name})
 endforeach()
 
+# Benchmarks of a running bar under Wine: run by the scripts that print their figures, never by CTest.
+file(GLOB KOV_WINE_BENCHES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/wine/*_bench.cpp)
+foreach(src IN LISTS KOV_WINE_BENCHES)
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(wine_${name} ${src} ${KOV_RC})
+  target_link_options(wine_${name} PRIVATE ${KOV_STATIC})
+  target_link_libraries(wine_${name} PRIVATE kov_shell)
+endforeach()
+
 # End-to-end scripts drive the real KovDOK.exe under Wine.
 file(GLOB KOV_E2E CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/e2e/*.sh)
 list(FILTER KOV_E2E EXCLUDE REGEX "/lib\\.sh$")

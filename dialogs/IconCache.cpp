@@ -134,6 +134,16 @@ bool IconCache::IconBits(HICON icon, const dialogs::IconDisplay& display, std::v
            ::GetBitmapBits(maskBitmap, static_cast<LONG>(mask.size()), mask.data()) > 0;
 }
 
+std::vector<std::uint8_t> IconCache::RecordOf(HICON icon, const dialogs::IconDisplay& display) {
+    std::vector<std::uint8_t> record, colour, mask;
+    const bool bits = IconBits(icon, display, colour, mask);
+    dialogs::AppendRecord(record, display, colour, mask);
+    // An icon whose bits cannot be had keeps its slot, so the numbers stay in step, with a width
+    // the reader refuses: that item takes its icon from its file.
+    if (!bits && record.size() >= 8) std::fill(record.begin() + 4, record.begin() + 8, 0);
+    return record;
+}
+
 std::optional<std::vector<std::int32_t>> IconCache::Write(const std::string& dataDir,
                                                           const std::vector<Entry>& entries) {
     if (dataDir.empty()) return std::nullopt;
@@ -144,7 +154,6 @@ std::optional<std::vector<std::int32_t>> IconCache::Write(const std::string& dat
     drive.reserve(entries.size());
     std::vector<std::uint8_t> file = dialogs::EncodeCacheHeader(display);
     file.reserve(dialogs::kCacheHeaderSize + entries.size() * dialogs::RecordSize(display));
-    std::vector<std::uint8_t> colour, mask;
     for (const Entry& e : entries) {
         drive.push_back(e.driveTool);
         if (e.driveTool) continue;
@@ -152,13 +161,8 @@ std::optional<std::vector<std::int32_t>> IconCache::Write(const std::string& dat
             file.insert(file.end(), e.record->begin(), e.record->end());
             continue;
         }
-        const std::size_t start = file.size();
-        const bool bits = IconBits(e.icon, display, colour, mask);
-        dialogs::AppendRecord(file, display, colour, mask);
-        // An icon whose bits cannot be had keeps its slot, so the numbers stay in step, with a width
-        // the reader refuses: that item takes its icon from its file.
-        if (!bits) std::fill(file.begin() + static_cast<std::ptrdiff_t>(start + 4),
-                             file.begin() + static_cast<std::ptrdiff_t>(start + 8), 0);
+        const std::vector<std::uint8_t> record = RecordOf(e.icon, display);
+        file.insert(file.end(), record.begin(), record.end());
     }
 
     const std::string path = CachePath(dataDir);

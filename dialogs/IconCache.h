@@ -40,6 +40,9 @@ public:
     // icon's bitmaps cannot be had.
     static bool IconBits(HICON icon, const dialogs::IconDisplay& display, std::vector<std::uint8_t>& colour,
                          std::vector<std::uint8_t>& mask);
+    // The record `icon` gets in a file for this display. An icon whose bits cannot be had gets one
+    // with a width the reader refuses, so it keeps its slot and its item takes the icon from its file.
+    static std::vector<std::uint8_t> RecordOf(HICON icon, const dialogs::IconDisplay& display);
     // An icon made from a record as read from the file.
     static HICON MakeIcon(const dialogs::IconRecord& record);
 

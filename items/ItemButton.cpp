@@ -72,6 +72,7 @@ void ItemButton::ChooseIcon() {
     for (ToolId tool : {ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Group, ToolId::Print, ToolId::Config}) {
         if (plainIconFile && IsTool(item_.path, tool)) {
             icon_ = app.ToolIcon(tool);
+            cacheRecord_.clear();
             if (tool != ToolId::Group) app.RegisterTool(tool, this);
             return;
         }
@@ -85,6 +86,7 @@ void ItemButton::ChooseIcon() {
 
 void ItemButton::SetIconFromFile(const std::string& file) {
     ownedIcon_.reset();
+    cacheRecord_.clear();
     HICON icon = ::ExtractIconA(kit::Instance(), file.c_str(), static_cast<UINT>(item_.iconIndex));
     if (icon == nullptr || icon == reinterpret_cast<HICON>(1)) {
         icon_ = BarApp::Get().DefaultIcon();
@@ -98,6 +100,8 @@ void ItemButton::SetIconFromFile(const std::string& file) {
 bool ItemButton::SetIconFromCache() {
     const HICON icon = BarApp::Get().IconFromCache(item_.iconCacheIndex);
     if (!icon) return false;
+    // The record the icon was made from is what the next write would make of it.
+    cacheRecord_ = BarApp::Get().IconCacheRecord(item_.iconCacheIndex);
     ownedIcon_.reset(icon);
     icon_ = icon;
     if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);

@@ -25,6 +25,9 @@ public:
     BarWindow& Bar() const { return bar_; }
 
     HICON Icon() const { return icon_; }
+    // The icon's record in the icon cache file as last written; empty until then and whenever the
+    // icon changes. Kept so that a save does not take every icon's bits from the display again.
+    std::vector<std::uint8_t>& CacheRecord() { return cacheRecord_; }
     // The icon-cache picture of the item's slot; false when there is none.
     virtual bool SetIconFromCache();
     // The picture from `file` at the item's icon index; the default icon when the file has none.
@@ -68,6 +71,7 @@ private:
     bool iconFileGiven_ = false;  // the item came with an icon file of its own
     HICON icon_ = nullptr;        // shared or owned
     kit::Icon ownedIcon_;         // set when the icon was extracted by this button
+    std::vector<std::uint8_t> cacheRecord_;
     bool current_ = false;
     bool pressed_ = false;
 

@@ -497,6 +497,55 @@ TEST_F(Buttons, DeleteAsksAndRemovesOnlyOnYes) {
     });
 }
 
+// Which buttons the system is asked to show, hide, move or size; every such call makes it go over
+// all of the bar's child windows, so on a bar of hundreds of items only the buttons that change
+// may get one.
+std::map<HWND, int>* g_placed = nullptr;
+LRESULT CALLBACK WatchPlacement(int code, WPARAM w, LPARAM l) {
+    const auto* m = reinterpret_cast<const CWPSTRUCT*>(l);
+    if (code == HC_ACTION && g_placed && m->message == WM_WINDOWPOSCHANGING) ++(*g_placed)[m->hwnd];
+    return ::CallNextHookEx(nullptr, code, w, l);
+}
+
+TEST_F(Buttons, DeleteTouchesOnlyTheButtonsThatMove) {
+    std::vector<BarItem> items;
+    for (int i = 0; i < 40; ++i) items.push_back(Program("C:\\APPS\\P" + std::to_string(i) + ".EXE", "P" + std::to_string(i)));
+    items.push_back(Group(1, "Other"));
+    for (int i = 0; i < 20; ++i)
+        items.push_back(Program("C:\\APPS\\Q" + std::to_string(i) + ".EXE", "Q" + std::to_string(i), "", "", 1));
+    Seed(items);
+    winetest::MessageBoxes boxes;
+    RunBar([&](BarApp& app) {
+        app.SelectGroup(0);  // the page as every group switch leaves it
+        RECT cellOfDeleted{}, moved{};
+        ::GetWindowRect(Find(app, "P35")->Handle(), &cellOfDeleted);
+        std::map<HWND, int> placed;
+        g_placed = &placed;
+        HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchPlacement, nullptr, ::GetCurrentThreadId());
+        Click(*Find(app, "P35"));
+        ::SendMessageA(app.BarHandle(), WM_COMMAND, 40010, 0);  // answered Yes
+        ::UnhookWindowsHookEx(hook);
+        g_placed = nullptr;
+        ASSERT_EQ(Find(app, "P35"), nullptr);
+        for (const auto& b : app.Items()) {
+            const std::string& title = b->Item().title;
+            // The buttons of the page after the deleted one move up a cell: P36 to P39 and the group.
+            const bool shifted = title == "Other" || (title[0] == 'P' && std::stoi(title.substr(1)) > 35);
+            if (!shifted) {
+                EXPECT_EQ(placed[b->Handle()], 0) << title;
+            }
+        }
+        for (int i = 36; i < 40; ++i) {
+            EXPECT_GE(placed[Find(app, "P" + std::to_string(i))->Handle()], 1) << i;
+        }
+        // The next button took the deleted one's cell; the other group's buttons stay hidden.
+        ::GetWindowRect(Find(app, "P36")->Handle(), &moved);
+        EXPECT_TRUE(::EqualRect(&moved, &cellOfDeleted));
+        EXPECT_TRUE(::IsWindowVisible(Find(app, "P36")->Handle()));
+        EXPECT_FALSE(::IsWindowVisible(Find(app, "Q3")->Handle()));
+    });
+}
+
 TEST_F(Buttons, DroppedFileStartsTheProgramWithTheFirstFile) {
     Seed({Program(recorder_, "Rec", "", "ignored")});
     RunBar([&](BarApp& app) {
