@@ -576,6 +576,14 @@ void BarApp::MoveToGroup(ItemButton& button, int group) {
     SaveAll(true, true);
 }
 
+void BarApp::MoveToGroupEnd(ItemButton& button, int group) {
+    const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
+    if (at == items_.end()) return;
+    button.Item().owningGroup = group;
+    std::rotate(at, at + 1, items_.end());
+    SelectGroup(currentGroup_);
+}
+
 void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
     auto index = [&](const ItemButton& b) {
         return static_cast<std::size_t>(

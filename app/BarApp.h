@@ -44,6 +44,9 @@ public:
     void SelectGroup(int group);
     ItemButton* NewGroup(int owningGroup);
     void MoveToGroup(ItemButton& button, int group);
+    // Into `group` and to the end of the item list, so that it is the group's last button; the
+    // page shown stays. Nothing is saved.
+    void MoveToGroupEnd(ItemButton& button, int group);
     void MoveBefore(ItemButton& button, ItemButton& target);
     void DeleteItem(ItemButton& button);
     bool IsShownOnPage(const ItemButton& button) const;

@@ -10,6 +10,7 @@
 #include "bar/TabPainter.h"
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
+#include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -65,6 +66,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnAbout>(IDM_BAR_ABOUT),
     kit::OnCommand<&BarWindow::OnAsciiChart>(IDM_BAR_ASCII_CHART),
     kit::OnCommand<&BarWindow::OnDiskInformation>(IDM_BAR_DISK_INFO),
+    kit::OnCommand<&BarWindow::OnGoToGroup>(IDM_BAR_GOTO_GROUP),
 };
 
 BarWindow::BarWindow(bool halfHeightCaption)
@@ -289,8 +291,10 @@ void BarWindow::OnMoveItem() {
         kit::ShowMessage(hwnd_, "You must select an item first.", "KovDOK", MB_OK);
         return;
     }
-    // The Move To dialog opens here once it exists.
+    items::ShowMoveToDialog(hwnd_);
 }
+
+void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_); }
 
 void BarWindow::OnHelp() {
     BarApp& app = BarApp::Get();

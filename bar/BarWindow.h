@@ -95,6 +95,7 @@ private:
     void OnAbout();
     void OnAsciiChart();
     void OnDiskInformation();
+    void OnGoToGroup();
 
     void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);

@@ -20,3 +20,9 @@
 #define IDS_ERR_UNKNOWN 32
 #define IDS_ERR_ASSOCIATION 33
 #define IDS_ERR_NO_NAME 34
+
+// The group dialogs: "Go To..." and "Move To...".
+#define IDD_GOTO_GROUP 1227
+#define IDD_MOVE_TO_GROUP 1224
+#define IDC_GROUP_LIST 1382
+#define IDC_MOVE_ITEM_TITLE 1384

@@ -2,12 +2,14 @@
 //   tools_peer.exe clipboard          prints the clipboard's text between [ and ]
 //   tools_peer.exe rect "<title>"     prints "left top right bottom" of the visible top-level window
 //   tools_peer.exe child "<title>" "<class>" N   the same for the Nth child of that class (from 0)
+//   tools_peer.exe shown "<title>" "<class>"     the rectangles of its visible children of that class
 // Exit code 1 when there is nothing to print.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,15 +37,20 @@ HWND TopLevel(const char* title) {
 
 struct Child {
     std::string cls;
-    int wanted;
+    int wanted;  // -1: every visible one
     int seen = 0;
     HWND found = nullptr;
+    std::vector<HWND> shown;
 };
 
 BOOL CALLBACK FindChild(HWND w, LPARAM param) {
     auto* c = reinterpret_cast<Child*>(param);
     char cls[128] = {};
     ::GetClassNameA(w, cls, sizeof cls);
+    if (c->wanted < 0) {
+        if (lstrcmpiA(cls, c->cls.c_str()) == 0 && ::IsWindowVisible(w)) c->shown.push_back(w);
+        return TRUE;
+    }
     if (lstrcmpiA(cls, c->cls.c_str()) == 0 && c->seen++ == c->wanted) {
         c->found = w;
         return FALSE;
@@ -83,6 +90,14 @@ int main(int argc, char** argv) {
         Child c{argv[3], std::atoi(argv[4])};
         ::EnumChildWindows(parent, &FindChild, reinterpret_cast<LPARAM>(&c));
         return PrintRect(c.found);
+    }
+    if (action == "shown" && argc > 3) {
+        HWND parent = TopLevel(argv[2]);
+        if (!parent) return 1;
+        Child c{argv[3], -1};
+        ::EnumChildWindows(parent, &FindChild, reinterpret_cast<LPARAM>(&c));
+        for (HWND w : c.shown) PrintRect(w);
+        return 0;
     }
     return 2;
 }

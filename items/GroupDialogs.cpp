@@ -1,0 +1,89 @@
+#include "items/GroupDialogs.h"
+
+#include <vector>
+
+#include "app/BarApp.h"
+#include "items/GroupList.h"
+#include "items/ItemButton.h"
+#include "kit/MessageBox.h"
+#include "resource.h"
+
+namespace items {
+
+GroupListDialog::GroupListDialog(UINT templateId, int blanks) : kit::Dialog(templateId), blanks_(blanks) {}
+
+bool GroupListDialog::OnInitDialog() {
+    BarApp& app = BarApp::Get();
+    const HWND list = Item(IDC_GROUP_LIST);
+    auto add = [&](const std::string& name, int group) {
+        const std::string line = GroupListLine(name, group, blanks_);
+        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    };
+    add(app.GetSettings().mainGroupName, 0);
+    for (const auto& button : app.Items())
+        if (IsTool(button->Item().path, ToolId::Group)) add(button->Item().title, button->Item().groupNumber);
+    return true;
+}
+
+bool GroupListDialog::Route(const kit::Msg& m, LRESULT& result) {
+    // A double click on a line is OK.
+    if (m.message == WM_COMMAND && LOWORD(m.wParam) == IDC_GROUP_LIST && HIWORD(m.wParam) == LBN_DBLCLK) {
+        OnOK();
+        result = 0;
+        return true;
+    }
+    return kit::Dialog::Route(m, result);
+}
+
+void GroupListDialog::OnOK() {
+    const HWND list = Item(IDC_GROUP_LIST);
+    chosen_.clear();
+    const LRESULT selected = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
+    if (selected != LB_ERR) {
+        const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
+        if (length != LB_ERR) {
+            std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+            ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(text.data()));
+            chosen_ = text.data();
+        }
+    }
+    End(IDOK);
+}
+
+GoToDialog::GoToDialog() : GroupListDialog(IDD_GOTO_GROUP, kGoToBlanks) {}
+
+MoveToDialog::MoveToDialog(std::string itemTitle)
+    : GroupListDialog(IDD_MOVE_TO_GROUP, kMoveToBlanks), itemTitle_(std::move(itemTitle)) {}
+
+bool MoveToDialog::OnInitDialog() {
+    // For the eye only: what is typed here is not used.
+    SetItemText(IDC_MOVE_ITEM_TITLE, itemTitle_);
+    return GroupListDialog::OnInitDialog();
+}
+
+std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen) {
+    if (result != IDOK) return std::nullopt;
+    const std::optional<int> group = GroupOfListLine(chosen);
+    if (!group) kit::ShowMessage(nullptr, "Operation Cancelled.\nNo Group Selected.", "KovDOK", MB_OK);
+    return group;
+}
+
+void ShowGoToDialog(HWND bar) {
+    GoToDialog dialog;
+    const INT_PTR result = dialog.DoModal(bar);
+    if (const std::optional<int> group = ChosenGroup(result, dialog.Chosen())) BarApp::Get().SelectGroup(*group);
+}
+
+void ShowMoveToDialog(HWND bar) {
+    BarApp& app = BarApp::Get();
+    ItemButton* item = app.CurrentItem();
+    if (!item) return;
+    MoveToDialog dialog(item->Item().title);
+    const INT_PTR result = dialog.DoModal(bar);
+    const std::optional<int> group = ChosenGroup(result, dialog.Chosen());
+    // The item may have gone while the dialog was up.
+    if (!group || app.CurrentItem() != item) return;
+    app.MoveToGroupEnd(*item, *group);
+}
+
+}  // namespace items
