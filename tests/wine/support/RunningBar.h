@@ -23,6 +23,8 @@ void SeedBar(const std::vector<BarItem>& items, const std::function<void(Setting
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over, then the
 // bar is closed. False when start-up never finished.
 bool RunBar(const std::function<void(BarApp&)>& whileRunning);
+// The same, for a bar whose settings were seeded before.
+inline bool RunSeededBar(const std::function<void(BarApp&)>& whileRunning) { return RunBar(whileRunning); }
 
 ItemButton* FindItem(BarApp& app, const std::string& title);
 
