@@ -7,6 +7,7 @@
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
 #include "bar/FakeSysMenu.h"
+#include "items/Bubble.h"
 #include "items/ButtonDrop.h"
 #include "items/ButtonPainter.h"
 #include "items/ItemMenu.h"
@@ -155,6 +156,7 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
 }
 
 void ItemButton::OnLeftButtonDown(POINT, UINT keys) {
+    items::HideBubble();
     if (keys & MK_CONTROL) {
         MoveDrag();
         return;
@@ -170,7 +172,10 @@ void ItemButton::OnMouseMove(POINT at, UINT) {
         ::SetFocus(bar_.Handle());
         return;
     }
-    if (!buttonHeld_) return;
+    if (!buttonHeld_) {
+        if (items::BubblesWanted()) items::ShowBubble(hwnd_);
+        return;
+    }
     POINT screen = at;
     ::ClientToScreen(hwnd_, &screen);
     const bool inside = ScreenPointInside(screen);
@@ -212,6 +217,7 @@ void ItemButton::OpenProperties() {
 void ItemButton::ShowContextMenu(UINT keys, POINT at) {
     BarApp& app = BarApp::Get();
     const bool preferences = IsPreferencesTool();
+    if (!preferences) items::HideBubble();
     switch (items::RightClickAction(item_.path, preferences, app.GetSettings().singleRClick, (keys & MK_SHIFT) != 0,
                                     (keys & MK_CONTROL) != 0)) {
         case items::RightClick::Nothing: return;

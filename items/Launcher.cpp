@@ -9,6 +9,7 @@
 #include "app/BarApp.h"
 #include "app/BarItem.h"
 #include "bar/BarWindow.h"
+#include "items/Bubble.h"
 #include "items/ItemButton.h"
 #include "items/LaunchRules.h"
 #include "items/TextPromptDialog.h"
@@ -181,6 +182,7 @@ void StartProgram(const std::string& directory, const std::string& programPath, 
 }
 
 void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters) {
+    HideBubble();
     BarApp& app = BarApp::Get();
     const HWND hwnd = button.Handle();
     // What is launched is taken now: a message handled during the launch may change or delete the
