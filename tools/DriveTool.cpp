@@ -4,6 +4,7 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
+#include "items/Bubble.h"
 #include "kit/Handles.h"
 #include "tools/DiskQuery.h"
 
@@ -99,5 +100,5 @@ void DriveTool::OnMouseMove(POINT at, UINT keys) {
         ItemButton::OnMouseMove(at, keys);
         return;
     }
-    // The bubble of every button shows here once bubble help is there.
+    if (items::BubblesWanted()) items::ShowBubble(hwnd_, tools::BubbleTitle(letter_, disk_), tools::BubbleText(disk_));
 }

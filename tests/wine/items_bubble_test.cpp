@@ -133,6 +133,23 @@ TEST(BubbleHelp, ShownBesideTheBarAndMovedFromButtonToButton) {
     EXPECT_EQ(Bubble::Current(), nullptr);  // gone with the bar
 }
 
+TEST(BubbleHelp, ADriveToolShowsItsFiguresOnTwoLines) {
+    BarItem drive = winetest::ProgramItem("KOVDRIVE", "Drive");
+    drive.parameters = "C";
+    winetest::SeedBar({drive}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
+    ::SetCursorPos(0, 0);
+    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+        ItemButton* tool = nullptr;
+        for (const auto& b : app.Items())
+            if (b->Item().path == "KOVDRIVE") tool = b.get();
+        ASSERT_NE(tool, nullptr);
+        MouseOver(*tool);
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(Bubble::Current()->Line1().rfind("Drive C: Total Space: ", 0), 0u) << Bubble::Current()->Line1();
+        EXPECT_EQ(Bubble::Current()->Line2().rfind("Free Space: ", 0), 0u) << Bubble::Current()->Line2();
+    }));
+}
+
 TEST(BubbleHelp, OnlyWhenTitlesGoToBubbles) {
     for (TitleMode mode : {TitleMode::No, TitleMode::Yes, TitleMode::Both}) {
         Seed(mode);
