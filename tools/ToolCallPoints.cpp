@@ -1,5 +1,6 @@
 #include "tools/ToolCallPoints.h"
 
+#include "items/Bubble.h"
 #include "tools/NtInfoDialog.h"
 
 namespace tools {
@@ -10,7 +11,9 @@ void RunPreferencesDialog(HWND) {}
 
 void RunSystemInfoDialog(HWND parent) { ShowNtInfoDialog(parent); }
 
-// Until the bubble is part of the program the tools show no bubble.
-void ShowToolBubble(HWND, const std::string&, const std::string&) {}
+void ShowToolBubble(HWND tool, const std::string& line1, const std::string& line2) {
+    // The tools have checked the title setting; a tucked-away bar shows no bubble either.
+    if (items::BubblesWanted()) items::ShowBubble(tool, line1, line2);
+}
 
 }  // namespace tools

@@ -13,8 +13,12 @@
 #include "items/Bubble.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
+#include "kit/Dialog.h"
+#include "kit/Window.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
+#include "tools/ClockTool.h"
+#include "tools/MemoryTool.h"
 
 namespace {
 
@@ -50,14 +54,17 @@ SIZE TextSize(const std::string& text) {
     return size;
 }
 
+// The real pointer goes to the screen's bottom-right corner, away from the bar and from the place
+// where its windows are made, so that only the test's moves count.
+void ParkPointer() { ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1); }
+
 BarItem Keyed(const std::string& path, const std::string& title, char key) {
     BarItem item = winetest::ProgramItem(path, title);
     item.key = key;
     return item;
 }
 
-// A bar with a keyed item, a plain one and a group, tabs along the top; the real pointer is put
-// in a corner away from it, so that only the test's moves count.
+// A bar with a keyed item, a plain one and a group, tabs along the top; the pointer parked.
 void Seed(TitleMode mode, bool halfCaption = false) {
     winetest::SeedBar({Keyed("CALC.EXE", "Calc", 'c'), winetest::ProgramItem("EDIT.EXE", "Edit"),
                        winetest::GroupItem(3, "Games")},
@@ -66,7 +73,7 @@ void Seed(TitleMode mode, bool halfCaption = false) {
                           s.folderTabs = FolderTabs::Top;
                           s.halfHeightCaption = halfCaption;
                       });
-    ::SetCursorPos(0, 0);
+    ParkPointer();
 }
 
 TEST(BubbleHelp, ShownBesideTheBarAndMovedFromButtonToButton) {
@@ -137,7 +144,7 @@ TEST(BubbleHelp, ADriveToolShowsItsFiguresOnTwoLines) {
     BarItem drive = winetest::ProgramItem("KOVDRIVE", "Drive");
     drive.parameters = "C";
     winetest::SeedBar({drive}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
-    ::SetCursorPos(0, 0);
+    ParkPointer();
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
         ItemButton* tool = nullptr;
         for (const auto& b : app.Items())
@@ -147,6 +154,49 @@ TEST(BubbleHelp, ADriveToolShowsItsFiguresOnTwoLines) {
         ASSERT_TRUE(Shown());
         EXPECT_EQ(Bubble::Current()->Line1().rfind("Drive C: Total Space: ", 0), 0u) << Bubble::Current()->Line1();
         EXPECT_EQ(Bubble::Current()->Line2().rfind("Free Space: ", 0), 0u) << Bubble::Current()->Line2();
+    }));
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM param) {
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
+    return TRUE;
+}
+
+template <class Tool>
+HWND FindTool(BarApp& app) {
+    std::vector<HWND> children;
+    ::EnumChildWindows(app.BarHandle(), &CollectChild, reinterpret_cast<LPARAM>(&children));
+    for (HWND child : children)
+        if (dynamic_cast<Tool*>(kit::Window::FromHandle(child))) return child;
+    return nullptr;
+}
+
+TEST(BubbleHelp, TheClockAndMemoryToolsShowTheirOwnLines) {
+    winetest::SeedBar({}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
+    ParkPointer();
+    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+        const HWND clock = FindTool<tools::ClockTool>(app);
+        const HWND memory = FindTool<tools::MemoryTool>(app);
+        ASSERT_TRUE(clock && memory);
+        ::SendMessageA(clock, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(Bubble::Current()->Owner(), clock);
+        EXPECT_EQ(Bubble::Current()->Line1(), "Clock, Preferences, Help");
+        EXPECT_EQ(Bubble::Current()->Line2(), "");
+        ::SendMessageA(memory, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+        EXPECT_EQ(Bubble::Current()->Owner(), memory);
+        EXPECT_EQ(Bubble::Current()->Line1(), "Memory Display, System Info");
+        EXPECT_EQ(Bubble::Current()->Line2().rfind("RAM Total: ", 0), 0u) << Bubble::Current()->Line2();
+
+        // The memory tool's double click opens the system information box.
+        std::string opened;
+        kit::SetModalScript([&](kit::Dialog& d) {
+            opened = d.Text();
+            winetest::Click(d.Handle(), IDCANCEL);
+        });
+        ::SendMessageA(memory, WM_LBUTTONDBLCLK, 0, MAKELPARAM(3, 3));
+        kit::SetModalScript(nullptr);
+        EXPECT_EQ(opened, "Windows NT - System Info");
     }));
 }
 
@@ -197,7 +247,7 @@ TEST(BubbleHelp, TheWatchHidesItWhenThePointerLeavesTheButtonArea) {
                     EXPECT_TRUE(winetest::PumpUntil([] { return !Shown(); }, 20000)) << p.what;
                     EXPECT_EQ(Bubble::Current()->Owner(), nullptr) << p.what;
                 }
-                ::SetCursorPos(0, 0);
+                ParkPointer();
                 items::HideBubble();
             }
         }));

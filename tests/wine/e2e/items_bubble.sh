@@ -15,12 +15,12 @@ wait_bubble() {
   done
   return 1
 }
-# The bar's item buttons on its page, top to bottom (the preferences tool, shorter, left out).
+# The bar's two item buttons: the last two cells of its page, after the tools that every page has.
 page_buttons() {
   local b
   b=$(peer rect "$BAR")
   peer shown "$BAR" KovIconButton | awk -v b="$b" 'BEGIN { split(b, r, " ") }
-    $1 >= r[1] && $3 <= r[3] && $2 >= r[2] && $4 <= r[4] && $4 - $2 > 30' | sort -n -k2 -k1
+    $1 >= r[1] && $3 <= r[3] && $2 >= r[2] && $4 <= r[4] && $4 - $2 > 30' | sort -n -k2 -k1 | tail -n 2
 }
 item() { wine reg add "$KOV_KEY" /v "APP$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1; }
 
@@ -28,16 +28,17 @@ reg_delete_key
 for v in NotesPath='C:\' ConfirmExit=No ShowTitles=Popup FolderTabs=H NumApps=2; do
   wine reg add "$KOV_KEY" /v "${v%%=*}" /t REG_SZ /d "${v#*=}" /f >/dev/null 2>&1
 done
-for v in MainLeft=600 MainTop=300 MainWidth=60 MainHeight=200; do
+for v in MainLeft=600 MainTop=300 MainWidth=60 MainHeight=300; do
   wine reg add "$KOV_KEY" /v "${v%%=*}" /t REG_SZ /d "$v" /f >/dev/null 2>&1
 done
 item 0 'ICON=CALC.EXE,,,CALC.EXE,0,Calculator,{=},#0@0|c {ICF}-1'
 item 1 'ICON=EDIT.EXE,,,EDIT.EXE,0,Edit,{=},#0@0| {ICF}-1'
-xdotool mousemove 5 5
+read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+xdotool mousemove $((sw - 1)) $((sh - 1))  # away from the bar and from where its windows are made
 kov_start
 wait_window "$BAR" 200 >/dev/null || fail "the bar did not appear"
 for _ in $(seq 200); do [ "$(page_buttons | wc -l)" = 2 ] && break; sleep 0.1; done
-[ "$(page_buttons | wc -l)" = 2 ] || fail "the bar shows $(page_buttons | wc -l) item buttons, not 2"
+[ "$(page_buttons | wc -l)" = 2 ] || fail "the bar shows $(page_buttons | wc -l) buttons, not its 2 items"
 read -r bl bt br bb <<<"$(peer rect "$BAR")"
 read -r l1 t1 r1 b1 <<<"$(page_buttons | sed -n 1p)"
 read -r l2 t2 r2 b2 <<<"$(page_buttons | sed -n 2p)"

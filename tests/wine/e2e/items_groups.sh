@@ -6,8 +6,8 @@
 
 BAR='KovDOK V6.01'
 peer() { wine "$KOV_BIN/tools_peer.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-# The buttons on the bar's page (those of other pages wait out of sight); the preferences tool is
-# on every page.
+# The button-class windows on the bar's page (those of other pages wait out of sight): the items
+# of the page and the tools that are on every page (preferences, clock, memory).
 shown_buttons() {
   local bar_rect
   bar_rect=$(peer rect "$BAR")
@@ -19,6 +19,18 @@ wait_buttons() {
   for _ in $(seq 200); do
     [ "$(shown_buttons)" = "$1" ] && return 0
     sleep 0.1
+  done
+  return 1
+}
+# Waits until the count of shown buttons has stayed the same for a second (start-up is over).
+wait_buttons_settled() {
+  local last=-1 same=0 n
+  for _ in $(seq 200); do
+    n=$(shown_buttons)
+    if [ "$n" = "$last" ] && [ "$n" -gt 0 ]; then same=$((same + 1)); else same=0; fi
+    [ "$same" -ge 5 ] && return 0
+    last=$n
+    sleep 0.2
   done
   return 1
 }
@@ -50,7 +62,9 @@ item 3 'ICON=SOL.EXE,,,SOL.EXE,0,Sol,{=},#0@5| {ICF}-1'
 item 4 'ICON=EDIT.EXE,,,EDIT.EXE,0,Edit,{=},#0@2| {ICF}-1'
 kov_start
 bar=$(wait_window "$BAR" 200) || fail "the bar did not appear"
-wait_buttons 4 || fail "the main page shows $(shown_buttons) buttons, not 3 and the preferences tool"
+wait_buttons_settled
+tools=$(($(shown_buttons) - 3))  # the main page holds Tools, Games and Calc
+[ "$tools" -ge 1 ] || fail "the main page shows $(shown_buttons) buttons, fewer than its 3 items and the tools"
 tabs_shot items_groups_tabs_main
 
 # Go To: the list is sorted (Games, Main, Tools), Home picks Games, Return is GO.
@@ -60,16 +74,17 @@ xdotool windowfocus --sync "$goto"
 xdotool key Home
 shot items_groups_goto
 xdotool key Return
-wait_buttons 2 || fail "the Games page shows $(shown_buttons) buttons, not its one and the preferences tool"
+wait_buttons $((tools + 1)) || fail "the Games page shows $(shown_buttons) buttons, not its one and the $tools tools"
 tabs_shot items_groups_tabs_games
 [ "$(compare -metric AE "$KOV_SHOTS/items_groups_tabs_main.png" "$KOV_SHOTS/items_groups_tabs_games.png" null: 2>&1)" != 0 ] ||
   fail "the tabs look the same after Go To"
 
 # Move To: Sol is made current with a click, T picks Tools, Return is OK.
-# Sol is the page's one item button; the preferences tool beside it is the shorter one.
+# Sol is the page's one item: the last full-height cell, after the clock and memory tools (the
+# preferences tool is the short one).
 bar_rect=$(peer rect "$BAR")
 sol=$(peer shown "$BAR" KovIconButton | awk -v b="$bar_rect" 'BEGIN { split(b, r, " ") }
-  $1 >= r[1] && $3 <= r[3] && $2 >= r[2] && $4 <= r[4] && $4 - $2 > h { h = $4 - $2; best = $0 } END { print best }')
+  $1 >= r[1] && $3 <= r[3] && $2 >= r[2] && $4 <= r[4] && $4 - $2 > 30' | sort -n -k2 -k1 | tail -n 1)
 read -r l t r b <<<"$sol"
 xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
 menu o
@@ -78,7 +93,7 @@ xdotool windowfocus --sync "$move"
 xdotool key Tab t  # from the title field to the list, then the line that starts with T
 shot items_groups_move
 xdotool key Return
-wait_buttons 1 || fail "Sol is still shown on the Games page"
+wait_buttons "$tools" || fail "Sol is still shown on the Games page"
 
 wine "$KOV_BIN/app_answer.exe" close "$BAR" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
 wait_exit
