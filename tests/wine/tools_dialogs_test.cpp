@@ -98,12 +98,14 @@ HWND FindOwnedWindow(const char* title) {
 
 std::string g_browseAnswer;  // a path to type, or empty to cancel
 bool g_browseSeen = false;
+Lines g_browseFilters;  // the file types the box offers
 
 void CALLBACK AnswerBrowse(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND box = FindOwnedWindow("Select A File To Run");
     if (!box) return;
     ::KillTimer(nullptr, timer);
     g_browseSeen = true;
+    g_browseFilters = ComboList(::GetDlgItem(box, 0x470));  // the file type combo
     if (g_browseAnswer.empty()) {
         ::PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
         return;
@@ -135,6 +137,8 @@ TEST(RunBox, BrowseFillsInTheChosenFileAndCancelLeavesTheText) {
         dialog.DoModal(nullptr);
         kit::SetModalScript(nullptr);
         EXPECT_TRUE(g_browseSeen);
+        EXPECT_EQ(g_browseFilters, (Lines{"Applications", "Batch Files", "CMD Files", "PIF Files", "Text Documents",
+                                          "Graphics", "All Files (*.*)  "}));
         if (answer.empty())
             EXPECT_EQ(after, "typed");
         else
