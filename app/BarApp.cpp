@@ -10,6 +10,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
+#include "bar/Monitors.h"
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
 #include "items/AppKeyHook.h"
@@ -138,7 +139,8 @@ bool BarApp::InitInstance() {
 
     currentGroup_ = 0;
     CreateFonts();
-    bar_->Relayout();
+    // Buttons are made visible; only the main group's may show (this lays the bar out too).
+    SelectGroup(0);
     bar_->SetText(kit::LoadText(IDS_PRODUCT));
     bar_->SetTopMost(settings_.topMost);
 
@@ -329,7 +331,10 @@ void BarApp::ReadSettings() {
     case RegistryStore::Opened::Ok: break;
     }
 
-    const ScreenSize screen{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    // The stored-position rule keeps the bar within the right and bottom edges of all monitors
+    // together; the place is then made to show on the nearest one.
+    const bar::Rect all = bar::VirtualScreen();
+    const ScreenSize screen{all.right, all.bottom};
     ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
         if (auto item = ParseItemLine(line)) CreateItem(*item);
     });
@@ -342,9 +347,13 @@ void BarApp::ReadSettings() {
         configItem_.reset();
     }
     toolWindows_.ApplySettings(settings_);
-    if (settings_.HasSavedPosition())
-        ::MoveWindow(bar_->Handle(), settings_.mainLeft, settings_.mainTop, settings_.mainWidth, settings_.mainHeight,
-                     TRUE);
+    if (settings_.HasSavedPosition()) {
+        const bar::Rect stored{settings_.mainLeft, settings_.mainTop, settings_.mainLeft + settings_.mainWidth,
+                               settings_.mainTop + settings_.mainHeight};
+        const int captionRows = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
+        const bar::Rect at = bar::KeepCaptionOnMonitor(stored, captionRows, bar::MonitorNearest(stored));
+        ::MoveWindow(bar_->Handle(), at.left, at.top, at.Width(), at.Height(), TRUE);
+    }
     LoadNotes();
 }
 
@@ -538,6 +547,8 @@ ItemButton* BarApp::CreateItem(const BarItem& item) {
     }
     items_.push_back(std::move(button));
     ::DragAcceptFiles(created->Handle(), TRUE);
+    // A button of a group that is not shown must not stand outside the bar as a visible window.
+    if (!IsShownOnPage(*created)) ::ShowWindow(created->Handle(), SW_HIDE);
     return created;
 }
 

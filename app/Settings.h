@@ -38,6 +38,18 @@ constexpr std::size_t kFontFaceCapacity = 31;
 constexpr std::size_t kNotesPathCapacity = 259;
 constexpr std::size_t kSoundFileCapacity = 250;
 
+// Font heights as read, in pixels (a LOGFONT's: negative for the character height, 0 for the
+// face's own): anything beyond 6 to 72 points at 96 pixels an inch is brought back within them.
+constexpr int kMinFontPixels = 8;
+constexpr int kMaxFontPixels = 96;
+constexpr int SaneFontHeight(int height) {
+    if (height == 0) return 0;
+    const int size = height < 0 ? (height < -kMaxFontPixels ? kMaxFontPixels : -height)
+                                : (height > kMaxFontPixels ? kMaxFontPixels : height);
+    const int sane = size < kMinFontPixels ? kMinFontPixels : size;
+    return height < 0 ? -sane : sane;
+}
+
 // A position value that was never stored.
 constexpr int kUnsetPosition = 9999;
 constexpr int kTitleRowHeight = 15;

@@ -1,5 +1,7 @@
 #include "app/SettingsStore.h"
 
+#include <algorithm>
+
 #include "app/ItemLine.h"
 #include "base/Text.h"
 
@@ -41,6 +43,7 @@ public:
     void Font(const char* prefix, FontSetting& font) {
         const std::string p = prefix;
         Decimal((p + "Height").c_str(), font.height);
+        font.height = SaneFontHeight(font.height);
         Decimal((p + "Weight").c_str(), font.weight);
         Text((p + "Name").c_str(), font.face, kFontFaceCapacity);
         Decimal((p + "Italic").c_str(), font.italic);
@@ -71,6 +74,20 @@ public:
 private:
     ValueStore& store_;
 };
+
+// The nearest of the three sizes the bar draws: anything else stored would make cells of any
+// size, or overflow them.
+int NearestIconSize(std::uint32_t stored) {
+    if (stored <= 20) return 16;
+    if (stored <= 28) return 24;
+    return 32;
+}
+
+// Any stored coordinate or size is first brought into what a window can have, so sums and
+// differences of them stay within an int.
+constexpr long kCoordinateLimit = 32767;
+int Coordinate(long value) { return static_cast<int>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit)); }
+int Extent(long value) { return static_cast<int>(std::clamp(value, 0L, kCoordinateLimit)); }
 
 void KeepPositionOnScreen(Settings& s, ScreenSize screen) {
     if (!s.HasSavedPosition()) return;
@@ -200,7 +217,7 @@ void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>
     long itemCount = 0;
     in.Decimal("NumApps", itemCount);
     if (auto size = store.ReadNumber("IconSize")) {
-        s.iconSize = static_cast<int>(*size);
+        s.iconSize = NearestIconSize(*size);
         s.iconCellWidth = s.iconSize;
         s.iconCellHeight = s.iconSize;
     } else {
@@ -246,10 +263,10 @@ void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>
     in.Font("TabFont", s.tabFont);
 
     SettingsRect& r = s.iconizedRect;
-    in.Decimal("IconizedRectLeft", r.left);
-    in.Decimal("IconizedRectTop", r.top);
-    if (auto v = in.Text("IconizedRectWidth")) r.right = r.left + static_cast<int>(base::ReadDecimal(*v));
-    if (auto v = in.Text("IconizedRectHeight")) r.bottom = r.top + static_cast<int>(base::ReadDecimal(*v));
+    if (auto v = in.Text("IconizedRectLeft")) r.left = Coordinate(base::ReadDecimal(*v));
+    if (auto v = in.Text("IconizedRectTop")) r.top = Coordinate(base::ReadDecimal(*v));
+    if (auto v = in.Text("IconizedRectWidth")) r.right = r.left + Extent(base::ReadDecimal(*v));
+    if (auto v = in.Text("IconizedRectHeight")) r.bottom = r.top + Extent(base::ReadDecimal(*v));
     KeepIconizedRectOnScreen(r, screen);
 
     in.Text("RunSound", s.runSound, kSoundFileCapacity);

@@ -12,6 +12,13 @@ Size CellSize(int iconWidth, int iconHeight, int titleRow) {
     return {iconWidth + 6, titleRow + iconHeight + 6};
 }
 
+namespace {
+// What the layout's client height holds besides the tab strip and the cells: the caption (the
+// layout counts a standard caption in the client), and under a standard caption the row the first
+// cell keeps below it as well, so the last row keeps its bottom border.
+int LayoutBand(const LayoutMetrics& m) { return m.captionHeight + (m.halfCaption ? 0 : 1); }
+}  // namespace
+
 Point LayoutMetrics::FirstCell() const {
     return {tabStripWidth, halfCaption ? tabStripHeight + captionHeight : tabStripHeight + 1};
 }
@@ -68,13 +75,13 @@ Grid GridForWindow(Size window, const LayoutMetrics& m) {
     Grid g;
     if (cell.cx > 0) g.columns = std::max(0, (window.cx - m.nonClientWidth - m.tabStripWidth) / cell.cx);
     if (cell.cy > 0)
-        g.rows = std::max(0, (window.cy - m.nonClientHeight - m.captionHeight - m.tabStripHeight) / cell.cy);
+        g.rows = std::max(0, (window.cy - m.nonClientHeight - LayoutBand(m) - m.tabStripHeight) / cell.cy);
     return g;
 }
 
 Grid GridForClient(Size client, const LayoutMetrics& m) {
     const Size cell = m.Cell();
-    const int band = m.halfCaption ? m.captionHeight : 0;
+    const int band = m.CellBand();
     Grid g;
     if (cell.cx > 0) g.columns = std::max(0, (client.cx - m.tabStripWidth) / cell.cx);
     if (cell.cy > 0) g.rows = std::max(0, (client.cy - m.tabStripHeight - band) / cell.cy);
@@ -83,7 +90,7 @@ Grid GridForClient(Size client, const LayoutMetrics& m) {
 
 Size ClientSizeFor(Grid g, const LayoutMetrics& m) {
     const Size cell = m.Cell();
-    return {g.columns * cell.cx + m.tabStripWidth, g.rows * cell.cy + m.tabStripHeight + m.captionHeight};
+    return {g.columns * cell.cx + m.tabStripWidth, g.rows * cell.cy + m.tabStripHeight + LayoutBand(m)};
 }
 
 Size WindowSizeFor(Grid g, const LayoutMetrics& m) {
@@ -124,20 +131,35 @@ Size SnapUserSize(Size client, const LayoutMetrics& m) { return WindowSizeFor(Gr
 std::optional<Size> MinTrackSize(const LayoutMetrics& m, bool anyItemButton) {
     if (!anyItemButton) return std::nullopt;
     return Size{m.nonClientWidth + m.tabStripWidth + m.iconWidth + 6,
-                m.nonClientHeight + m.tabStripHeight + m.titleRow + 6 + m.captionHeight + m.iconHeight};
+                m.nonClientHeight + m.tabStripHeight + m.titleRow + 6 + LayoutBand(m) + m.iconHeight};
 }
 
-Rect TuckAwayRect(const Rect& window, Size screen) {
+Rect TuckAwayRect(const Rect& window, const Rect& monitor) {
     const int w = window.Width(), h = window.Height();
     Rect r = window;
     if (h >= w) {
-        r.left = window.left < screen.cx / 2 ? 8 - w : screen.cx - 8;
+        r.left = window.left - monitor.left < monitor.Width() / 2 ? monitor.left + 8 - w : monitor.right - 8;
         r.right = r.left + w;
     } else {
-        r.top = window.top > screen.cy / 2 ? screen.cy - 8 : 8 - h;
+        r.top = window.top - monitor.top > monitor.Height() / 2 ? monitor.bottom - 8 : monitor.top + 8 - h;
         r.bottom = r.top + h;
     }
     return r;
+}
+
+Rect KeepCaptionOnMonitor(const Rect& window, int captionHeight, const Rect& monitor) {
+    constexpr long long kOverRightEdge = 20;
+    // In 64 bits: a stored rectangle may hold any numbers.
+    const long long left = window.left, top = window.top;
+    const long long right = window.right, width = right - left;
+    const bool shows = width > 0 && left >= monitor.left && right <= monitor.right + kOverRightEdge &&
+                       top >= monitor.top && top + captionHeight <= monitor.bottom;
+    if (shows) return window;
+    const long long w = std::clamp<long long>(width, 0, monitor.Width());
+    const long long h = std::clamp<long long>(static_cast<long long>(window.bottom) - top, 0, monitor.Height());
+    const long long x = std::clamp<long long>(left, monitor.left, monitor.right - w);
+    const long long y = std::clamp<long long>(top, monitor.top, monitor.bottom - h);
+    return Rect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h)};
 }
 
 MinimizeStep ToggleCustomMinimize(const MinimizeState& s) {

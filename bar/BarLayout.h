@@ -51,6 +51,9 @@ struct LayoutMetrics {
     Size Cell() const { return CellSize(iconWidth, iconHeight, titleRow); }
     // Client coordinates of the first cell.
     Point FirstCell() const;
+    // The rows of the real client area above the cells, under the top tab strip: the half-height
+    // caption's band, or the one row the first cell keeps under a standard caption.
+    int CellBand() const { return halfCaption ? captionHeight : 1; }
 };
 
 // Which cells exist, in the order they are filled.
@@ -125,9 +128,15 @@ Size SnapUserSize(Size client, const LayoutMetrics& m);
 // WM_GETMINMAXINFO: the smallest tracking size (one cell); none when no item button exists.
 std::optional<Size> MinTrackSize(const LayoutMetrics& m, bool anyItemButton);
 
-// Where TuckAway moves the window: only 8 pixels stay on the screen, at the nearer edge along the
-// bar's long side. The size does not change.
-Rect TuckAwayRect(const Rect& window, Size screen);
+// Where TuckAway moves the window: only 8 pixels stay on the monitor the bar is on, at its nearer
+// edge along the bar's long side. The size does not change.
+Rect TuckAwayRect(const Rect& window, const Rect& monitor);
+
+// The stored place of the bar made safe to show: a bar whose caption (the top `captionHeight`
+// rows of the window) lies on `monitor` stays where it is, allowing the 20 pixels over the right
+// edge that the stored-position rule accepts; any other is made no larger than the monitor and
+// moved just far enough to lie on it. `monitor` is the one nearest to the stored rectangle.
+Rect KeepCaptionOnMonitor(const Rect& window, int captionHeight, const Rect& monitor);
 
 // Customized minimize (ToggleCustomMinimize).
 struct MinimizeState {

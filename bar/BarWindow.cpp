@@ -7,6 +7,7 @@
 #include "bar/BarDrop.h"
 #include "bar/BarFrame.h"
 #include "bar/CaptionPainter.h"
+#include "bar/Monitors.h"
 #include "bar/TabPainter.h"
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
@@ -408,8 +409,7 @@ void BarWindow::SetTopMost(bool on) {
 void BarWindow::TuckAway() {
     tuckedAway_ = true;
     saved_ = WindowRect(hwnd_);
-    const bar::Rect to = bar::TuckAwayRect(
-        ToRect(saved_), bar::Size{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
+    const bar::Rect to = bar::TuckAwayRect(ToRect(saved_), bar::MonitorNearest(ToRect(saved_)));
     ::MoveWindow(hwnd_, to.left, to.top, to.Width(), to.Height(), TRUE);
 }
 

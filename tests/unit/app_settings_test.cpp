@@ -214,6 +214,37 @@ TEST(SettingsRead, NumbersStoredAsNumbers) {
     EXPECT_EQ(t.iconCellHeight, kSystemIconHeight);
 }
 
+// Stored numbers no size of the bar can come from: the icon size is read as the nearest of the
+// three, font heights are kept between 6 and 72 points, the iconized rectangle never overflows.
+TEST(SettingsRead, OutOfRangeSizesAreBroughtBack) {
+    for (auto [stored, size] : {std::pair<std::uint32_t, int>{0, 16}, {12, 16}, {20, 16}, {21, 24}, {24, 24},
+                                {28, 24}, {29, 32}, {48, 32}, {2147483647u, 32}, {0xFFFFFFFFu, 32}}) {
+        MemoryStore store;
+        store.values["IconSize"] = stored;
+        const Settings s = ReadAll(store).settings;
+        EXPECT_EQ(s.iconSize, size) << stored;
+        EXPECT_EQ(s.iconCellWidth, size) << stored;
+        EXPECT_EQ(s.iconCellHeight, size) << stored;
+    }
+    for (auto [stored, height] : {std::pair<const char*, int>{"-30000", -96}, {"30000", 96}, {"-97", -96},
+                                  {"-96", -96}, {"-13", -13}, {"12", 12}, {"8", 8}, {"7", 8}, {"-1", -8},
+                                  {"0", 0}, {"99999999999", 96}}) {
+        MemoryStore store;
+        for (const char* font : {"LargeFont", "SmallFont", "TitleFont", "NotesFont", "TabFont"})
+            store.values[std::string(font) + "Height"] = std::string(stored);
+        const Settings s = ReadAll(store).settings;
+        for (const FontSetting* f : {&s.largeFont, &s.smallFont, &s.titleFont, &s.notesFont, &s.tabFont})
+            EXPECT_EQ(f->height, height) << stored;
+    }
+    MemoryStore store;
+    store.values["IconizedRectLeft"] = std::string("2147483647");
+    store.values["IconizedRectTop"] = std::string("-2147483648");
+    store.values["IconizedRectWidth"] = std::string("2147483647");
+    store.values["IconizedRectHeight"] = std::string("-50");
+    const SettingsRect r = ReadAll(store).settings.iconizedRect;
+    EXPECT_EQ(r, (SettingsRect{1019 - 32767, -32767, 1019, -32767})) << r.left << ',' << r.top;
+}
+
 TEST(SettingsRead, CaptionStyleAlone) {
     for (auto [text, half] : {std::pair{"Yes", true}, {"No", false}, {"yes", false}}) {
         MemoryStore store;

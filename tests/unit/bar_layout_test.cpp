@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <string>
 
 using namespace bar;
 
@@ -126,11 +128,30 @@ TEST(GridTest, ClientAreaAsWmSizeReportsIt) {
     EXPECT_EQ(GridForClient({3 * 38 + 37, 9 + 2 * 38}, m).rows, 2);
     EXPECT_EQ(GridForClient({3 * 38 + 37, 9 + 2 * 38 - 1}, m).rows, 1);
     EXPECT_EQ(GridForClient({3 * 38 + 37, 9 + 2 * 38}, m).columns, 3);
-    // Full caption: the caption is outside the client area.
+    // Full caption: the caption is outside the client area, and the cells start one row down, so
+    // two rows need one row more than two cells: with less the last row loses its bottom border.
     m.halfCaption = false;
     m.captionHeight = 18;
-    EXPECT_EQ(GridForClient({38, 2 * 38}, m).rows, 2);
+    EXPECT_EQ(GridForClient({38, 1 + 2 * 38}, m).rows, 2);
+    EXPECT_EQ(GridForClient({38, 2 * 38}, m).rows, 1);
     EXPECT_EQ(GridForClient({10, 10}, m).columns, 0);
+}
+
+TEST(GridTest, TheWindowHoldsTheLastRowWholeUnderEitherCaption) {
+    for (bool half : {true, false}) {
+        LayoutMetrics m = Metrics(24, 15);
+        m.halfCaption = half;
+        m.captionHeight = half ? 9 : 18;
+        m.tabStripHeight = 21;
+        for (int rows = 1; rows < 5; ++rows) {
+            const Size window = WindowSizeFor(Grid{2, rows}, m);
+            // The real client: a standard caption is the system's, outside the client area.
+            const int client = window.cy - m.nonClientHeight - (half ? 0 : m.captionHeight);
+            const int lastRowBottom = m.FirstCell().y + rows * m.Cell().cy;
+            EXPECT_EQ(lastRowBottom, client) << half << ' ' << rows;
+            EXPECT_EQ(GridForClient({window.cx - m.nonClientWidth, client}, m).rows, rows) << half;
+        }
+    }
 }
 
 TEST(SnapUserSizeTest, SnapsToWholeCells) {
@@ -228,8 +249,65 @@ struct TuckCase {
 class TuckAwayTest : public ::testing::TestWithParam<TuckCase> {};
 
 TEST_P(TuckAwayTest, LeavesEightPixelsAtTheNearerEdge) {
-    EXPECT_EQ(TuckAwayRect(GetParam().window, {1024, 768}), GetParam().expected);
+    EXPECT_EQ(TuckAwayRect(GetParam().window, Rect{0, 0, 1024, 768}), GetParam().expected);
 }
+
+// On a second monitor the edges are that monitor's, wherever it lies.
+TEST(TuckAwayTest, UsesTheEdgesOfTheBarsMonitor) {
+    const Rect right{1024, 0, 2304, 1024}, left{-1280, -200, 0, 824};
+    EXPECT_EQ(TuckAwayRect({1100, 100, 1220, 400}, right), (Rect{1032 - 120, 100, 1032, 400}));
+    EXPECT_EQ(TuckAwayRect({2000, 100, 2120, 400}, right), (Rect{2296, 100, 2416, 400}));
+    EXPECT_EQ(TuckAwayRect({1100, 600, 1400, 720}, right), (Rect{1100, 1016, 1400, 1136}));
+    EXPECT_EQ(TuckAwayRect({-1200, 0, -1080, 300}, left), (Rect{-1272 - 120, 0, -1272, 300}));
+    EXPECT_EQ(TuckAwayRect({-500, 0, -380, 300}, left), (Rect{-8, 0, 112, 300}));
+    EXPECT_EQ(TuckAwayRect({-900, -150, -600, -30}, left), (Rect{-900, -192 - 120, -600, -192}));
+}
+
+struct MonitorCase {
+    const char* what;
+    Rect window, monitor, expected;
+};
+
+class CaptionOnMonitorTest : public ::testing::TestWithParam<MonitorCase> {};
+
+TEST_P(CaptionOnMonitorTest, StoredPlaceShowsItsCaption) {
+    const MonitorCase& c = GetParam();
+    const Rect placed = KeepCaptionOnMonitor(c.window, 24, c.monitor);
+    EXPECT_EQ(placed, c.expected) << c.what << ": " << placed.left << ',' << placed.top << ',' << placed.right << ','
+                                  << placed.bottom;
+}
+
+constexpr Rect kScreen{0, 0, 1024, 768};
+constexpr Rect kSecond{1024, 0, 2304, 1024};
+constexpr Rect kLeftOfMain{-1280, -200, 0, 824};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CaptionOnMonitorTest,
+    ::testing::Values(
+        MonitorCase{"on the screen", {100, 50, 220, 350}, kScreen, {100, 50, 220, 350}},
+        MonitorCase{"20 over the right edge", {924, 50, 1044, 350}, kScreen, {924, 50, 1044, 350}},
+        MonitorCase{"21 over the right edge", {925, 50, 1045, 350}, kScreen, {904, 50, 1024, 350}},
+        MonitorCase{"bottom below, caption on", {100, 700, 220, 1000}, kScreen, {100, 700, 220, 1000}},
+        MonitorCase{"caption under the bottom", {100, 750, 220, 1050}, kScreen, {100, 468, 220, 768}},
+        // MainTop=0 with MainHeight=1900 after the stored-position rule: top -1132.
+        MonitorCase{"taller than the screen", {0, -1132, 120, 768}, kScreen, {0, 0, 120, 768}},
+        // MainWidth=9998 after the rule: left -8974.
+        MonitorCase{"wider than the screen", {-8974, 10, 1024, 310}, kScreen, {0, 10, 1024, 310}},
+        MonitorCase{"far up and left", {-999, -999, -879, -699}, kScreen, {0, 0, 120, 300}},
+        MonitorCase{"caption above the top", {100, -5, 220, 295}, kScreen, {100, 0, 220, 300}},
+        MonitorCase{"left of the screen", {-30, 50, 90, 350}, kScreen, {0, 50, 120, 350}},
+        MonitorCase{"no width", {100, 50, 100, 350}, kScreen, {100, 50, 100, 350}},
+        MonitorCase{"shown on a second monitor", {1500, 300, 1620, 600}, kSecond, {1500, 300, 1620, 600}},
+        MonitorCase{"off the second monitor's bottom", {1500, 1010, 1620, 1310}, kSecond, {1500, 724, 1620, 1024}},
+        MonitorCase{"shown left of the main one", {-1200, -150, -1080, 150}, kLeftOfMain, {-1200, -150, -1080, 150}},
+        MonitorCase{"above the left monitor", {-1200, -400, -1080, -100}, kLeftOfMain, {-1200, -200, -1080, 100}},
+        MonitorCase{"larger than the left monitor", {-1500, -300, 100, 2000}, kLeftOfMain, {-1280, -200, 0, 824}}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, TuckAwayTest,

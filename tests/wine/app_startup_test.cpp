@@ -432,6 +432,72 @@ TEST(AppStartup, FullCaptionStyleUsesTheStandardCaption) {
     });
 }
 
+void StoreText(const char* name, const std::string& text) {
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kProgramKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    ::RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                     static_cast<DWORD>(text.size()));
+    ::RegCloseKey(key);
+}
+
+// Stored places that would put the caption off every monitor: the bar comes up with its caption
+// on the screen, never larger than the screen.
+TEST(AppStartup, StoredPlaceOffTheScreenStillShowsTheCaption) {
+    struct Place {
+        int left, top, width, height;
+    };
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN), screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    const int caption = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
+    for (const Place& p : {Place{0, 0, 120, 1900}, Place{10, 10, 9998, 300}, Place{-999, -999, 120, 300},
+                           Place{100, screenHeight - 5, 120, 300}, Place{9000, 10, 120, 300}}) {
+        BarRun first;
+        RunBar(first);
+        StoreText("MainLeft", "MainLeft=" + std::to_string(p.left));
+        StoreText("MainTop", "MainTop=" + std::to_string(p.top));
+        StoreText("MainWidth", "MainWidth=" + std::to_string(p.width));
+        StoreText("MainHeight", "MainHeight=" + std::to_string(p.height));
+        BarRun run;
+        RunBar(run, "", [&](BarApp& app) {
+            RECT r{};
+            ::GetWindowRect(app.BarHandle(), &r);
+            const std::string at = std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+                                   std::to_string(r.right) + "," + std::to_string(r.bottom);
+            EXPECT_GE(r.left, 0) << p.left << ' ' << p.top << ": " << at;
+            EXPECT_LE(r.right, screenWidth + 20) << p.left << ' ' << p.top << ": " << at;
+            EXPECT_GE(r.top, 0) << p.left << ' ' << p.top << ": " << at;
+            EXPECT_LE(r.top + caption, screenHeight) << p.left << ' ' << p.top << ": " << at;
+        });
+        winetest::DeleteSettingsKey();
+    }
+}
+
+// Buttons of groups that are not shown are hidden windows from the start, and so is a button made
+// for such a group on the running bar.
+TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
+    BarRun run;
+    RunBar(run, "", [](BarApp& app) {
+        // The first run's groups 1 and 2 hold items; the performance tool shows in every group.
+        int hidden = 0;
+        for (const auto& b : app.Items()) {
+            const bool shown = b->Item().owningGroup == 0 || b.get() == app.Tool(ToolId::Perf);
+            EXPECT_EQ(::IsWindowVisible(b->Handle()) != FALSE, shown) << b->Item().title;
+            hidden += shown ? 0 : 1;
+        }
+        EXPECT_GT(hidden, 0);
+        BarItem later;
+        later.path = "NOTEPAD.EXE";
+        later.title = "Later";
+        later.owningGroup = 2;
+        ItemButton* made = app.CreateItem(later);
+        ASSERT_NE(made, nullptr);
+        EXPECT_FALSE(::IsWindowVisible(made->Handle()));
+        app.SelectGroup(2);
+        EXPECT_TRUE(::IsWindowVisible(made->Handle()));
+        app.SelectGroup(0);
+        EXPECT_FALSE(::IsWindowVisible(made->Handle()));
+    });
+}
+
 TEST(AppStartup, GroupOperationsOnTheBar) {
     BarRun run;
     RunBar(run, "", [](BarApp& app) {

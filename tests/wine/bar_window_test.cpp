@@ -339,10 +339,28 @@ TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
 
 // Grows and shrinks the bar by odd amounts: each time the client is a whole number of cells again
 // and the top-left corner stays.
+// Every shown button and tool lies wholly within the client area, borders included.
+void ExpectCellsInsideTheClient(BarWindow& bar) {
+    RECT client{};
+    ::GetClientRect(bar.Handle(), &client);
+    int shown = 0;
+    for (HWND child = ::GetWindow(bar.Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        RECT r{};
+        ::GetWindowRect(child, &r);
+        ::MapWindowPoints(nullptr, bar.Handle(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.bottom, client.bottom) << "a cell ends below the client area";
+        EXPECT_LE(r.right, client.right);
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
 void ExpectSnapsToWholeCells(BarWindow& bar) {
     const bar::LayoutMetrics m = bar.Metrics();
     const bar::Size cell = m.Cell();
-    const int band = m.halfCaption ? m.captionHeight : 0;
+    const int band = m.CellBand();
     RECT before{};
     ::GetWindowRect(bar.Handle(), &before);
     for (const SIZE grow : {SIZE{cell.cx * 2 + 17, cell.cy + 5}, SIZE{cell.cx + 3, -cell.cy - 11}, SIZE{-1, cell.cy * 2 + 1}}) {
@@ -358,6 +376,7 @@ void ExpectSnapsToWholeCells(BarWindow& bar) {
         EXPECT_EQ(gridHeight % cell.cy, 0) << gridHeight;
         EXPECT_GT(gridWidth, 0);
         EXPECT_GT(gridHeight, 0);
+        ExpectCellsInsideTheClient(bar);
     }
     RECT after{};
     ::GetWindowRect(bar.Handle(), &after);
@@ -381,6 +400,7 @@ TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
     WithBar(s, [&](BarApp&, BarWindow& bar) {
         ASSERT_FALSE(bar.HalfCaption());
         ASSERT_TRUE(::GetWindowLongA(bar.Handle(), GWL_STYLE) & WS_CAPTION);
+        ExpectCellsInsideTheClient(bar);
         ExpectSnapsToWholeCells(bar);
     });
 }
