@@ -294,8 +294,8 @@ bar::LayoutMetrics BarApp::LayoutMetrics() const {
 }
 
 void BarApp::AskForDataPath() {
-    DataPathDialog dialog;
-    if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = NotesPathFromInput(dialog.Path());
+    DataPathDialog dialog(programDir_);
+    if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
 }
 
 void BarApp::AskFirstRunQuestions() {

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Mono mode: the command line holds "mono" or "MONO" (these two forms only).
 bool IsMonoCommandLine(std::string_view commandLine);
@@ -13,6 +14,14 @@ std::string ProgramDirectory(std::string_view moduleFileName);
 // in a backslash.
 constexpr std::size_t kDataPathInputCapacity = 249;
 std::string NotesPathFromInput(std::string_view typed);
+
+// The folder the "Data Path" dialog proposes: "KovDOK" in the user's application-data folder, or
+// the program's folder when there is none; empty when neither fits the dialog's field.
+std::string ProposedDataFolder(std::string_view appDataFolder, std::string_view programDirectory);
+
+// The folders to make, outermost first, so that `path` exists: every prefix of it that ends before
+// a backslash, after the drive ("C:\") or the share ("\\server\share\") it lies on.
+std::vector<std::string> FolderChain(std::string_view path);
 
 // Counts the ticks of the refresh timer: every 11th tick is a drive refresh.
 class RefreshTicks {

@@ -4,6 +4,7 @@
 // The "Data Path" dialog: where the notes and the icon cache are kept.
 #define IDD_DATA_PATH 1219
 #define IDC_DATA_PATH 1372
+#define IDC_DATA_PATH_TEXT 1373
 
 // Texts of the string table.
 #define IDS_CTL3D_WARNING 35

@@ -25,6 +25,29 @@ TEST(Startup, NotesPathGetsOneBackslash) {
     EXPECT_EQ(NotesPathFromInput(std::string(300, 'p')), std::string(249, 'p') + "\\");
 }
 
+TEST(Startup, ProposedDataFolder) {
+    EXPECT_EQ(ProposedDataFolder("C:\\Users\\ann\\AppData\\Roaming", "C:\\KOV\\"),
+              "C:\\Users\\ann\\AppData\\Roaming\\KovDOK");
+    EXPECT_EQ(ProposedDataFolder("C:\\Data\\", "C:\\KOV\\"), "C:\\Data\\KovDOK");
+    EXPECT_EQ(ProposedDataFolder("D:\\", "C:\\KOV\\"), "D:\\KovDOK");
+    EXPECT_EQ(ProposedDataFolder("", "C:\\KOV\\"), "C:\\KOV");  // no application-data folder (NT 4)
+    EXPECT_EQ(ProposedDataFolder("", "C:\\"), "C:\\");
+    // Too long for the dialog's field: the program's folder, else nothing rather than a cut path.
+    EXPECT_EQ(ProposedDataFolder("C:\\" + std::string(240, 'a'), "C:\\KOV\\"), "C:\\KOV");
+    EXPECT_EQ(ProposedDataFolder("C:\\" + std::string(240, 'a'), "C:\\" + std::string(250, 'p') + "\\"), "");
+}
+
+TEST(Startup, FolderChainStartsAfterTheDriveOrShare) {
+    using Chain = std::vector<std::string>;
+    EXPECT_EQ(FolderChain("C:\\A\\B\\"), (Chain{"C:\\A", "C:\\A\\B"}));
+    EXPECT_EQ(FolderChain("C:\\A\\B"), (Chain{"C:\\A", "C:\\A\\B"}));
+    EXPECT_EQ(FolderChain("C:\\"), Chain{});
+    EXPECT_EQ(FolderChain("C:\\A\\\\B"), (Chain{"C:\\A", "C:\\A\\\\B"}));
+    EXPECT_EQ(FolderChain("\\\\srv\\share\\notes\\kov"), (Chain{"\\\\srv\\share\\notes", "\\\\srv\\share\\notes\\kov"}));
+    EXPECT_EQ(FolderChain("\\\\srv\\share"), Chain{});
+    EXPECT_EQ(FolderChain("notes\\kov"), (Chain{"notes", "notes\\kov"}));  // relative: from here
+}
+
 TEST(Startup, DrivesRefreshOnEvery11thTick) {
     RefreshTicks ticks;
     std::vector<int> refreshed;

@@ -1,9 +1,11 @@
 // The whole life of the bar in this process: start-up with and without stored settings, the
 // questions of a first run, the close, and what the key holds afterwards.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,6 +40,8 @@ struct BarRun {
     std::vector<Shown> boxes;
     std::vector<bool> dataPathAskedWithBarVisible;
     std::string dataPathAnswer = "C:\\kovdata";
+    // In place of typing the answer: the whole conversation with the "Data Path" dialog.
+    std::function<void(kit::Dialog&)> dataPathScript;
     int exitCode = -1;
 };
 
@@ -66,8 +70,15 @@ void RunBar(BarRun& run, const std::string& commandLine = "", std::function<void
     kit::SetModalScript([&run](kit::Dialog& dialog) {
         if (dialog.Text() != "Data Path") return;
         run.dataPathAskedWithBarVisible.push_back(BarVisible());
+        if (run.dataPathScript) {
+            run.dataPathScript(dialog);
+            return;
+        }
+        const std::size_t before = run.boxes.size();
         dialog.SetItemText(1372, run.dataPathAnswer);
         winetest::Click(dialog.Handle(), IDOK);
+        EXPECT_EQ(run.boxes.size(), before) << "the data folder was refused: " << run.dataPathAnswer;
+        if (run.boxes.size() != before) winetest::Click(dialog.Handle(), IDCANCEL);  // it stays open otherwise
     });
     BarApp app;
     g_onRunning = [&app, whileRunning] {
@@ -270,12 +281,51 @@ TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
 
 TEST(AppStartup, DataPathKeepsItsBackslashAndIsAskedOnlyWhenMissing) {
     BarRun first;
-    first.dataPathAnswer = "D:\\notes\\";
+    first.dataPathAnswer = "C:\\kovnotes\\";
     RunBar(first);
-    EXPECT_EQ(Text(ReadKey(), "NotesPath"), "D:\\notes\\");
+    EXPECT_EQ(Text(ReadKey(), "NotesPath"), "C:\\kovnotes\\");
     BarRun again;
     RunBar(again);
     EXPECT_TRUE(again.dataPathAskedWithBarVisible.empty());
+}
+
+// The dialog proposes the application-data folder, refuses an empty answer and a folder it cannot
+// make or write in (staying open with a message), and makes a folder that is missing.
+TEST(AppStartup, DataPathProposesAFolderAndTakesOnlyOneItCanWrite) {
+    char appData[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, appData)));
+    const std::string blocker = "C:\\kovblock.txt";  // a file where a folder would have to be
+    std::ofstream(blocker) << "x";
+    const std::string fresh = "C:\\kovfresh" + std::to_string(::GetCurrentProcessId()) + "\\deeper";
+    BarRun run;
+    std::string text, proposed;
+    std::vector<std::string> refusals;
+    run.dataPathScript = [&](kit::Dialog& d) {
+        text = d.ItemText(1373);
+        proposed = d.ItemText(1372);
+        for (const std::string& answer : {std::string(), std::string("   "), blocker + "\\sub"}) {
+            const std::size_t before = run.boxes.size();
+            d.SetItemText(1372, answer);
+            winetest::Click(d.Handle(), IDOK);
+            refusals.push_back(run.boxes.size() == before + 1 ? run.boxes.back().text : "<no message>");
+        }
+        d.SetItemText(1372, fresh);
+        winetest::Click(d.Handle(), IDOK);
+    };
+    RunBar(run);
+    EXPECT_EQ(text, "KovDOK needs to know where you want to\nstore its data.  This should be a directory\nwhere you "
+                    "have enough rights to create and write a file.");
+    EXPECT_EQ(proposed, std::string(appData) + "\\KovDOK");
+    const std::string empty = "Please enter the folder where KovDOK may keep its data.";
+    EXPECT_EQ(refusals, (std::vector<std::string>{empty, empty,
+                                                  "KovDOK cannot create or write a file in the folder\n" + blocker +
+                                                      "\\sub\\\n\nPlease choose another folder."}));
+    EXPECT_EQ(Text(ReadKey(), "NotesPath"), fresh + "\\");
+    const DWORD made = ::GetFileAttributesA(fresh.c_str());
+    EXPECT_TRUE(made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_DIRECTORY));
+    ::RemoveDirectoryA(fresh.c_str());
+    ::RemoveDirectoryA(fresh.substr(0, fresh.rfind('\\')).c_str());
+    ::DeleteFileA(blocker.c_str());
 }
 
 TEST(AppStartup, NoConfirmationWhenConfirmExitIsOff) {
