@@ -359,7 +359,12 @@ void BarApp::ReadSettings() {
 
 void BarApp::CreateFirstRunSet() {
     kit::ShowMessage(nullptr, kit::LoadText(IDS_SETTINGS_NOT_FOUND), "Warning", MB_OK | MB_ICONEXCLAMATION);
-    for (const BarItem& item : FirstRunItems(programDir_)) CreateItem(item);
+    const auto found = [](const std::string& program) {
+        char where[MAX_PATH + 1] = {};
+        const DWORD length = ::SearchPathA(nullptr, program.c_str(), nullptr, MAX_PATH, where, nullptr);
+        return length > 0 && length <= MAX_PATH;
+    };
+    for (const BarItem& item : FirstRunItems(programDir_, found)) CreateItem(item);
     ApplyFirstRunSettings(settings_);
     const BarPlacement at = FirstRunPlacement(settings_);
     ::MoveWindow(bar_->Handle(), at.left, at.top, at.width, at.height, TRUE);

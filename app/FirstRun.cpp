@@ -13,9 +13,46 @@ BarItem Item(const char* path, const char* title, int owningGroup, int groupNumb
     return item;
 }
 
+struct Counterpart {
+    const char* program;  // of the table
+    const char* path;
+    const char* parameters;
+    const char* title;
+};
+
+constexpr Counterpart kCounterparts[] = {
+    {"WINFILE.EXE", "EXPLORER.EXE", "", "Explorer"},
+    {"PBRUSH.EXE", "MSPAINT.EXE", "", "Paint"},
+    {"PRINTMAN.EXE", "CONTROL.EXE", "PRINTERS", "Printers"},
+};
+
+// The table's tools and groups are named without a dot, its programs with their extension.
+bool IsProgram(const BarItem& item) { return item.path.find('.') != std::string::npos; }
+
+std::vector<BarItem> TableItems(const std::string& programDirectory);
+
 }  // namespace
 
-std::vector<BarItem> FirstRunItems(const std::string& programDirectory) {
+std::vector<BarItem> FirstRunItems(const std::string& programDirectory, const ProgramFound& found) {
+    std::vector<BarItem> items;
+    for (BarItem item : TableItems(programDirectory)) {
+        if (IsProgram(item) && !found(item.path)) {
+            const Counterpart* today = nullptr;
+            for (const Counterpart& c : kCounterparts)
+                if (item.path == c.program) today = &c;
+            if (!today || !found(today->path)) continue;
+            BarItem replaced = Item(today->path, today->title, item.owningGroup);
+            replaced.parameters = today->parameters;
+            item = replaced;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+namespace {
+
+std::vector<BarItem> TableItems(const std::string& programDirectory) {
     BarItem perf;
     perf.path = "KOVPERF";
     CompleteItemFields(perf);
@@ -43,6 +80,8 @@ std::vector<BarItem> FirstRunItems(const std::string& programDirectory) {
         Item("PRINTMAN.EXE", "Print Manager", 2),
     };
 }
+
+}  // namespace
 
 void ApplyFirstRunSettings(Settings& s) {
     s.memToolIsGraph = true;

@@ -1,13 +1,20 @@
 // The ready-made bar that a run without stored settings starts with.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/BarItem.h"
 #include "app/Settings.h"
 
-// The items in list order, with the fields their buttons carry. `programDirectory` ends in a backslash.
-std::vector<BarItem> FirstRunItems(const std::string& programDirectory);
+// Whether the system can find a program by its bare name (SearchPathA on Windows).
+using ProgramFound = std::function<bool(const std::string& program)>;
+
+// The items in list order, with the fields their buttons carry. `programDirectory` ends in a
+// backslash. A program the system cannot find is replaced by today's counterpart where there
+// plainly is one (File Manager by Explorer, PaintBrush by Paint, Print Manager by the printers
+// folder), and left out where there is none, so no button of a new bar starts nothing.
+std::vector<BarItem> FirstRunItems(const std::string& programDirectory, const ProgramFound& found);
 
 // The settings that differ from the start-up defaults on a first run.
 void ApplyFirstRunSettings(Settings& settings);

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/GroupModel.h"
 #include "app/ItemLine.h"
 
 namespace {
 
+bool Everything(const std::string&) { return true; }
+
 TEST(FirstRun, SixteenItemsInOrder) {
     std::vector<std::string> lines;
-    for (const BarItem& item : FirstRunItems("C:\\KOV\\")) lines.push_back(FormatItemLine(item, true));
+    for (const BarItem& item : FirstRunItems("C:\\KOV\\", Everything)) lines.push_back(FormatItemLine(item, true));
     const std::vector<std::string> expected{
         "ICON=KOVPERF,,,KOVPERF,0,KOVPERF,{=},#0@0| {ICF}-1",
         "ICON=WINHELP.EXE,C:\\KOV\\,KOV_DOK.HLP,WINHELP.EXE,0,KovDOK Help,{=},#0@0| {ICF}-1",
@@ -31,12 +37,55 @@ TEST(FirstRun, SixteenItemsInOrder) {
     EXPECT_EQ(lines, expected);
 }
 
+// Where a program of the table is missing: today's counterpart when there plainly is one and the
+// system has it, else the item is left out.
+TEST(FirstRun, MissingProgramsGiveWayToTodaysOrAreLeftOut) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> present;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases = {
+        {"today's Windows",
+         {"EXPLORER.EXE", "MSPAINT.EXE", "WRITE.EXE", "CONTROL.EXE", "NOTEPAD.EXE", "CALC.EXE", "CHARMAP.EXE"},
+         {"KOVPERF", "RUN Tool", "Notes", "EXIT Tool", "Explorer", "Applications", "Paint", "Write", "Utilities",
+          "Control Panel", "NotePad", "Calculator", "Key Map", "Printers"}},
+        {"no counterpart either",
+         {"WINHELP.EXE", "NOTEPAD.EXE"},
+         {"KOVPERF", "KovDOK Help", "RUN Tool", "Notes", "EXIT Tool", "Applications", "Utilities", "NotePad"}},
+        {"nothing at all", {}, {"KOVPERF", "RUN Tool", "Notes", "EXIT Tool", "Applications", "Utilities"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> asked;
+        const auto found = [&](const std::string& program) {
+            asked.push_back(program);
+            return std::find(c.present.begin(), c.present.end(), program) != c.present.end();
+        };
+        const std::vector<BarItem> items = FirstRunItems("C:\\KOV\\", found);
+        std::vector<std::string> titles;
+        for (const BarItem& item : items) titles.push_back(item.title);
+        EXPECT_EQ(titles, c.titles) << c.what;
+        for (const std::string& tool : {"KOVPERF", "KOVRUN", "KOVNOTE", "KOVEXIT", "KOVGROUP"})
+            EXPECT_EQ(std::count(asked.begin(), asked.end(), tool), 0) << c.what << ": a tool is no program";
+    }
+    // The counterparts as the bar stores them, in the groups of the items they replace.
+    std::vector<std::string> lines;
+    for (const BarItem& item : FirstRunItems("C:\\KOV\\", [](const std::string& p) {
+             return p == "EXPLORER.EXE" || p == "MSPAINT.EXE" || p == "CONTROL.EXE";
+         }))
+        if (item.title == "Explorer" || item.title == "Paint" || item.title == "Printers")
+            lines.push_back(FormatItemLine(item, true));
+    EXPECT_EQ(lines, (std::vector<std::string>{"ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}-1",
+                                               "ICON=MSPAINT.EXE,,,MSPAINT.EXE,0,Paint,{=},#0@1| {ICF}-1",
+                                               "ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}-1"}));
+}
+
 TEST(FirstRun, ItemsSurviveTheirOwnLines) {
-    for (const BarItem& item : FirstRunItems("C:\\KOV\\")) EXPECT_EQ(ParseItemLine(FormatItemLine(item, true)), item);
+    for (const BarItem& item : FirstRunItems("C:\\KOV\\", Everything)) EXPECT_EQ(ParseItemLine(FormatItemLine(item, true)), item);
 }
 
 TEST(FirstRun, PagesOfTheThreeGroups) {
-    const auto items = FirstRunItems("C:\\KOV\\");
+    const auto items = FirstRunItems("C:\\KOV\\", Everything);
     auto page = [&](int group) {
         std::vector<std::string> titles;
         for (const BarItem& item : items)

@@ -132,6 +132,48 @@ DWORD Number(const Key& key, const std::string& name) {
     return *reinterpret_cast<const DWORD*>(it->second.data.data());
 }
 
+// The programs of the first-run table that systems of today no longer have, put on the PATH for
+// as long as the object lives (copies of a small program of the suite), so a first run makes the
+// table as it is.
+class TableProgramsOnPath {
+public:
+    TableProgramsOnPath() {
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        folder_ = std::string(temp) + "kovtable" + std::to_string(::GetCurrentProcessId());
+        ::CreateDirectoryA(folder_.c_str(), nullptr);
+        char self[MAX_PATH] = {};
+        ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+        const std::string helper = std::string(self).substr(0, std::string(self).rfind('\\') + 1) + "kov_idle.exe";
+        for (const char* name : {"WINHELP.EXE", "WINFILE.EXE", "PBRUSH.EXE", "WRITE.EXE", "CONTROL.EXE", "NOTEPAD.EXE",
+                                 "CALC.EXE", "CHARMAP.EXE", "SYSEDIT.EXE", "PRINTMAN.EXE"}) {
+            const std::string copy = folder_ + "\\" + name;
+            if (::CopyFileA(helper.c_str(), copy.c_str(), FALSE)) made_.push_back(copy);
+        }
+        char path[32767] = {};
+        ::GetEnvironmentVariableA("PATH", path, sizeof path);
+        oldPath_ = path;
+        ::SetEnvironmentVariableA("PATH", (folder_ + ";" + oldPath_).c_str());
+    }
+    ~TableProgramsOnPath() {
+        ::SetEnvironmentVariableA("PATH", oldPath_.c_str());
+        for (const std::string& f : made_) ::DeleteFileA(f.c_str());
+        ::RemoveDirectoryA(folder_.c_str());
+    }
+    TableProgramsOnPath(const TableProgramsOnPath&) = delete;
+    TableProgramsOnPath& operator=(const TableProgramsOnPath&) = delete;
+
+private:
+    std::string folder_, oldPath_;
+    std::vector<std::string> made_;
+};
+
+bool SystemFinds(const std::string& program) {
+    char where[MAX_PATH + 1] = {};
+    const DWORD length = ::SearchPathA(nullptr, program.c_str(), nullptr, MAX_PATH, where, nullptr);
+    return length > 0 && length <= MAX_PATH;
+}
+
 std::string ProgramDirectory() {
     char name[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, name, MAX_PATH);
@@ -166,7 +208,32 @@ std::string Titles(const BarApp& app, bool visibleOnly) {
     return titles;
 }
 
+// On this system, which lacks most of the table's old programs: none of the new bar's programs is
+// one the system cannot find; File Manager and Print Manager give way to Explorer and the printers.
+TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
+    ASSERT_FALSE(SystemFinds("WINFILE.EXE"));
+    ASSERT_TRUE(SystemFinds("EXPLORER.EXE"));
+    BarRun run;
+    std::vector<BarItem> items;
+    RunBar(run, "", [&](BarApp& app) {
+        for (const auto& b : app.Items()) items.push_back(b->Item());
+    });
+    std::string titles;
+    for (const BarItem& item : items) {
+        titles += item.title + ";";
+        if (item.path.find('.') != std::string::npos) EXPECT_TRUE(SystemFinds(item.path)) << item.path;
+    }
+    for (const char* gone : {"File Manager;", "Print Manager;", "System Editor;"})
+        EXPECT_EQ(titles.find(gone), std::string::npos) << gone << " in " << titles;
+    const Key key = ReadKey();
+    EXPECT_EQ(Text(key, "NumApps"), std::to_string(items.size()));
+    EXPECT_EQ(Text(key, "APP5"), "ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}-1");
+    EXPECT_EQ(Text(key, "APP" + std::to_string(items.size() - 1)),
+              "ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}-1");
+}
+
 TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
+    const TableProgramsOnPath table;
     BarRun run;
     RunBar(run, "", [](BarApp& app) {
         EXPECT_TRUE(app.FirstRun());
@@ -211,7 +278,8 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
 
     const Key key = ReadKey();
     EXPECT_EQ(Names(key), WrittenNames(16));
-    const auto items = FirstRunItems(ProgramDirectory());
+    // The set as this system's programs make it (see the first-run rules' own tests).
+    const auto items = FirstRunItems(ProgramDirectory(), SystemFinds);
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(Text(key, "APP" + std::to_string(i)), FormatItemLine(items[i], true)) << i;
     EXPECT_EQ(Text(key, "APP3"), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1");
@@ -246,6 +314,7 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
 }
 
 TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
+    const TableProgramsOnPath table;
     BarRun first;
     RunBar(first);
     ASSERT_EQ(Text(ReadKey(), "NumApps"), "16");
@@ -370,6 +439,7 @@ private:
 };
 
 TEST(AppStartup, SettingsKeyThatCannotBeMadeIsReportedAndNothingIsWritten) {
+    const TableProgramsOnPath table;
     BarRun run;
     std::vector<Shown> shownBySave;
     bool storeRefused = false;
@@ -393,6 +463,7 @@ TEST(AppStartup, SettingsKeyThatCannotBeMadeIsReportedAndNothingIsWritten) {
 }
 
 TEST(AppStartup, DeclinedCloseKeepsTheBar) {
+    const TableProgramsOnPath table;
     BarRun run;
     bool stillThere = false;
     RunBar(run, "", [&stillThere](BarApp& app) {
@@ -549,6 +620,7 @@ TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
 }
 
 TEST(AppStartup, GroupOperationsOnTheBar) {
+    const TableProgramsOnPath table;
     BarRun run;
     RunBar(run, "", [](BarApp& app) {
         const auto& items = app.Items();
@@ -593,6 +665,7 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
 }
 
 TEST(AppStartup, EndOfSessionSavesEverything) {
+    const TableProgramsOnPath table;
     BarRun run;
     LRESULT answer = 0;
     Key saved;
