@@ -227,9 +227,10 @@ TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
         EXPECT_EQ(titles.find(gone), std::string::npos) << gone << " in " << titles;
     const Key key = ReadKey();
     EXPECT_EQ(Text(key, "NumApps"), std::to_string(items.size()));
-    EXPECT_EQ(Text(key, "APP5"), "ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}-1");
-    EXPECT_EQ(Text(key, "APP" + std::to_string(items.size() - 1)),
-              "ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}-1");
+    // Each item has its slot of the icon cache, written into the data folder, which now exists.
+    const std::string last = std::to_string(items.size() - 1);
+    EXPECT_EQ(Text(key, "APP5"), "ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}5");
+    EXPECT_EQ(Text(key, "APP" + last), "ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}" + last);
 }
 
 TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
@@ -280,9 +281,12 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
     EXPECT_EQ(Names(key), WrittenNames(16));
     // The set as this system's programs make it (see the first-run rules' own tests).
     const auto items = FirstRunItems(ProgramDirectory(), SystemFinds);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        EXPECT_EQ(Text(key, "APP" + std::to_string(i)), FormatItemLine(items[i], true)) << i;
-    EXPECT_EQ(Text(key, "APP3"), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        BarItem cached = items[i];
+        cached.iconCacheIndex = static_cast<std::int32_t>(i);  // its slot of the icon cache
+        EXPECT_EQ(Text(key, "APP" + std::to_string(i)), FormatItemLine(cached, true)) << i;
+    }
+    EXPECT_EQ(Text(key, "APP3"), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}3");
     EXPECT_EQ(Text(key, "NumApps"), "16");
     EXPECT_EQ(Text(key, "NotesPath"), "C:\\kovdata\\");
     EXPECT_EQ(Text(key, "FolderTabs"), "V");
@@ -660,7 +664,7 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
     });
     const Key key = ReadKey();
     EXPECT_EQ(Text(key, "NumApps"), "15");
-    EXPECT_EQ(Text(key, "APP3"), "ICON=WRITE.EXE,,,WRITE.EXE,0,Write,{=},#0@3| {ICF}-1");
+    EXPECT_EQ(Text(key, "APP3"), "ICON=WRITE.EXE,,,WRITE.EXE,0,Write,{=},#0@3| {ICF}3");
     EXPECT_EQ(Text(key, "APP14").rfind("ICON=KOVGROUP,,,", 0), 0u);
 }
 

@@ -44,11 +44,12 @@ close_bar
 # and the programs it lacks with no such counterpart are left out of the 16.
 count=$(reg_value NumApps)
 [ "$count" -ge 9 ] && [ "$count" -lt 16 ] || fail "NumApps is '$count'"
-[ "$(reg_value APP3)" = 'ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1' ] || fail "APP3 is '$(reg_value APP3)'"
-[ "$(reg_value APP5)" = 'ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}-1' ] || fail "APP5 is '$(reg_value APP5)'"
-[ "$(reg_value APP6)" = 'ICON=KOVGROUP,,,KOVGROUP,8,Applications,{=},#1@0| {ICF}-1' ] || fail "APP6 is '$(reg_value APP6)'"
+# Every line ends with its slot of the icon cache, written into the data folder.
+[ "$(reg_value APP3)" = 'ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}3' ] || fail "APP3 is '$(reg_value APP3)'"
+[ "$(reg_value APP5)" = 'ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}5' ] || fail "APP5 is '$(reg_value APP5)'"
+[ "$(reg_value APP6)" = 'ICON=KOVGROUP,,,KOVGROUP,8,Applications,{=},#1@0| {ICF}6' ] || fail "APP6 is '$(reg_value APP6)'"
 last=APP$((count - 1))
-[ "$(reg_value $last)" = 'ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}-1' ] ||
+[ "$(reg_value $last)" = "ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}$((count - 1))" ] ||
   fail "$last is '$(reg_value $last)'"
 [ -z "$(reg_value APP$count)" ] || fail "more than $count item lines"
 [ "$(reg_value NotesPath)" = 'C:\kovdata\' ] || fail "NotesPath is '$(reg_value NotesPath)'"
