@@ -7,10 +7,10 @@ bar_title='KovDOK V6.01'
 answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
 drive() { wine "$KOV_BIN/ui_driver.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-gone() {
-  for _ in $(seq 40); do visible "$1" || return 0; sleep 0.1; done
-  return 1
-}
+hidden() { ! visible "$1"; }
+gone() { wait_for hidden "$1"; }
+# What the prefix's drive folder has free, in thousands of bytes.
+df_free_kb() { echo $(( $(df -B1 --output=avail "$WINEPREFIX/drive_c" | tail -n 1) / 1000 )); }
 close_bar() {
   wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
   answer KovDOK Yes
@@ -40,6 +40,9 @@ bar=$(wait_window "$bar_title" 150) || fail "the bar did not start"
 sleep 1
 shot tools_drives_bar
 
+# Other builds on this disk write and remove files all the while: the figure shown must lie within
+# what the disk had free before the dialog opened and after it was read.
+df_before=$(df_free_kb)
 drive command "$bar_title" 40036
 wait_window 'Disk Information' 100 >/dev/null || fail "Disk Information did not open"
 sleep 1
@@ -50,16 +53,17 @@ total_text=$(drive text 'Disk Information' 1622)
 case "$free_text" in 'Free (KB): '[0-9]*) ;; *) fail "free space shows '$free_text'" ;; esac
 case "$total_text" in 'Total (KB): '[0-9]*) ;; *) fail "total shows '$total_text'" ;; esac
 shown_kb=${free_text#Free (KB): }
-# What the prefix's drive folder really has, in thousands of bytes; other builds write meanwhile.
-df_kb=$(( $(df -B1 --output=avail "$WINEPREFIX/drive_c" | tail -n 1) / 1000 ))
+df_after=$(df_free_kb)
+low=$(( df_before < df_after ? df_before : df_after )); high=$(( df_before > df_after ? df_before : df_after ))
 df_size_kb=$(( $(df -B1 --output=size "$WINEPREFIX/drive_c" | tail -n 1) / 1000 ))
-echo "free: shown ${shown_kb} KB, df ${df_kb} KB; total: shown ${total_text#Total (KB): } KB, df ${df_size_kb} KB"
-diff=$(( shown_kb - df_kb )); diff=${diff#-}
-[ "$diff" -lt 262144 ] || fail "free space ${shown_kb} KB is far from df's ${df_kb} KB"
+echo "free: shown ${shown_kb} KB, df ${df_before}..${df_after} KB; total: shown ${total_text#Total (KB): } KB, df ${df_size_kb} KB"
+[ "$shown_kb" -ge $(( low - 262144 )) ] && [ "$shown_kb" -le $(( high + 262144 )) ] ||
+  fail "free space ${shown_kb} KB is far from df's ${df_before}..${df_after} KB"
 [ "${total_text#Total (KB): }" = "$df_size_kb" ] || fail "total ${total_text} is not df's ${df_size_kb} KB"
 answer 'Disk Information' Close
 gone 'Disk Information' || fail "Disk Information did not close"
 close_bar
-[ "$(reg_value "APP$count")" = 'ICON=KOVDRIVE,,C:\,KOVDRIVE,0,Disk Tool,{=},#0@0| {ICF}-1' ] ||
+# Written back by the close, whose icon cache gives a drive tool the index 0.
+[ "$(reg_value "APP$count")" = 'ICON=KOVDRIVE,,C:\,KOVDRIVE,0,Disk Tool,{=},#0@0| {ICF}0' ] ||
   fail "the drive item came back as '$(reg_value "APP$count")'"
 echo "drive tools: ok"
