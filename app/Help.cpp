@@ -60,4 +60,13 @@ void OpenHelp(HWND owner, const std::string& programDir, int context) {
     if (result <= 32) items::ReportShellError(static_cast<int>(result), document);
 }
 
+void OpenHelpContents(HWND owner, const std::string& programDir) {
+    const std::string hlp = programDir + kHelpFile;
+    if (ChooseHelpRoute(FileThere(hlp), ViewerThere(), FileThere(programDir + kHelpHtmlFile)) == HelpRoute::Viewer) {
+        ::WinHelpA(owner, hlp.c_str(), HELP_CONTENTS, 0);
+        return;
+    }
+    OpenHelp(owner, programDir, 1);
+}
+
 }  // namespace app

@@ -8,5 +8,7 @@
 namespace app {
 
 void OpenHelp(HWND owner, const std::string& programDir, int context);
+// The help's contents page: the viewer's contents, or the document at the program's first context.
+void OpenHelpContents(HWND owner, const std::string& programDir);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/BarApp.h"
+#include "app/Help.h"
 #include "bar/BarWindow.h"
 #include "items/Launcher.h"
 #include "kit/Handles.h"
@@ -13,8 +14,6 @@
 namespace tools {
 
 namespace {
-constexpr const char* kHelpFile = "KOV_DOK.HLP";
-
 bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
 
 SIZE TextSize(HDC dc, const std::string& text) {
@@ -97,9 +96,6 @@ void ClockTool::OnRightButtonDown(POINT at, UINT) {
 
 void ClockTool::OnRightDoubleClick(POINT, UINT) { RunPreferencesDialog(hwnd_); }
 
-void ClockTool::OnLeftDoubleClick(POINT, UINT) {
-    const std::string file = BarApp::Get().ProgramDir() + kHelpFile;
-    ::WinHelpA(hwnd_, file.c_str(), HELP_CONTENTS, 0);
-}
+void ClockTool::OnLeftDoubleClick(POINT, UINT) { app::OpenHelpContents(hwnd_, BarApp::Get().ProgramDir()); }
 
 }  // namespace tools

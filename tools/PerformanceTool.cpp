@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BarApp.h"
+#include "app/Help.h"
 #include "bar/BarWindow.h"
 #include "kit/DataExchange.h"
 #include "kit/Resources.h"
@@ -18,8 +19,6 @@ namespace tools {
 
 namespace {
 
-constexpr const char* kHelpFile = "KOV_DOK.HLP";
-
 bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
 
 SIZE TextSize(HDC dc, const std::string& text) {
@@ -32,10 +31,7 @@ void DrawText(HDC dc, int x, int y, const std::string& text) {
     ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
-void OpenHelp(HWND owner, int context) {
-    const std::string file = BarApp::Get().ProgramDir() + kHelpFile;
-    ::WinHelpA(owner, file.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context));
-}
+void OpenHelp(HWND owner, int context) { app::OpenHelp(owner, BarApp::Get().ProgramDir(), context); }
 
 float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
 

@@ -150,7 +150,7 @@ void ToolWindows::OnPerfTimer() {
     BarApp& app = BarApp::Get();
     if (!app.StartupFinished() || !ThePerformanceTool()) return;
     if (!Reader().Sample()) {
-        PerfFailed();
+        ReportPerfFailure();
         return;
     }
     PerformanceTool* tool = ThePerformanceTool();
@@ -161,7 +161,7 @@ void ToolWindows::OnPerfTimer() {
     }
 }
 
-void ToolWindows::PerfFailed() {
+void ToolWindows::ReportPerfFailure() {
     BarApp& app = BarApp::Get();
     if (ItemButton* tool = app.Tool(ToolId::Perf)) {
         // Out of the item list and gone; its destruction stops the timer.

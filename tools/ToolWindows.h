@@ -63,11 +63,12 @@ public:
     bool PerfTimerRunning() const { return perfTimer_ != 0; }
     UINT PerfPeriod() const { return perfPeriod_; }
     PerfReader& Reader();
+    // A sample failed: the tool leaves the bar and the user is told why.
+    void ReportPerfFailure();
 
 private:
     static void CALLBACK PerfTimerProc(HWND, UINT, UINT_PTR, DWORD);
     void OnPerfTimer();
-    void PerfFailed();
     void DropClosedWindows();
 
     BarWindow* bar_ = nullptr;

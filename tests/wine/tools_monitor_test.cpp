@@ -1,0 +1,220 @@
+// The monitor tools on a running bar: the clock's colour during a launch, the sampling period from
+// the settings, the configuration dialog and the failure of a sample.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/BarItem.h"
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
+#include "bar/BarWindow.h"
+#include "items/ItemButton.h"
+#include "items/Launcher.h"
+#include "kit/Dialog.h"
+#include "support/WineSupport.h"
+#include "tools/ClockTool.h"
+#include "tools/MemoryTool.h"
+#include "tools/ToolWindows.h"
+
+namespace {
+
+// Stored settings with a performance tool and one program, so the bar starts without questions.
+void Seed(const std::function<void(Settings&)>& adjust = {}) {
+    Settings s(32, 32);
+    s.notesPath = "C:\\kovdata\\";
+    s.confirmExit = false;
+    if (adjust) adjust(s);
+    BarItem perf;
+    perf.path = "KOVPERF";
+    BarItem program;
+    program.path = "C:\\TOOLS\\EDIT.EXE";
+    program.title = "Edit";
+    CompleteItemFields(perf);
+    CompleteItemFields(program);
+    RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    WriteSettingsValues(store, s, {FormatItemLine(perf, false), FormatItemLine(program, false)}, {}, true);
+}
+
+std::function<void()> g_onRunning;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_onRunning) return;
+    ::KillTimer(nullptr, timer);
+    auto onRunning = std::move(g_onRunning);
+    g_onRunning = nullptr;
+    onRunning();
+}
+
+void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+    BarApp app;
+    bool ran = false;
+    g_onRunning = [&app, &ran, whileRunning] {
+        ran = true;
+        whileRunning(app);
+        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    app.Run(::GetModuleHandleA(nullptr), "");
+    ::KillTimer(nullptr, timer);
+    g_onRunning = nullptr;
+    kit::SetModalScript(nullptr);
+    EXPECT_TRUE(ran) << "the bar never finished its start-up";
+}
+
+// Pixels of one colour in a window's client area, as the screen shows them.
+int PixelsOf(HWND window, COLORREF colour) {
+    RECT r{};
+    ::GetClientRect(window, &r);
+    kit::WindowDC dc(window);
+    int n = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            if (::GetPixel(dc, x, y) == colour) ++n;
+    return n;
+}
+
+class Monitors : public ::testing::Test {
+protected:
+    void SetUp() override { winetest::DeleteSettingsKey(); }
+    void TearDown() override { winetest::DeleteSettingsKey(); }
+    winetest::MessageBoxes boxes_;
+};
+
+}  // namespace
+
+TEST_F(Monitors, ClockTurnsRedWhileALaunchIsUnderWayAndBlackAfterwards) {
+    Seed();
+    RunBar([&](BarApp& app) {
+        tools::ClockTool* clock = app.Tools().Clock();
+        ASSERT_NE(clock, nullptr);
+        const HWND hwnd = clock->Handle();
+        ASSERT_TRUE(winetest::PumpUntil([&] { return PixelsOf(hwnd, RGB(0, 0, 0)) > 20; }, 20000));
+        EXPECT_EQ(PixelsOf(hwnd, RGB(255, 0, 0)), 0);
+        const RECT time = clock->TimeArea();
+        EXPECT_EQ(time.left, 1);
+        EXPECT_GT(time.bottom, time.top);
+
+        // The indicator's window stands for the launching button.
+        HWND launcher = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, app.BarHandle(), nullptr, nullptr,
+                                          nullptr);
+        items::SetLaunchIndicator(launcher, 20000);
+        EXPECT_TRUE(winetest::PumpUntil([&] { return PixelsOf(hwnd, RGB(255, 0, 0)) > 20; }, 20000));
+        EXPECT_EQ(PixelsOf(hwnd, RGB(0, 0, 0)), 0);  // both lines are red
+
+        items::EndLaunchIndicatorOf(launcher);
+        EXPECT_TRUE(winetest::PumpUntil([&] { return PixelsOf(hwnd, RGB(255, 0, 0)) == 0; }, 20000));
+        EXPECT_GT(PixelsOf(hwnd, RGB(0, 0, 0)), 20);
+        ::DestroyWindow(launcher);
+    });
+}
+
+TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
+    const struct {
+        std::uint32_t stored;
+        UINT used;
+    } cases[] = {{100, 500}, {90000, 60000}, {1500, 1500}};
+    for (const auto& c : cases) {
+        Seed([&](Settings& s) { s.perfTimer = c.stored; });
+        RunBar([&](BarApp& app) {
+            ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+            EXPECT_TRUE(app.Tools().PerfTimerRunning());
+            EXPECT_EQ(app.Tools().PerfPeriod(), c.used) << c.stored;
+        });
+    }
+}
+
+TEST_F(Monitors, SettingsThatSayClosedCloseTheClockAndTheMemoryTool) {
+    Seed([](Settings& s) {
+        s.clockTool = false;
+        s.memoryTool = true;
+    });
+    RunBar([&](BarApp& app) {
+        EXPECT_EQ(app.Tools().Clock(), nullptr);
+        EXPECT_NE(app.Tools().Memory(), nullptr);
+        EXPECT_EQ(app.Bar()->CellsInUse(), 1 + 1 + 2);  // memory, preferences, the two items
+    });
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, KEY_READ, &key),
+              ERROR_SUCCESS);
+    char value[16] = {};
+    DWORD size = sizeof value - 1;
+    ::RegQueryValueExA(key, "ClockTool", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
+    ::RegCloseKey(key);
+    EXPECT_STREQ(value, "No");
+}
+
+TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
+    Seed();
+    RunBar([&](BarApp& app) {
+        ItemButton* tool = app.Tool(ToolId::Perf);
+        ASSERT_NE(tool, nullptr);
+        int contextInside = 0;
+        bool shownWithStored = false;
+        kit::SetModalScript([&](kit::Dialog& d) {
+            if (d.Text() != "Performance Tool Configuration") return;
+            contextInside = app.HelpContext();
+            shownWithStored = d.ItemText(1048) == "2000" && ::IsDlgButtonChecked(d.Handle(), 1046) &&
+                              ::IsDlgButtonChecked(d.Handle(), 1050) && ::IsDlgButtonChecked(d.Handle(), 5040);
+            for (const char* refused : {"60001", "499", "1e3"}) {
+                d.SetItemText(1048, refused);
+                winetest::Click(d.Handle(), IDOK);
+            }
+            d.SetItemText(1048, "1000");
+            ::CheckRadioButton(d.Handle(), 1046, 1047, 1047);
+            ::CheckRadioButton(d.Handle(), 1049, 1050, 1049);
+            ::CheckDlgButton(d.Handle(), 5040, BST_UNCHECKED);
+            winetest::Click(d.Handle(), IDOK);
+        });
+        tool->OpenProperties();
+        kit::SetModalScript(nullptr);
+
+        EXPECT_EQ(contextInside, 163);
+        EXPECT_EQ(app.HelpContext(), 1);
+        EXPECT_TRUE(shownWithStored);
+        EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"Please enter an integer between 500 and 60000.",
+                                                             "Please enter an integer between 500 and 60000.",
+                                                             "Please enter an integer."}));
+        const Settings& s = app.GetSettings();
+        EXPECT_EQ(s.perfTimer, 1000u);
+        EXPECT_EQ(app.Tools().PerfPeriod(), 1000u);
+        EXPECT_FALSE(s.perfUsage);
+        EXPECT_TRUE(s.perfNumerical);
+        EXPECT_FALSE(s.alwaysShowPerf);
+    });
+}
+
+TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
+    Seed();
+    RunBar([&](BarApp& app) {
+        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+        const int items = app.ItemCount();
+        std::string title, text;
+        int contextInside = 0;
+        kit::SetModalScript([&](kit::Dialog& d) {
+            title = d.Text();
+            text = d.ItemText(1000);
+            contextInside = app.HelpContext();
+            winetest::Click(d.Handle(), IDOK);
+        });
+        app.Tools().ReportPerfFailure();
+        kit::SetModalScript(nullptr);
+
+        EXPECT_EQ(title, "KovDOK Error / Warning");
+        EXPECT_EQ(text.rfind("KovDOK encountered an error during a request for Performance Data", 0), 0u) << text;
+        EXPECT_NE(text.find("The Performance Tool  has been closed."), std::string::npos);
+        EXPECT_EQ(contextInside, 164);
+        EXPECT_EQ(app.HelpContext(), 1);
+        EXPECT_EQ(app.Tool(ToolId::Perf), nullptr);
+        EXPECT_EQ(app.ItemCount(), items - 1);
+        EXPECT_FALSE(app.Tools().PerfTimerRunning());
+        for (const auto& b : app.Items()) EXPECT_NE(b->Item().path, "KOVPERF");
+    });
+}
