@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Prints what the bar costs while it only shows its clock, memory and processor tools: the processor
 # time KovDOK.exe uses over 10 seconds, as a percentage of one core. A figure, not a test.
-#   bash scripts/measure-tools-idle.sh [BUILD_DIR]    (default: build; the binaries must be built)
+#   bash scripts/measure-tools-idle.sh [BUILD_DIR [SECONDS]]   (defaults: build, 10; the binaries must be
+#   built). The kernel counts in ticks of 10 ms, so 10 s resolve 0.1 %; a longer run resolves more.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 bin=$build/win32/bin
 here=$(cd "$(dirname "$0")" && pwd)
-seconds=10
+seconds=${2:-10}
 
 bash "$here/wine-env.sh" start "$build" >/dev/null
 trap 'bash "$here/wine-env.sh" stop "$build"' EXIT

@@ -33,6 +33,10 @@ static_assert(sizeof(PERF_COUNTER_DEFINITION) == perf::kCtrSize, "");
 static_assert(offsetof(PERF_INSTANCE_DEFINITION, NameOffset) == perf::kInstNameOffset, "");
 static_assert(sizeof(PERF_INSTANCE_DEFINITION) == perf::kInstSize, "");
 
+// A system whose performance data holds no Process object is asked again only every so many
+// samples: each query costs it as much as a whole process list (over 10 ms under Wine).
+constexpr int kRecheckEvery = 30;
+
 std::uint64_t Ticks(const FILETIME& t) { return static_cast<std::uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
 
 }  // namespace
@@ -60,11 +64,17 @@ bool PerfReader::Read() {
 }
 
 bool PerfReader::Sample() {
-    if (!Read()) return false;
     std::optional<CpuTimes> times;
     FILETIME idle{}, kernel{}, user{};
     if (systemTimes_ && systemTimes_(&idle, &kernel, &user)) times = CpuTimes{Ticks(idle), Ticks(kernel), Ticks(user)};
-    return sampler_.Sample(data_.data(), dataSize_, times);
+    if (times && registrySkips_ > 0) {
+        --registrySkips_;
+        sampler_.SampleTimes(times);
+        return true;
+    }
+    if (!Read() || !sampler_.Sample(data_.data(), dataSize_, times)) return false;
+    if (times && !sampler_.LastHadProcessObject()) registrySkips_ = kRecheckEvery - 1;
+    return true;
 }
 
 }  // namespace tools

@@ -29,6 +29,7 @@ private:
     PerfSampler sampler_;
     using SystemTimesFn = BOOL(WINAPI*)(FILETIME*, FILETIME*, FILETIME*);
     SystemTimesFn systemTimes_ = nullptr;  // absent on NT 4
+    int registrySkips_ = 0;  // samples left that take the system's times without asking the registry
 };
 
 }  // namespace tools

@@ -183,12 +183,19 @@ bool PerfSampler::Sample(const std::uint8_t* data, std::size_t size, std::option
     previousTime_ = previousTime;
     currentValue_ = currentValue;
     currentTime_ = currentTime;
+    EndOfSample(processFound, total, times);
+    return true;
+}
+
+void PerfSampler::SampleTimes(std::optional<CpuTimes> times) { EndOfSample(false, 0.0, times); }
+
+void PerfSampler::EndOfSample(bool processFound, double total, std::optional<CpuTimes> times) {
+    lastHadProcess_ = processFound;
     if (firstOfPair_) {
         previousTimes_ = times;
         firstOfPair_ = false;
-        return true;
+        return;
     }
-
     if (!processFound && times && previousTimes_) {
         // No Process object at all (counters disabled, or a system that publishes none): the
         // system's own processor times over the same pair of samples.
@@ -203,7 +210,6 @@ bool PerfSampler::Sample(const std::uint8_t* data, std::size_t size, std::option
     idleFraction_ = static_cast<float>(total);
     previousTimes_.reset();
     firstOfPair_ = true;
-    return true;
 }
 
 }  // namespace tools

@@ -47,6 +47,11 @@ public:
     // pointing outside it) or the Idle instance came before any counter was found; a failed
     // sample changes nothing.
     bool Sample(const std::uint8_t* data, std::size_t size, std::optional<CpuTimes> times);
+    // A sample without performance data, as from a block without a Process object: the system's
+    // processor times alone.
+    void SampleTimes(std::optional<CpuTimes> times);
+    // Whether the last good block had a Process object at all.
+    bool LastHadProcessObject() const { return lastHadProcess_; }
 
     // The published result, 0 to 1; refreshed by every second successful sample.
     float IdleFraction() const { return idleFraction_; }
@@ -65,6 +70,9 @@ private:
     std::int64_t currentValue_ = 0, currentTime_ = 0;
     std::optional<CpuTimes> previousTimes_;
     float idleFraction_ = 0.0f;
+    bool lastHadProcess_ = false;
+
+    void EndOfSample(bool processFound, double total, std::optional<CpuTimes> times);
 };
 
 }  // namespace tools

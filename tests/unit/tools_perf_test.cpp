@@ -156,6 +156,15 @@ TEST(PerfSampleTest, MissingProcessObjectFallsBackToTheSystemTimes) {
     ASSERT_TRUE(Feed(s, bare, CpuTimes{1400, 4000, 1200}));
     EXPECT_FLOAT_EQ(s.IdleFraction(), 400.0f / 1200.0f);
 
+    EXPECT_FALSE(s.LastHadProcessObject());
+    // Samples that skip the data block pair up with those that read it.
+    s.SampleTimes(CpuTimes{2000, 5000, 1500});
+    ASSERT_TRUE(Feed(s, bare, CpuTimes{2100, 5400, 1600}));
+    EXPECT_FLOAT_EQ(s.IdleFraction(), 100.0f / 500.0f);
+    s.SampleTimes(CpuTimes{3000, 6000, 2000});
+    s.SampleTimes(CpuTimes{3300, 6400, 2100});
+    EXPECT_FLOAT_EQ(s.IdleFraction(), 300.0f / 500.0f);
+
     // Without the system's times (a system that lacks them) nothing can be measured.
     PerfSampler old;
     ASSERT_TRUE(Feed(old, bare));
@@ -167,6 +176,7 @@ TEST(PerfSampleTest, MissingProcessObjectFallsBackToTheSystemTimes) {
     ASSERT_TRUE(Feed(both, BlockBuilder(0).Add(Processes(0, false)).Build(), CpuTimes{0, 0, 0}));
     ASSERT_TRUE(Feed(both, BlockBuilder(100).Add(Processes(50, false)).Build(), CpuTimes{100, 100, 0}));
     EXPECT_EQ(both.IdleFraction(), 0.0f);
+    EXPECT_TRUE(both.LastHadProcessObject());
 }
 
 TEST(PerfSampleTest, IdleBeforeAnyCounterFailsAndAFailureKeepsTheState) {
