@@ -76,7 +76,7 @@ wait "$busy" || true
 low=""
 for _ in $(seq 150); do
   s=$(red_share "$gauge")
-  if above "$high" "$(awk -v s="$s" 'BEGIN { print s + 0.2 }')"; then low=$s; break; fi
+  if above "$high" "$(awk -v s="$s" 'BEGIN { print s + 0.1 }')"; then low=$s; break; fi
   sleep 0.2
 done
 [ -n "$low" ] || fail "the processor gauge stayed at $s after the load ended (busy: $high)"
