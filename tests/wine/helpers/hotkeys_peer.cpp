@@ -9,6 +9,7 @@
 //   hotkeys_peer.exe text CLASS         prints the text of the edit field of the window of CLASS
 //   hotkeys_peer.exe foreground -       prints the title of the window in front
 //   hotkeys_peer.exe front CLASS        puts the window of CLASS in front
+//   hotkeys_peer.exe raise TITLE        puts the visible window titled TITLE in front
 //   hotkeys_peer.exe close TITLE        asks the window titled TITLE to close (WM_CLOSE)
 //   hotkeys_peer.exe mapped EXE         exits with 0 when KOVKH32.DLL is mapped in the process EXE
 #include <windows.h>
@@ -136,6 +137,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "front") == 0) {
         HWND top = ::FindWindowA(argv[2], nullptr);
         return top && ::SetForegroundWindow(top) ? 0 : 1;
+    }
+    if (std::strcmp(argv[1], "raise") == 0) {
+        HWND top = ::FindWindowA(nullptr, argv[2]);
+        return top && ::IsWindowVisible(top) && ::SetForegroundWindow(top) ? 0 : 1;
     }
     HWND hwnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoul(argv[2], nullptr, 0)));
     if (std::strcmp(argv[1], "type") == 0) return Type(hwnd);
