@@ -3,7 +3,7 @@ BUILD ?= build
 NATIVE := $(BUILD)/native
 WIN32 := $(BUILD)/win32
 
-.PHONY: all deps build run test fuzz dist clean icons
+.PHONY: all deps build run test fuzz dist bench clean icons
 
 all: build
 
@@ -37,6 +37,10 @@ dist: deps $(WIN32)/build.ninja
 FUZZ_RUNS ?= 1000000
 fuzz: deps
 	@bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_RUNS)
+
+# Start-up speed under Wine: the bar with 200 items beside a bare window program.
+bench: build
+	@bash scripts/bench-startup.sh $(BUILD)
 
 icons:
 	python3 scripts/make-icons.py

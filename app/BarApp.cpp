@@ -1,7 +1,9 @@
 #include "app/BarApp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "app/DataPathDialog.h"
 #include "app/FirstRun.h"
@@ -27,6 +29,17 @@
 namespace {
 
 constexpr UINT kRefreshPeriodMs = 5000;
+constexpr UINT kDeferredTickMs = 10;
+constexpr std::size_t kDeferredPerTick = 8;
+
+// A plain program or document: nothing refers to its window before it is shown.
+bool WindowCanWait(const BarItem& item) {
+    if (KindOfItem(item.path) != ItemKind::Button) return false;
+    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Perf, ToolId::Drive,
+                        ToolId::Config, ToolId::Group})
+        if (IsTool(item.path, tool)) return false;
+    return true;
+}
 
 constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SOFTWARE section in Registry Database.";
 
@@ -131,7 +144,10 @@ bool BarApp::InitInstance() {
     HCURSOR previousCursor = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
     ::ShowCursor(TRUE);
 
+    deferWindows_ = true;
     ReadSettings();
+    deferWindows_ = false;
+    MakeDeferredWindows(SIZE_MAX, true);
     CloseIconCacheFile();
     settings_.resToolIsGraph = false;
 
@@ -154,6 +170,8 @@ bool BarApp::InitInstance() {
     if (firstRun_) AskFirstRunQuestions();
 
     refreshTimer_ = ::SetTimer(nullptr, 0, kRefreshPeriodMs, &BarApp::RefreshTimerProc);
+    if (deferredWindows_ > 0) deferredTimer_ = ::SetTimer(nullptr, 0, kDeferredTickMs, &BarApp::DeferredWindowsTimerProc);
+    if (deferredWindows_ > 0 && !deferredTimer_) FinishDeferredWindows();
 
     startupFinished_ = true;
     ::SetCursor(previousCursor);
@@ -165,6 +183,7 @@ int BarApp::ExitInstance() {
     // A loop ended by anything but the close leaves the timer running for an object that is going.
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
     refreshTimer_ = 0;
+    StopDeferredWindows();
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
     StopTabStripModule();  // also when start-up failed and the close never ran
@@ -433,17 +452,19 @@ void BarApp::CloseIconCacheFile() { iconCache_.Close(); }
 
 void BarApp::WriteIconCache() {
     // Each button keeps its icon's record from the last write: taking the bits of every icon from
-    // the display again made each save of a bar of 500 items take a quarter of a second.
+    // the display again made each save of a bar of 500 items take a quarter of a second. A button
+    // whose icon was never made takes its record from its slot of the file, and no icon is made.
     const dialogs::IconDisplay display = IconCache::MeasureDisplay();
     std::vector<IconCache::Entry> entries;
     entries.reserve(items_.size());
     for (const auto& button : items_) {
         IconCache::Entry e;
         e.driveTool = IsTool(button->Item().path, ToolId::Drive);
-        e.icon = button->Icon();
         std::vector<std::uint8_t>& record = button->CacheRecord();
         if (!e.driveTool && display.Storable()) {
-            if (record.size() != dialogs::RecordSize(display)) record = IconCache::RecordOf(e.icon, display);
+            const std::size_t size = dialogs::RecordSize(display);
+            if (record.size() != size && button->IconPending()) record = IconCacheRecord(button->Item().iconCacheIndex);
+            if (record.size() != size) record = IconCache::RecordOf(button->Icon(), display);
             e.record = &record;
         }
         entries.push_back(e);
@@ -484,6 +505,7 @@ void BarApp::CloseBar() {
     ::DragAcceptFiles(BarHandle(), FALSE);
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
     refreshTimer_ = 0;
+    StopDeferredWindows();
 
     CloseToolWindows();
     for (const auto& button : items_) button->Destroy();
@@ -523,6 +545,12 @@ void BarApp::OnRefreshTick() {
 
 // ---- items and groups ----
 
+bool BarApp::MakeButtonWindow(ItemButton& button) {
+    const BarItem& item = button.Item();
+    // The preferences tool takes no files.
+    return button.Create(KindOfItem(item.path) != ItemKind::PerformanceTool, !IsTool(item.path, ToolId::Config));
+}
+
 ItemButton* BarApp::CreateItem(const BarItem& item) {
     const ItemKind kind = KindOfItem(item.path);
     const bool perf = kind == ItemKind::PerformanceTool;
@@ -537,9 +565,16 @@ ItemButton* BarApp::CreateItem(const BarItem& item) {
     } else {
         button = std::make_unique<ItemButton>(*bar_, item);
     }
-    if (!button->Create(!perf)) return nullptr;
-    ++itemCount_;
     ItemButton* created = button.get();
+    if (deferWindows_ && WindowCanWait(item)) {
+        button->WaitForWindow();
+        ++itemCount_;
+        ++deferredWindows_;
+        items_.push_back(std::move(button));
+        return created;
+    }
+    if (!MakeButtonWindow(*button)) return nullptr;
+    ++itemCount_;
     if (drive) drive->Refresh();
     if (IsTool(item.path, ToolId::Config)) {
         configItem_ = std::move(button);
@@ -551,10 +586,49 @@ ItemButton* BarApp::CreateItem(const BarItem& item) {
         toolWindows_.PerformanceToolCreated(settings_);
     }
     items_.push_back(std::move(button));
-    ::DragAcceptFiles(created->Handle(), TRUE);
     // A button of a group that is not shown must not stand outside the bar as a visible window.
     if (!IsShownOnPage(*created)) ::ShowWindow(created->Handle(), SW_HIDE);
     return created;
+}
+
+void BarApp::MakeDeferredWindows(std::size_t count, bool shownOnly) {
+    for (std::size_t i = 0; i < items_.size() && deferredWindows_ > 0 && count > 0;) {
+        ItemButton& button = *items_[i];
+        if (button.Handle() || (shownOnly && !IsShownOnPage(button))) {
+            ++i;
+            continue;
+        }
+        --deferredWindows_;
+        --count;
+        if (MakeButtonWindow(button)) {
+            if (!IsShownOnPage(button)) ::ShowWindow(button.Handle(), SW_HIDE);
+            ++i;
+            continue;
+        }
+        ForgetButton(&button);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        --itemCount_;
+    }
+    if (deferredWindows_ == 0) StopDeferredWindows();
+}
+
+void BarApp::FinishDeferredWindows() {
+    if (deferredWindows_ > 0 && !deferWindows_) MakeDeferredWindows(SIZE_MAX, false);
+}
+
+void BarApp::StopDeferredWindows() {
+    if (deferredTimer_) ::KillTimer(nullptr, deferredTimer_);
+    deferredTimer_ = 0;
+}
+
+void CALLBACK BarApp::DeferredWindowsTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+    try {
+        if (kit::Application::Current()) BarApp::Get().MakeDeferredWindows(kDeferredPerTick, false);
+    } catch (const std::exception& e) {
+        kit::ReportCallbackFailure(e.what());
+    } catch (...) {
+        kit::ReportCallbackFailure("Unexpected failure");
+    }
 }
 
 bool BarApp::IsShownOnPage(const ItemButton& button) const {
@@ -563,6 +637,7 @@ bool BarApp::IsShownOnPage(const ItemButton& button) const {
 }
 
 void BarApp::SelectGroup(int group) {
+    FinishDeferredWindows();
     if (currentItem_) {
         currentItem_->SetCurrent(false);
         currentItem_ = nullptr;
@@ -580,6 +655,7 @@ void BarApp::SelectGroup(int group) {
 }
 
 ItemButton* BarApp::NewGroup(int owningGroup) {
+    FinishDeferredWindows();
     const int number = NextGroupNumber(items_, [](const auto& b) -> const BarItem& { return b->Item(); });
     ItemButton* group = CreateItem(MakeGroupItem(programDir_, owningGroup, number));
     if (bar_) bar_->Relayout();
@@ -587,6 +663,7 @@ ItemButton* BarApp::NewGroup(int owningGroup) {
 }
 
 void BarApp::MoveToGroup(ItemButton& button, int group) {
+    FinishDeferredWindows();
     button.Item().owningGroup = group;
     SelectGroup(currentGroup_);
     SaveAll(true, true);
@@ -601,6 +678,7 @@ void BarApp::MoveToGroupEnd(ItemButton& button, int group) {
 }
 
 void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
+    FinishDeferredWindows();
     auto index = [&](const ItemButton& b) {
         return static_cast<std::size_t>(
             std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &b; }) - items_.begin());
@@ -611,6 +689,7 @@ void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
 }
 
 void BarApp::DeleteItem(ItemButton& button) {
+    FinishDeferredWindows();
     const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
     if (at == items_.end()) return;
     const std::vector<std::size_t> gone = ItemsToDelete(

@@ -50,6 +50,9 @@ public:
     void MoveBefore(ItemButton& button, ItemButton& target);
     void DeleteItem(ItemButton& button);
     bool IsShownOnPage(const ItemButton& button) const;
+    // At start-up the buttons of pages not shown get their windows after the bar is visible, a
+    // few at each tick; anything that needs them all makes the rest at once first.
+    void FinishDeferredWindows();
 
     const std::vector<std::unique_ptr<ItemButton>>& Items() const { return items_; }
     int ItemCount() const { return itemCount_; }
@@ -136,6 +139,12 @@ private:
     void KeepConfigToolSetting();
     void OnRefreshTick();
     static void CALLBACK RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD);
+    bool MakeButtonWindow(ItemButton& button);
+    // Makes up to `count` deferred windows (all when `shownOnly`, of the current page only); a
+    // button whose window cannot be made leaves the list.
+    void MakeDeferredWindows(std::size_t count, bool shownOnly);
+    void StopDeferredWindows();
+    static void CALLBACK DeferredWindowsTimerProc(HWND, UINT, UINT_PTR, DWORD);
 
     // Steps whose windows and files come with classes of their own; they do nothing until then.
     void StartTabStripModule();
@@ -185,6 +194,9 @@ private:
     kit::Font captionFont_, largeFont_, smallFont_, titleFont_, notesFont_, tabFont_, asciiFont_;
 
     UINT_PTR refreshTimer_ = 0;
+    bool deferWindows_ = false;   // while the stored items are read
+    std::size_t deferredWindows_ = 0;
+    UINT_PTR deferredTimer_ = 0;
     RefreshTicks ticks_;
     IconCache iconCache_;
 };

@@ -47,16 +47,16 @@ RegistryStore::Created RegistryStore::OpenForWriting() {
 
 std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, std::size_t capacity) {
     if (!key_) return std::nullopt;
-    // The size first, so a value longer than the capacity is read whole and then cut.
-    DWORD type = 0, size = 0;
-    if (::RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
-    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
-    std::vector<char> data(size + 1, '\0');
-    DWORD got = size;
-    if (::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    if (got > size) got = size;
+    // One query for the usual value; a longer one is read whole with the size it reported, then cut.
+    DWORD type = 0, got = 1024;
+    std::vector<char> data(got + 1, '\0');
+    LONG result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
+    if (result == ERROR_MORE_DATA) {
+        data.assign(got + 1, '\0');
+        result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
+    }
+    if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
+    if (got > data.size() - 1) got = static_cast<DWORD>(data.size() - 1);
     std::string text(data.data(), got);
     if (text.size() > capacity) text.resize(capacity);
     const std::size_t end = text.find('\0');

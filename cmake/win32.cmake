@@ -62,6 +62,8 @@ foreach(src IN LISTS KOV_WINE_HELPERS)
   target_link_libraries(${name} PRIVATE ${KOV_SYSLIBS})
   add_dependencies(wine_tests ${name})
 endforeach()
+# The start-up benchmark's floor is a window program like the bar, without a console.
+set_target_properties(kov_bare_window PROPERTIES WIN32_EXECUTABLE ON)
 
 # Benchmarks of a running bar under Wine: run by the scripts that print their figures, never by CTest.
 file(GLOB KOV_WINE_BENCHES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/wine/*_bench.cpp)

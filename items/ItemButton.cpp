@@ -51,15 +51,15 @@ ItemButton::~ItemButton() {
     if (kit::Application::Current()) BarApp::Get().ForgetButton(this);
 }
 
-bool ItemButton::Create(bool bordered) {
+bool ItemButton::Create(bool bordered, bool acceptFiles) {
     BarApp& app = BarApp::Get();
     if (!kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", bordered ? kBorderedStyle : kPlainStyle,
-                                  kCreationRect, bar_.Handle())) {
+                                  kCreationRect, bar_.Handle(), 0, acceptFiles ? WS_EX_ACCEPTFILES : 0)) {
         kit::ShowMessage(nullptr, "Error Creating Icon Tool.", "KovDOK", MB_OK);
         return false;
     }
     ChooseIcon();
-    if (!icon_ && item_.path != ToolIdText(ToolId::Drive)) {
+    if (!icon_ && !iconPending_ && item_.path != ToolIdText(ToolId::Drive)) {
         Destroy();
         return false;
     }
@@ -81,11 +81,27 @@ void ItemButton::ChooseIcon() {
     for (ToolId tool : {ToolId::Exit, ToolId::Print, ToolId::Run})
         if (IsTool(item_.path, tool)) app.RegisterTool(tool, this);
     if (item_.path == ToolIdText(ToolId::Drive)) return;
-    if (item_.iconCacheIndex >= 0 && !app.GetSettings().disableICache && SetIconFromCache()) return;
+    // Made when first needed: most buttons of a large bar are on pages not shown. Without a
+    // default icon to fall back on, whether there is an icon at all must be known now.
+    if (icon_) return;  // made already while the button waited for its window
+    iconPending_ = true;
+    if (!app.DefaultIcon()) MakePendingIcon();
+}
+
+void ItemButton::MakePendingIcon() {
+    if (!iconPending_) return;
+    iconPending_ = false;
+    if (item_.iconCacheIndex >= 0 && !BarApp::Get().GetSettings().disableICache && SetIconFromCache()) return;
     SetIconFromFile(item_.iconFile.empty() ? item_.path : item_.iconFile);
 }
 
+HICON ItemButton::Icon() const {
+    if (iconPending_) const_cast<ItemButton*>(this)->MakePendingIcon();
+    return icon_;
+}
+
 void ItemButton::SetIconFromFile(const std::string& file) {
+    iconPending_ = false;
     ownedIcon_.reset();
     cacheRecord_.clear();
     HICON icon = ::ExtractIconA(kit::Instance(), file.c_str(), static_cast<UINT>(item_.iconIndex));
@@ -103,6 +119,7 @@ bool ItemButton::SetIconFromCache() {
     if (!icon) return false;
     // The record the icon was made from is what the next write would make of it.
     cacheRecord_ = BarApp::Get().IconCacheRecord(item_.iconCacheIndex);
+    iconPending_ = false;
     ownedIcon_.reset(icon);
     icon_ = icon;
     if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
@@ -145,7 +162,7 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     items::ButtonLook look;
-    look.icon = icon_;
+    look.icon = Icon();
     look.iconSize = app.GetSettings().iconSize;
     look.current = current_;
     look.pressed = pressed_;

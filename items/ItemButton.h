@@ -17,14 +17,20 @@ public:
     ~ItemButton() override;
 
     // Creates the window out of sight (the layout gives it its cell) and chooses the icon; false
-    // when the window could not be made or no icon could be had.
-    bool Create(bool bordered);
+    // when the window could not be made or no icon could be had. An icon from the cache or a file
+    // is made when the button first needs it (its first paint, a save of the icon cache).
+    bool Create(bool bordered, bool acceptFiles = false);
+    // A plain program's button kept without a window for now: its icon is made when asked for
+    // (a save of the icon cache), or by the window later.
+    void WaitForWindow() { iconPending_ = icon_ == nullptr; }
 
     BarItem& Item() { return item_; }
     const BarItem& Item() const { return item_; }
     BarWindow& Bar() const { return bar_; }
 
-    HICON Icon() const { return icon_; }
+    HICON Icon() const;
+    // The icon is still to be made from the cache slot or the icon file.
+    bool IconPending() const { return iconPending_; }
     // The icon's record in the icon cache file as last written; empty until then and whenever the
     // icon changes. Kept so that a save does not take every icon's bits from the display again.
     std::vector<std::uint8_t>& CacheRecord() { return cacheRecord_; }
@@ -55,6 +61,7 @@ protected:
 
 private:
     void ChooseIcon();
+    void MakePendingIcon();
     void OnLeftButtonDown(POINT at, UINT keys);
     LRESULT OnLeftButtonUp(const kit::Msg& m);
     void OnLeftDoubleClick(POINT at, UINT keys);
@@ -70,8 +77,9 @@ private:
     BarItem item_;
     bool iconFileGiven_ = false;  // the item came with an icon file of its own
     HICON icon_ = nullptr;        // shared or owned
-    kit::Icon ownedIcon_;         // set when the icon was extracted by this button
+    kit::Icon ownedIcon_;         // set when the icon was made by this button
     std::vector<std::uint8_t> cacheRecord_;
+    bool iconPending_ = false;
     bool current_ = false;
     bool pressed_ = false;
 

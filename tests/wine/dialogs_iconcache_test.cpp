@@ -161,17 +161,24 @@ void RunBar(std::function<void(BarApp&)> whileRunning) {
     winetest::MessageBoxes boxes;
     BarApp app;
     g_whileRunning = std::move(whileRunning);
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    // Due at once: it runs at the loop's first turn, before the bar's own later ticks.
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 1, &WhenRunning);
     app.Run(::GetModuleHandleA(nullptr), "");
     ::KillTimer(nullptr, timer);
     g_whileRunning = nullptr;
 }
 
-void StoreItems(const std::string& dataDir, const std::string& iconFile) {
+void StoreLines(const std::string& dataDir, const std::vector<std::string>& lines) {
     winetest::DeleteSettingsKey();
     Settings settings(32, 32);
     settings.notesPath = dataDir;
     settings.confirmExit = false;
+    RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    WriteSettingsValues(store, settings, lines, {}, false);
+}
+
+void StoreItems(const std::string& dataDir, const std::string& iconFile) {
     std::vector<std::string> lines;
     for (int i = 0; i < kItems; ++i) {
         BarItem item;
@@ -181,9 +188,7 @@ void StoreItems(const std::string& dataDir, const std::string& iconFile) {
         item.title = "P" + std::to_string(i);
         lines.push_back(FormatItemLine(item, true));
     }
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
-    WriteSettingsValues(store, settings, lines, {}, false);
+    StoreLines(dataDir, lines);
 }
 
 std::vector<std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
@@ -270,4 +275,119 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     winetest::DeleteSettingsKey();
     ::DeleteFileA(cachePath.c_str());
     ::DeleteFileA(iconFile.c_str());
+}
+
+// A large bar shows before the buttons of its other pages have windows; every command that needs
+// them makes the rest first, so acting at once works as on a bar started in full.
+TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
+    const std::string dir = TestDir();
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::vector<std::string> lines;
+    auto add = [&](const std::string& path, int group, int owner, const std::string& title) {
+        BarItem item;
+        item.path = path;
+        item.groupNumber = group;
+        item.owningGroup = owner;
+        item.title = title;
+        lines.push_back(FormatItemLine(item, true));
+    };
+    for (int i = 0; i < 3; ++i) add(self, 0, 0, "M" + std::to_string(i));
+    for (int g = 1; g <= 5; ++g) {
+        add("KOVGROUP", g, 0, "G" + std::to_string(g));
+        for (int i = 0; i < 10; ++i) add(self, 0, g, "G" + std::to_string(g) + "-" + std::to_string(i));
+    }
+    const std::size_t stored = lines.size();
+
+    StoreLines(dir, lines);
+    std::vector<std::string> saved;
+    RunBar([&](BarApp& app) {
+        ASSERT_EQ(app.Items().size(), stored);
+        auto windowless = [&] {
+            return std::count_if(app.Items().begin(), app.Items().end(), [](const auto& b) { return !b->Handle(); });
+        };
+        // The main page is complete; the other pages are still waiting.
+        for (const auto& b : app.Items()) {
+            if (app.IsShownOnPage(*b)) {
+                EXPECT_TRUE(b->Handle()) << b->Item().title;
+            }
+        }
+        ASSERT_GT(windowless(), 0);
+
+        // A group switch shows the whole page, each button in its own cell of the layout.
+        app.SelectGroup(3);
+        EXPECT_EQ(windowless(), 0);
+        int shown = 0;
+        std::vector<POINT> cells;
+        for (const auto& b : app.Items()) {
+            const bool page = b->Item().owningGroup == 3;
+            EXPECT_EQ(::IsWindowVisible(b->Handle()) != FALSE, page) << b->Item().title;
+            if (!page) continue;
+            ++shown;
+            RECT r{};
+            ::GetWindowRect(b->Handle(), &r);
+            ::MapWindowPoints(nullptr, app.BarHandle(), reinterpret_cast<POINT*>(&r), 2);
+            for (const POINT& other : cells) EXPECT_FALSE(other.x == r.left && other.y == r.top) << b->Item().title;
+            cells.push_back(POINT{r.left, r.top});
+            EXPECT_LT(r.left, 1000) << b->Item().title;  // not where buttons wait for the layout
+        }
+        EXPECT_EQ(shown, 10);
+        // Icons as from a full start: the file's picture.
+        EXPECT_NE(app.Items()[5]->Icon(), nullptr);
+
+        // A delete and a move on the page, then the save writes every line in order.
+        app.DeleteItem(*app.Items()[stored - 1]);
+        app.MoveToGroup(*app.Items()[4], 5);  // G1-0 to group 5
+        ASSERT_EQ(app.Items().size(), stored - 1);
+        app.SaveAll(true, true);
+        RegistryStore store;
+        ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+        for (std::size_t i = 0; i < stored; ++i) saved.push_back(store.ReadText("APP" + std::to_string(i)).value_or("-"));
+    });
+    ASSERT_EQ(saved.size(), stored);
+    for (std::size_t i = 0; i + 1 < stored; ++i) {
+        const auto item = ParseItemLine(saved[i]);
+        ASSERT_TRUE(item) << i;
+        const auto before = ParseItemLine(lines[i]);
+        EXPECT_EQ(item->title, before->title) << i;
+        EXPECT_EQ(item->owningGroup, i == 4 ? 5 : before->owningGroup) << i;
+        EXPECT_EQ(item->iconCacheIndex, static_cast<int>(i)) << i;
+    }
+    winetest::DeleteSettingsKey();
+    ::DeleteFileA((dir + "KOV_DOK.BCF").c_str());
+}
+
+// A bar closed before its other pages got their windows still saves every item's icon.
+TEST(IconCacheBar, AnEarlyCloseSavesTheIconsOfButtonsWithoutWindows) {
+    const std::string dir = TestDir();
+    const std::string cachePath = dir + "KOV_DOK.BCF";
+    ::DeleteFileA(cachePath.c_str());
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string iconFile = dir + "ICONS.EXE";
+    ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
+    std::vector<std::string> lines;
+    BarItem group;
+    group.path = "KOVGROUP";
+    group.groupNumber = 1;
+    lines.push_back(FormatItemLine(group, true));
+    for (int i = 0; i < 8; ++i) {
+        BarItem item;
+        item.path = iconFile;
+        item.iconIndex = i;
+        item.owningGroup = 1;
+        lines.push_back(FormatItemLine(item, true));
+    }
+    StoreLines(dir, lines);
+    RunBar([&](BarApp& app) { ASSERT_FALSE(app.Items()[1]->Handle()); });  // the close follows at once
+
+    // The next start, with the file gone, shows the file's icons from the cache.
+    const auto fromFile = FilePictures(iconFile);
+    ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
+    RunBar([&](BarApp& app) {
+        ASSERT_EQ(app.Items().size(), 9u);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixels(app.Items()[static_cast<std::size_t>(i) + 1]->Icon()), fromFile[static_cast<std::size_t>(i)]) << i;
+    });
+    winetest::DeleteSettingsKey();
+    ::DeleteFileA(cachePath.c_str());
 }

@@ -1,0 +1,82 @@
+// Times a program's start: from CreateProcess to the first visible top-level window of the new
+// process. Prints the milliseconds on one line, then closes the program (WM_CLOSE with --close,
+// so that it saves; otherwise it is ended at once).
+//   kov_startclock [--close] program.exe [arguments]
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK FindShown(HWND hwnd, LPARAM lParam) {
+    auto* s = reinterpret_cast<Search*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == s->process && ::IsWindowVisible(hwnd)) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    bool close = false;
+    if (argc > 1 && std::strcmp(argv[1], "--close") == 0) {
+        close = true;
+        first = 2;
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: kov_startclock [--close] program [arguments]\n");
+        return 2;
+    }
+    std::string command;
+    for (int i = first; i < argc; ++i) {
+        if (!command.empty()) command += ' ';
+        command += '"' + std::string(argv[i]) + '"';
+    }
+    LARGE_INTEGER frequency{}, start{}, now{};
+    ::QueryPerformanceFrequency(&frequency);
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    ::QueryPerformanceCounter(&start);
+    if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        std::fprintf(stderr, "cannot start %s\n", command.c_str());
+        return 1;
+    }
+    Search s{pi.dwProcessId, nullptr};
+    double ms = -1;
+    for (;;) {
+        ::EnumWindows(&FindShown, reinterpret_cast<LPARAM>(&s));
+        ::QueryPerformanceCounter(&now);
+        const double elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+        if (s.found) {
+            ms = elapsed;
+            break;
+        }
+        if (elapsed > 60000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+        ::Sleep(1);
+    }
+    std::printf("%.1f\n", ms);
+    std::fflush(stdout);
+    if (close && s.found) {
+        ::PostMessageA(s.found, WM_CLOSE, 0, 0);
+        if (::WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) ::TerminateProcess(pi.hProcess, 1);
+    } else {
+        ::TerminateProcess(pi.hProcess, 0);
+        ::WaitForSingleObject(pi.hProcess, 20000);
+    }
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return ms < 0 ? 1 : 0;
+}
