@@ -9,10 +9,12 @@
 #include "bar/CaptionPainter.h"
 #include "bar/Monitors.h"
 #include "bar/TabPainter.h"
+#include "dialogs/ItemPropertiesDialog.h"
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
 #include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
+#include "items/Launcher.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
@@ -61,6 +63,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnMove>(IDM_BAR_MOVE),
     kit::OnCommand<&BarWindow::OnCloseCommand>(IDM_BAR_CLOSE),
     kit::OnCommand<&BarWindow::OnNewGroup>(IDM_BAR_NEW_GROUP),
+    kit::OnCommand<&BarWindow::OnNewItem>(IDM_BAR_NEW_ITEM),
     kit::OnCommand<&BarWindow::OnMoveItem>(IDM_BAR_MOVE_ITEM),
     kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP),
     kit::OnCommand<&BarWindow::OnHelp>(IDM_BAR_HELP_KEY),
@@ -285,6 +288,28 @@ void BarWindow::OnCloseCommand() { ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE
 void BarWindow::OnNewGroup() {
     BarApp& app = BarApp::Get();
     app.NewGroup(app.CurrentGroup());
+}
+
+void BarWindow::OnNewItem() {
+    BarApp& app = BarApp::Get();
+    BarItem fields;
+    fields.owningGroup = app.CurrentGroup();
+    fields.iconCacheIndex = -1;
+    ItemButton* button = app.CreateItem(fields);
+    if (!button) return;
+    const HWND hwnd = button->Handle();
+    const INT_PTR result = ItemPropertiesDialog::Show(*button);
+    if (!items::StillThere(*button, hwnd)) return;
+    if (result != IDOK) {
+        app.DeleteItem(*button);
+        return;
+    }
+    BarItem& item = button->Item();
+    if (item.iconFile.empty()) item.iconFile = item.path;
+    button->SetIconFromFile(item.iconFile);
+    Relayout();
+    // The dialog saved before the icon was there: the cache gets the real one.
+    app.SaveAll(false, true);
 }
 
 void BarWindow::OnMoveItem() {

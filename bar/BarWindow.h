@@ -90,6 +90,7 @@ private:
     void OnMove();
     void OnCloseCommand();
     void OnNewGroup();
+    void OnNewItem();
     void OnMoveItem();
     void OnHelp();
     void OnAbout();

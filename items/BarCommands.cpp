@@ -48,7 +48,7 @@ bool RunBarCommand(UINT command) {
         case HookAction::LaunchMinimized: LaunchItem(*current, MK_SHIFT); break;
         case HookAction::Launch: LaunchItem(*current, 0); break;
         case HookAction::TagAlong: ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, kTagAlongSysCommand, 0); break;
-        case HookAction::Properties: break;  // the item properties dialog opens here once it exists
+        case HookAction::Properties: current->OpenProperties(); break;
         case HookAction::Import: break;      // the Program Manager import runs here once it exists
     }
     return !d.passOn;

@@ -7,6 +7,7 @@
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
 #include "bar/FakeSysMenu.h"
+#include "dialogs/ItemPropertiesDialog.h"
 #include "items/Bubble.h"
 #include "items/ButtonDrop.h"
 #include "items/ButtonPainter.h"
@@ -227,8 +228,9 @@ void ItemButton::OnRightDoubleClick(POINT, UINT) { OpenProperties(); }
 
 void ItemButton::OpenProperties() {
     if (IsPreferencesTool()) return;
-    // The note information, performance configuration and item properties dialogs open here once
-    // they exist.
+    // The notes tool's right-button dialog is the notes' own.
+    if (IsTool(item_.path, ToolId::Note)) return;
+    ItemPropertiesDialog::Show(*this);
 }
 
 void ItemButton::ShowContextMenu(UINT keys, POINT at) {

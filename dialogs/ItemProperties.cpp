@@ -1,0 +1,85 @@
+#include "dialogs/ItemProperties.h"
+
+#include "base/Text.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr std::size_t kPathCapacity = 299;
+constexpr std::size_t kKeyCapacity = 8;
+
+bool LockedTool(std::string_view path) {
+    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Print, ToolId::Drive, ToolId::Group})
+        if (IsTool(path, tool)) return true;
+    return false;
+}
+
+}  // namespace
+
+PropertyLocks LocksFor(std::string_view path, bool groupItem) {
+    PropertyLocks locks;
+    const bool tool = LockedTool(path);
+    locks.path = locks.directory = tool;
+    // A drive tool keeps its parameters, the drive letter, editable.
+    locks.parameters = tool && !IsTool(path, ToolId::Drive);
+    locks.runState = tool;
+    locks.promptBox = groupItem;
+    locks.hideGroupBox = !groupItem;
+    return locks;
+}
+
+std::optional<std::string> FieldWithComma(const PropertyInput& in) {
+    const std::pair<const std::string*, const char*> fields[] = {
+        {&in.path, "Application Path"},
+        {&in.directory, "Startup Directory"},
+        {&in.parameters, "Command Line Parameters"},
+        {&in.title, "Icon Title"},
+        {&in.key, "HotKey"},
+    };
+    for (const auto& [text, label] : fields)
+        if (text->find(',') != std::string::npos) return std::string(label);
+    return std::nullopt;
+}
+
+std::string CommaRefusalText(const std::string& field) {
+    return "The " + field + " may not contain a comma.\nKovDOK stores the fields of an item separated by commas.";
+}
+
+PropertyOutcome ApplyProperties(const PropertyInput& in, BarItem& item) {
+    PropertyOutcome out;
+    item.path = base::Trim(base::Cut(in.path, kPathCapacity));
+    if (item.path.find('.') == std::string::npos) item.path += ".EXE";
+
+    item.directory = base::Trim(in.directory);
+    if (!item.directory.empty() && item.directory.back() != '\\') item.directory += '\\';
+
+    item.parameters = base::Trim(in.parameters);
+
+    item.title = base::Trim(in.title);
+    if (item.title.empty()) {
+        const std::size_t slash = item.path.rfind('\\');
+        std::string name = slash == std::string::npos ? item.path : item.path.substr(slash + 1);
+        name = name.substr(0, name.find('.'));
+        item.title = name;
+    }
+
+    const std::string key = base::Cut(in.key, kKeyCapacity);
+    item.key = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+
+    if (in.normal)
+        item.runState = RunState::Normal;
+    else if (in.maximized)
+        item.runState = RunState::Maximized;
+    else if (in.minimized)
+        item.runState = RunState::Minimized;
+
+    const bool groupItem = item.groupNumber != 0;
+    item.showInAllGroups = in.allGroups;
+    item.promptForParameters = groupItem ? in.hideGroup : in.prompt;
+    out.showMainGroup = in.hideGroup;
+    out.refreshDrive = IsTool(item.path, ToolId::Drive);
+    return out;
+}
+
+}  // namespace dialogs

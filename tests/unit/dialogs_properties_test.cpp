@@ -1,0 +1,190 @@
+#include "dialogs/ItemProperties.h"
+#include "dialogs/ShortcutFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace dialogs;
+
+namespace {
+
+BarItem Existing(const std::string& path, int groupNumber = 0) {
+    BarItem item;
+    item.path = path;
+    item.groupNumber = groupNumber;
+    item.runState = RunState::Minimized;
+    return item;
+}
+
+}  // namespace
+
+TEST(ItemPropertiesTest, OkCompletesPathDirectoryTitleAndKey) {
+    struct Case {
+        const char* path;
+        const char* directory;
+        const char* title;
+        const char* key;
+        const char* wantPath;
+        const char* wantDirectory;
+        const char* wantTitle;
+        int wantKey;
+    };
+    const Case cases[] = {
+        {"NOTEPAD", "", "", "", "NOTEPAD.EXE", "", "NOTEPAD", 0},
+        {"  C:\\WIN\\CALC.EXE ", " C:\\WORK ", "", "ab", "C:\\WIN\\CALC.EXE", "C:\\WORK\\", "CALC", 'a'},
+        {"C:\\DOCS\\READ.ME.TXT", "C:\\DOCS\\", " Notes ", "  ", "C:\\DOCS\\READ.ME.TXT", "C:\\DOCS\\", "Notes", ' '},
+        // A tool's text gets ".EXE" too and stays the tool.
+        {"KOVRUN", "", "", "", "KOVRUN.EXE", "", "KOVRUN", 0},
+    };
+    for (const Case& c : cases) {
+        BarItem item = Existing("OLD.EXE");
+        PropertyInput in;
+        in.path = c.path;
+        in.directory = c.directory;
+        in.title = c.title;
+        in.key = c.key;
+        ApplyProperties(in, item);
+        EXPECT_EQ(item.path, c.wantPath) << c.path;
+        EXPECT_EQ(item.directory, c.wantDirectory) << c.path;
+        EXPECT_EQ(item.title, c.wantTitle) << c.path;
+        EXPECT_EQ(item.key, c.wantKey) << c.path;
+    }
+    BarItem run = Existing("KOVRUN");
+    PropertyInput in;
+    in.path = "KOVRUN";
+    ApplyProperties(in, run);
+    EXPECT_TRUE(IsTool(run.path, ToolId::Run));
+}
+
+TEST(ItemPropertiesTest, PathIsCutBeforeItIsTrimmed) {
+    BarItem item = Existing("A.EXE");
+    PropertyInput in;
+    in.path = std::string(298, 'p') + "  .EXE";
+    ApplyProperties(in, item);
+    EXPECT_EQ(item.path, std::string(298, 'p') + ".EXE");  // 299 characters read: ".EX" lost, then trimmed
+}
+
+TEST(ItemPropertiesTest, RunStateTakesNormalThenMaximizedThenMinimized) {
+    struct Case {
+        bool normal, minimized, maximized;
+        RunState want;
+    };
+    const Case cases[] = {
+        {true, true, true, RunState::Normal},
+        {false, true, true, RunState::Maximized},
+        {false, true, false, RunState::Minimized},
+        {false, false, false, RunState::Minimized},  // none checked: unchanged
+    };
+    for (const Case& c : cases) {
+        BarItem item = Existing("A.EXE");
+        PropertyInput in;
+        in.path = "A.EXE";
+        in.normal = c.normal;
+        in.minimized = c.minimized;
+        in.maximized = c.maximized;
+        ApplyProperties(in, item);
+        EXPECT_EQ(item.runState, c.want);
+    }
+}
+
+TEST(ItemPropertiesTest, ThePromptFlagComesFromTheBoxOfTheItemsKind) {
+    PropertyInput in;
+    in.path = "A.EXE";
+    in.prompt = true;
+    in.allGroups = true;
+    BarItem program = Existing("A.EXE");
+    PropertyOutcome out = ApplyProperties(in, program);
+    EXPECT_TRUE(program.promptForParameters);
+    EXPECT_TRUE(program.showInAllGroups);
+    EXPECT_FALSE(out.showMainGroup);
+
+    BarItem group = Existing("KOVGROUP", 3);
+    group.promptForParameters = true;
+    in.path = "KOVGROUP";
+    out = ApplyProperties(in, group);
+    EXPECT_FALSE(group.promptForParameters);  // "prompt" is not the group's box
+    in.prompt = false;
+    in.hideGroup = true;
+    out = ApplyProperties(in, group);
+    EXPECT_TRUE(group.promptForParameters);
+    EXPECT_TRUE(out.showMainGroup);
+
+    BarItem drive = Existing("KOVDRIVE");
+    in.path = "KOVDRIVE";
+    EXPECT_TRUE(ApplyProperties(in, drive).refreshDrive);
+}
+
+TEST(ItemPropertiesTest, ToolsLockTheirFields) {
+    struct Case {
+        const char* path;
+        bool group;
+        bool path_, parameters, runState, promptBox, hideGroupBox;
+    };
+    const Case cases[] = {
+        {"KOVRUN", false, true, true, true, false, true},
+        {"KOVEXIT", false, true, true, true, false, true},
+        {"KOVPRINT", false, true, true, true, false, true},
+        {"KOVDRIVE", false, true, false, true, false, true},
+        {"KOVGROUP", true, true, true, true, true, false},
+        {"KOVNOTE", false, false, false, false, false, true},
+        {"C:\\A.EXE", false, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const PropertyLocks l = LocksFor(c.path, c.group);
+        EXPECT_EQ(l.path, c.path_) << c.path;
+        EXPECT_EQ(l.directory, c.path_) << c.path;
+        EXPECT_EQ(l.parameters, c.parameters) << c.path;
+        EXPECT_EQ(l.runState, c.runState) << c.path;
+        EXPECT_EQ(l.promptBox, c.promptBox) << c.path;
+        EXPECT_EQ(l.hideGroupBox, c.hideGroupBox) << c.path;
+    }
+}
+
+TEST(ItemPropertiesTest, ACommaInAnyFieldIsNamed) {
+    PropertyInput clean;
+    clean.path = "C:\\A.EXE";
+    clean.title = "A";
+    EXPECT_FALSE(FieldWithComma(clean));
+    const std::pair<std::string PropertyInput::*, const char*> fields[] = {
+        {&PropertyInput::path, "Application Path"},      {&PropertyInput::directory, "Startup Directory"},
+        {&PropertyInput::parameters, "Command Line Parameters"}, {&PropertyInput::title, "Icon Title"},
+        {&PropertyInput::key, "HotKey"},
+    };
+    for (const auto& [field, label] : fields) {
+        PropertyInput in = clean;
+        in.*field = "x,y";
+        EXPECT_EQ(FieldWithComma(in).value_or("none"), label);
+    }
+    EXPECT_NE(CommaRefusalText("Icon Title").find("Icon Title"), std::string::npos);
+}
+
+TEST(ShortcutTest, AShortcutBecomesAnItemForItsTarget) {
+    EXPECT_TRUE(IsShortcutName("C:\\Desk\\Edit.LNK"));
+    EXPECT_TRUE(IsShortcutName("a.lnk"));
+    EXPECT_FALSE(IsShortcutName("lnk"));
+    EXPECT_FALSE(IsShortcutName("C:\\A.LNK.TXT"));
+
+    ShortcutTarget t;
+    t.path = "C:\\TOOLS\\ED.EXE";
+    t.arguments = "-x";
+    t.directory = "C:\\WORK";
+    auto item = ItemFromShortcut(t, "C:\\Desk\\My Editor.lnk", 3);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->path, "C:\\TOOLS\\ED.EXE");
+    EXPECT_EQ(item->parameters, "-x");
+    EXPECT_EQ(item->directory, "C:\\WORK\\");
+    EXPECT_EQ(item->iconFile, "C:\\TOOLS\\ED.EXE");
+    EXPECT_EQ(item->iconIndex, 0);
+    EXPECT_EQ(item->title, "My Editor");
+    EXPECT_EQ(item->owningGroup, 3);
+
+    t.iconFile = "C:\\ICONS.DLL";
+    t.iconIndex = 7;
+    item = ItemFromShortcut(t, "x.lnk", 0);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->iconFile, "C:\\ICONS.DLL");
+    EXPECT_EQ(item->iconIndex, 7);
+
+    t.arguments = "a,b";  // the stored line could not keep it
+    EXPECT_FALSE(ItemFromShortcut(t, "x.lnk", 0));
+    EXPECT_FALSE(ItemFromShortcut(ShortcutTarget{}, "x.lnk", 0));
+}
