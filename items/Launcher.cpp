@@ -12,11 +12,16 @@
 #include "items/Bubble.h"
 #include "items/ItemButton.h"
 #include "items/LaunchRules.h"
+#include "items/RunCommand.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
+#include "kit/Resources.h"
+#include "resource.h"
 #include "tools/DiskInfoDialog.h"
+#include "tools/ExitDialog.h"
+#include "tools/RunDialog.h"
 
 namespace items {
 
@@ -79,9 +84,11 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
         case LaunchRoute::Drive:
             DiskInfoDialog::Show(button.Handle());
             return true;
-        case LaunchRoute::Run:    // the run box hands its command back when it is there
+        case LaunchRoute::Exit:
+            tools::ShowExitDialog(button.Handle());
+            return true;
+        case LaunchRoute::Run:    // started by LaunchItem with the command of the run box
         case LaunchRoute::Note:   // a new note window
-        case LaunchRoute::Exit:   // the log-off / shut-down box
         case LaunchRoute::Perf:   // starting the performance tool does nothing
         case LaunchRoute::None:
             return true;
@@ -89,6 +96,22 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
             break;
     }
     return false;
+}
+
+// The run box over the RUN button; what its command starts, or none (cancelled, nothing typed, or
+// a quote left open, which is said and empties the button's parameters).
+std::optional<RunStart> StartRunTool(ItemButton& button) {
+    const HWND hwnd = button.Handle();
+    // The box hands the command back; the button's path stays as it is meanwhile, so a save while
+    // the box is open keeps the tool.
+    const std::string command = tools::ShowRunDialog(hwnd);
+    if (command.empty() || !StillThere(button, hwnd)) return std::nullopt;
+    std::optional<RunStart> start = ParseRunCommand(command);
+    if (!start) {
+        kit::ShowMessage(hwnd, kit::LoadText(IDS_RUN_TOOL_ERROR), "RUN Tool", MB_OK);
+        if (StillThere(button, hwnd)) button.Item().parameters.clear();
+    }
+    return start;
 }
 
 }  // namespace
@@ -195,8 +218,18 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     const LaunchRoute route = button.IsPreferencesTool() ? LaunchRoute::None : RouteOf(item.path, item.groupNumber);
     if (route == LaunchRoute::None) return;
     const int showCommand = RunStateForLaunch((keys & MK_SHIFT) != 0, static_cast<int>(item.runState));
-    if (RunToolAction(route, button)) return;
-    const std::string workingDirectory = item.directory;
+    std::string workingDirectory = item.directory;
+    std::optional<std::string> title = item.title;
+    if (route == LaunchRoute::Run) {
+        const std::optional<RunStart> start = StartRunTool(button);
+        if (!start || !StillThere(button, hwnd)) return;
+        item.path = start->program;
+        if (start->parameters) item.parameters = *start->parameters;
+        workingDirectory = start->directory;
+        title.reset();
+    } else if (RunToolAction(route, button)) {
+        return;
+    }
 
     SetLaunchIndicator(hwnd, kLaunchIndicatorMs);
     MinimizeOnUse(app);
@@ -218,7 +251,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     // A directory that could not be entered was named in its box; the program then starts where
     // the bar is, rather than failing on the same directory and blaming a program that exists.
     const bool entered = SwitchDirectory(owner, workingDirectory);
-    StartProgram(entered ? item.directory : std::string(), item.path, item.parameters, showCommand, item.title);
+    StartProgram(entered ? item.directory : std::string(), item.path, item.parameters, showCommand, title);
 
     // The item's own parameters were never touched: the launch worked on its copy.
     if (app.GetSettings().returnToTop && app.CurrentGroup() != 0) app.SelectGroup(0);

@@ -1,4 +1,4 @@
-kov_pure(LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp AppKeyRules.cpp)
+kov_pure(RunCommand.cpp LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp AppKeyRules.cpp)
 kov_pure(GroupList.cpp BubblePlacement.cpp)
 kov_shell(ItemButton.cpp AppKeyHook.cpp)
 kov_shell(GroupDialogs.cpp Bubble.cpp)

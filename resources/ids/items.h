@@ -26,3 +26,6 @@
 #define IDD_MOVE_TO_GROUP 1224
 #define IDC_GROUP_LIST 1382
 #define IDC_MOVE_ITEM_TITLE 1384
+
+// The RUN tool's message for a command with an open quote.
+#define IDS_RUN_TOOL_ERROR 37

@@ -1,0 +1,200 @@
+// The built-in tools on a running bar: what starting each one does, and where a right double click
+// takes it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/ItemLine.h"
+#include "app/RegistryStore.h"
+#include "app/SettingsStore.h"
+#include "items/ItemButton.h"
+#include "items/Launcher.h"
+#include "kit/Dialog.h"
+#include "kit/MessageBox.h"
+#include "resource.h"
+#include "support/LaunchRecord.h"
+#include "support/WineSupport.h"
+#include "tools/DiskInfoDialog.h"
+
+namespace {
+
+std::function<void()> g_onRunning;
+
+void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    if (!app || !app->StartupFinished() || !g_onRunning) return;
+    ::KillTimer(nullptr, timer);
+    auto onRunning = std::move(g_onRunning);
+    g_onRunning = nullptr;
+    onRunning();
+}
+
+void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+    BarApp app;
+    bool ran = false;
+    g_onRunning = [&app, &ran, whileRunning] {
+        ran = true;
+        whileRunning(app);
+        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
+    app.Run(::GetModuleHandleA(nullptr), "");
+    ::KillTimer(nullptr, timer);
+    g_onRunning = nullptr;
+    EXPECT_TRUE(ran) << "the bar never finished its start-up";
+}
+
+BarItem Tool(const std::string& path, const std::string& title, int groupNumber = 0) {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    item.groupNumber = groupNumber;
+    return item;
+}
+
+void Seed(const std::vector<BarItem>& items) {
+    winetest::DeleteSettingsKey();
+    Settings s(32, 32);
+    s.notesPath = "C:\\kovdata\\";
+    s.confirmExit = false;
+    std::vector<std::string> lines;
+    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
+    RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    WriteSettingsValues(store, s, lines, {}, false);
+}
+
+ItemButton& Find(BarApp& app, const std::string& title) {
+    for (const auto& b : app.Items())
+        if (b->Item().title == title) return *b;
+    ADD_FAILURE() << "no item " << title;
+    return *app.Items().front();
+}
+
+void DoubleClick(ItemButton& b) { ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5)); }
+
+// Every modal dialog that opens is named and answered by `answer`.
+struct Dialogs {
+    std::vector<std::string> captions;
+    explicit Dialogs(std::function<void(kit::Dialog&)> answer) {
+        kit::SetModalScript([this, answer](kit::Dialog& d) {
+            captions.push_back(d.Text());
+            answer(d);
+        });
+    }
+    ~Dialogs() { kit::SetModalScript(nullptr); }
+};
+
+class Tools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        folder_ = std::string(temp) + "KOV TOOLS\\";
+        ::CreateDirectoryA(folder_.c_str(), nullptr);
+        record_ = std::string(temp) + "kovtools-record.txt";
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", record_.c_str());
+        program_ = folder_ + "ED.EXE";
+        ::CopyFileA((winetest::ModuleDirectory() + "kov_record.exe").c_str(), program_.c_str(), FALSE);
+        ::GetCurrentDirectoryA(MAX_PATH, startDirectory_);
+    }
+    void TearDown() override {
+        ::SetCurrentDirectoryA(startDirectory_);
+        ::SetEnvironmentVariableA("KOV_RECORD_FILE", nullptr);
+        ::DeleteFileA(record_.c_str());
+        ::DeleteFileA(program_.c_str());
+        ::RemoveDirectoryA(folder_.c_str());
+        winetest::DeleteSettingsKey();
+    }
+    std::string folder_, record_, program_;
+    char startDirectory_[MAX_PATH] = {};
+};
+
+}  // namespace
+
+TEST_F(Tools, RunStartsTheTypedCommandInTheProgramsFolder) {
+    Seed({Tool("KOVRUN", "Run")});
+    RunBar([&](BarApp& app) {
+        ItemButton& run = Find(app, "Run");
+        EXPECT_EQ(app.Tool(ToolId::Run), &run);
+        const std::string command = "\"" + program_ + "\"  -X";
+        Dialogs dialogs([&](kit::Dialog& d) {
+            ::SetDlgItemTextA(d.Handle(), IDC_RUN_COMMAND, command.c_str());
+            winetest::Click(d.Handle(), IDOK);
+        });
+        DoubleClick(run);
+        EXPECT_EQ(dialogs.captions, std::vector<std::string>{"Run Tool"});
+        winetest::Record r = winetest::ReadRecord(record_);
+        ASSERT_FALSE(r.empty()) << "nothing was started";
+        // Started in its own folder, by its name there (the run box hands the command over in
+        // upper case), with the parameters after the closing quote.
+        EXPECT_EQ(r["command"], "ED.EXE -X");
+        EXPECT_EQ(winetest::Lower(r["directory"] + "\\"), winetest::Lower(folder_));
+        EXPECT_EQ(run.Item().path, "KOVRUN");  // the tool stays the tool
+    });
+}
+
+TEST_F(Tools, RunWithAnOpenQuoteSaysSoAndStartsNothing) {
+    BarItem tool = Tool("KOVRUN", "Run");
+    tool.parameters = "-old";
+    Seed({tool});
+    RunBar([&](BarApp& app) {
+        ItemButton& run = Find(app, "Run");
+        winetest::MessageBoxes boxes;
+        Dialogs dialogs([&](kit::Dialog& d) {
+            ::SetDlgItemTextA(d.Handle(), IDC_RUN_COMMAND, ("\"" + program_ + " -X").c_str());
+            winetest::Click(d.Handle(), IDOK);
+        });
+        const DWORD before = winetest::ProcessesStarted();
+        DoubleClick(run);
+        EXPECT_EQ(winetest::ProcessesStarted(), before);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text,
+                  "RUN Tool Error :\nBadly formatted command line.\n(Mismatched quotation marks.)");
+        EXPECT_EQ(boxes.Calls()[0].caption, "RUN Tool");
+        EXPECT_EQ(run.Item().parameters, "");
+        EXPECT_FALSE(items::LaunchIndicatorOn());
+    });
+}
+
+TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties) {
+    BarItem drive = Tool("KOVDRIVE", "Drive");
+    drive.parameters = "C";
+    Seed({Tool("KOVEXIT", "Exit"), drive, Tool("KOVPRINT", "Print"), Tool("KOVPERF", "Perf")});
+    RunBar([&](BarApp& app) {
+        std::vector<bool> diskInfo;
+        Dialogs dialogs([&](kit::Dialog& d) {
+            diskInfo.push_back(dynamic_cast<DiskInfoDialog*>(&d) != nullptr);
+            winetest::Click(d.Handle(), IDCANCEL);
+        });
+        winetest::MessageBoxes boxes;
+        DoubleClick(Find(app, "Exit"));
+        for (const auto& b : app.Items())
+            if (IsTool(b->Item().path, ToolId::Drive)) DoubleClick(*b);
+        DoubleClick(Find(app, "Print"));
+        ASSERT_EQ(dialogs.captions.size(), 2u);
+        EXPECT_EQ(dialogs.captions[0], "Logoff / Shutdown");
+        EXPECT_EQ(diskInfo, (std::vector<bool>{false, true}));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "This is the PRINT Tool.  You must start this\ntool by dragging a document to it.");
+        EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Print Tool");
+
+        // The performance tool does nothing at all when started.
+        ItemButton* perf = app.Tool(ToolId::Perf);
+        ASSERT_NE(perf, nullptr);
+        DoubleClick(*perf);
+        EXPECT_EQ(dialogs.captions.size(), 2u);
+        EXPECT_FALSE(items::LaunchIndicatorOn());
+
+        // Run, exit and print tools edit their fields in the item properties.
+        dialogs.captions.clear();
+        for (const char* title : {"Exit", "Print"})
+            ::SendMessageA(Find(app, title).Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(dialogs.captions, (std::vector<std::string>{"ToolBar Item Info", "ToolBar Item Info"}));
+    });
+}
