@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from process start to the visible bar, for a bar of 200 program items
+# Start-up benchmark: time from process start to the visible bar (not the splash window), for a bar of 200 program items
 # with a warm icon cache, beside a bare Win32 window program, alternately in one run under Wine.
 # Prints both medians, their ratio, and how many icons were extracted from files at a warm start.
 #   bench-startup.sh BUILD_DIR [ROUNDS]
@@ -43,15 +43,15 @@ wine reg import "$(winepath -w "$reg")" </dev/null >/dev/null 2>&1
 
 clock=$bin/kov_startclock.exe
 # Warm-up: the first close writes the icon cache and the slots; a second start reads them.
-wine "$clock" --close "$bin/KovDOK.exe" </dev/null >/dev/null 2>&1
-wine "$clock" --close "$bin/KovDOK.exe" </dev/null >/dev/null 2>&1
+wine "$clock" --close --title KovDOK "$bin/KovDOK.exe" </dev/null >/dev/null 2>&1
+wine "$clock" --close --title KovDOK "$bin/KovDOK.exe" </dev/null >/dev/null 2>&1
 [ -s "$WINEPREFIX/drive_c/kovbench/KOV_DOK.BCF" ] || { echo "no icon cache was written" >&2; exit 1; }
 wine "$clock" "$bin/kov_bare_window.exe" </dev/null >/dev/null 2>&1
 
 bare=() bar=()
 for _ in $(seq "$rounds"); do
   bare+=("$(wine "$clock" "$bin/kov_bare_window.exe" </dev/null 2>/dev/null | tr -d '\r')")
-  bar+=("$(wine "$clock" "$bin/KovDOK.exe" </dev/null 2>/dev/null | tr -d '\r')")
+  bar+=("$(wine "$clock" --title KovDOK "$bin/KovDOK.exe" </dev/null 2>/dev/null | tr -d '\r')")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int((NR + 1) / 2)]}'; }
 mb=$(median "${bare[@]}")
@@ -65,13 +65,13 @@ awk -v a="$mk" -v b="$mb" 'BEGIN {printf "  ratio                 %.2f\n", a / b
 # Wine's relay trace of shell32.
 wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d 'shell32.ExtractIconA;shell32.ExtractIconExA' /f \
   </dev/null >/dev/null 2>&1
-extracted=$(WINEDEBUG=+relay wine "$clock" --close "$bin/KovDOK.exe" </dev/null 2>&1 >/dev/null | grep -c 'Call shell32.ExtractIcon' || true)
+extracted=$(WINEDEBUG=+relay wine "$clock" --close --title KovDOK "$bin/KovDOK.exe" </dev/null 2>&1 >/dev/null | grep -c 'Call shell32.ExtractIcon' || true)
 wine reg delete 'HKCU\Software\Wine\Debug' /v RelayInclude /f </dev/null >/dev/null 2>&1 || true
 echo "  ExtractIconA calls, warm start to close: $extracted"
 # The same count without the cache, which shows that the trace sees the calls.
 rm -f "$WINEPREFIX/drive_c/kovbench/KOV_DOK.BCF"
 wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d 'shell32.ExtractIconA;shell32.ExtractIconExA' /f \
   </dev/null >/dev/null 2>&1
-cold=$(WINEDEBUG=+relay wine "$clock" --close "$bin/KovDOK.exe" </dev/null 2>&1 >/dev/null | grep -c 'Call shell32.ExtractIcon' || true)
+cold=$(WINEDEBUG=+relay wine "$clock" --close --title KovDOK "$bin/KovDOK.exe" </dev/null 2>&1 >/dev/null | grep -c 'Call shell32.ExtractIcon' || true)
 wine reg delete 'HKCU\Software\Wine\Debug' /v RelayInclude /f </dev/null >/dev/null 2>&1 || true
 echo "  ExtractIconA calls, start without the cache to close: $cold"

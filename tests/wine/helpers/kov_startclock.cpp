@@ -1,7 +1,8 @@
 // Times a program's start: from CreateProcess to the first visible top-level window of the new
-// process. Prints the milliseconds on one line, then closes the program (WM_CLOSE with --close,
-// so that it saves; otherwise it is ended at once).
-//   kov_startclock [--close] program.exe [arguments]
+// process (with --title, the first one whose text begins so, so that a splash window does not count).
+// Prints the milliseconds on one line, then closes the program (WM_CLOSE with --close, so that it
+// saves; otherwise it is ended at once).
+//   kov_startclock [--close] [--title TEXT] program.exe [arguments]
 #include <windows.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@ namespace {
 
 struct Search {
     DWORD process;
+    const char* title;  // null: any
     HWND found;
 };
 
@@ -19,7 +21,9 @@ BOOL CALLBACK FindShown(HWND hwnd, LPARAM lParam) {
     auto* s = reinterpret_cast<Search*>(lParam);
     DWORD pid = 0;
     ::GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == s->process && ::IsWindowVisible(hwnd)) {
+    char text[64] = {};
+    if (s->title) ::GetWindowTextA(hwnd, text, sizeof text);
+    if (pid == s->process && ::IsWindowVisible(hwnd) && (!s->title || std::strncmp(text, s->title, std::strlen(s->title)) == 0)) {
         s->found = hwnd;
         return FALSE;
     }
@@ -31,12 +35,20 @@ BOOL CALLBACK FindShown(HWND hwnd, LPARAM lParam) {
 int main(int argc, char** argv) {
     int first = 1;
     bool close = false;
-    if (argc > 1 && std::strcmp(argv[1], "--close") == 0) {
-        close = true;
-        first = 2;
+    const char* title = nullptr;
+    for (;;) {
+        if (first < argc && std::strcmp(argv[first], "--close") == 0) {
+            close = true;
+            ++first;
+        } else if (first + 1 < argc && std::strcmp(argv[first], "--title") == 0) {
+            title = argv[first + 1];
+            first += 2;
+        } else {
+            break;
+        }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: kov_startclock [--close] program [arguments]\n");
+        std::fprintf(stderr, "usage: kov_startclock [--close] [--title TEXT] program [arguments]\n");
         return 2;
     }
     std::string command;
@@ -54,7 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start %s\n", command.c_str());
         return 1;
     }
-    Search s{pi.dwProcessId, nullptr};
+    Search s{pi.dwProcessId, title, nullptr};
     double ms = -1;
     for (;;) {
         ::EnumWindows(&FindShown, reinterpret_cast<LPARAM>(&s));
