@@ -612,6 +612,10 @@ void BarApp::MakeDeferredWindows(std::size_t count, bool shownOnly) {
     if (deferredWindows_ == 0) StopDeferredWindows();
 }
 
+void BarApp::MakePageWindows() {
+    if (deferredWindows_ > 0 && !deferWindows_) MakeDeferredWindows(SIZE_MAX, true);
+}
+
 void BarApp::FinishDeferredWindows() {
     if (deferredWindows_ > 0 && !deferWindows_) MakeDeferredWindows(SIZE_MAX, false);
 }
@@ -637,7 +641,6 @@ bool BarApp::IsShownOnPage(const ItemButton& button) const {
 }
 
 void BarApp::SelectGroup(int group) {
-    FinishDeferredWindows();
     if (currentItem_) {
         currentItem_->SetCurrent(false);
         currentItem_ = nullptr;
@@ -646,6 +649,9 @@ void BarApp::SelectGroup(int group) {
     // stays as it is gets no call: each show or hide makes the system go over all of the bar's
     // child windows, which made one delete on a bar of 2000 items take seconds.
     currentGroup_ = group;
+    // The page's buttons that are still waiting for their windows get them now; the other pages'
+    // stay waiting (a button without a window shows nowhere).
+    MakePageWindows();
     auto visible = [](const ItemButton& b) { return (::GetWindowLongA(b.Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
     for (const auto& button : items_)
         if (!IsShownOnPage(*button) && visible(*button)) ::ShowWindow(button->Handle(), SW_HIDE);
@@ -655,7 +661,6 @@ void BarApp::SelectGroup(int group) {
 }
 
 ItemButton* BarApp::NewGroup(int owningGroup) {
-    FinishDeferredWindows();
     const int number = NextGroupNumber(items_, [](const auto& b) -> const BarItem& { return b->Item(); });
     ItemButton* group = CreateItem(MakeGroupItem(programDir_, owningGroup, number));
     if (bar_) bar_->Relayout();
@@ -663,7 +668,6 @@ ItemButton* BarApp::NewGroup(int owningGroup) {
 }
 
 void BarApp::MoveToGroup(ItemButton& button, int group) {
-    FinishDeferredWindows();
     button.Item().owningGroup = group;
     SelectGroup(currentGroup_);
     SaveAll(true, true);
@@ -678,7 +682,6 @@ void BarApp::MoveToGroupEnd(ItemButton& button, int group) {
 }
 
 void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
-    FinishDeferredWindows();
     auto index = [&](const ItemButton& b) {
         return static_cast<std::size_t>(
             std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &b; }) - items_.begin());
@@ -689,7 +692,6 @@ void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
 }
 
 void BarApp::DeleteItem(ItemButton& button) {
-    FinishDeferredWindows();
     const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
     if (at == items_.end()) return;
     const std::vector<std::size_t> gone = ItemsToDelete(

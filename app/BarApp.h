@@ -51,7 +51,10 @@ public:
     void DeleteItem(ItemButton& button);
     bool IsShownOnPage(const ItemButton& button) const;
     // At start-up the buttons of pages not shown get their windows after the bar is visible, a
-    // few at each tick; anything that needs them all makes the rest at once first.
+    // few at each tick. A button still without its window is an item like any other (it can be
+    // moved, deleted, saved); only showing it needs the window, which the page switch and the
+    // layout make first.
+    void MakePageWindows();
     void FinishDeferredWindows();
 
     const std::vector<std::unique_ptr<ItemButton>>& Items() const { return items_; }

@@ -367,11 +367,11 @@ void BarWindow::Relayout(int width, int height) {
     std::vector<ItemButton*> visible;
     for (const auto& button : app.Items())
         if (app.IsShownOnPage(*button)) visible.push_back(button.get());
-    // Buttons whose windows were left for later get them now; while the stored items are still
-    // being read they are left out (the layout after the reading places them).
+    // The page's buttons whose windows were left for later get them now; while the stored items are
+    // still being read they are left out (the layout after the reading places them).
     auto windowless = [](const ItemButton* b) { return !b->Handle(); };
     if (std::any_of(visible.begin(), visible.end(), windowless)) {
-        app.FinishDeferredWindows();
+        app.MakePageWindows();
         visible.erase(std::remove_if(visible.begin(), visible.end(), windowless), visible.end());
     }
     ItemButton* config = app.Tool(ToolId::Config);

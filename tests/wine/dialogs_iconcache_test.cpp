@@ -316,7 +316,11 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
 
         // A group switch shows the whole page, each button in its own cell of the layout.
         app.SelectGroup(3);
-        EXPECT_EQ(windowless(), 0);
+        for (const auto& b : app.Items()) {
+            if (b->Item().owningGroup == 3) {
+                EXPECT_TRUE(b->Handle()) << b->Item().title;
+            }
+        }
         int shown = 0;
         std::vector<POINT> cells;
         for (const auto& b : app.Items()) {
@@ -335,10 +339,12 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
         // Icons as from a full start: the file's picture.
         EXPECT_NE(app.Items()[5]->Icon(), nullptr);
 
-        // A delete and a move on the page, then the save writes every line in order.
+        // A delete and a move (of buttons that may still wait for their windows), then the save
+        // writes every line in order.
         app.DeleteItem(*app.Items()[stored - 1]);
         app.MoveToGroup(*app.Items()[4], 5);  // G1-0 to group 5
         ASSERT_EQ(app.Items().size(), stored - 1);
+        EXPECT_TRUE(::IsWindowVisible(app.Items()[4]->Handle()) == FALSE);  // now on page 5, not shown
         app.SaveAll(true, true);
         RegistryStore store;
         ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
