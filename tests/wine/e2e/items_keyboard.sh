@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The bar's keyboard interface with the real KovDOK.exe and keys typed with xdotool while the bar
 # is the active window: the arrows walk the shown buttons (wrapping round), Enter starts the current
-# one, an item key starts an item of another group without switching to it, F1 opens the help
-# document at its anchor. The splash shows first.
+# one, an item key starts an item of another group without switching to it, Ctrl+G opens Go To,
+# F1 opens the help document at its anchor. The splash shows first.
 . "$(dirname "$0")/lib.sh" "$1"
 
 BAR='KovDOK V6.01'
@@ -100,6 +100,14 @@ launched delta
 activate
 xdotool key Return
 launched alpha
+
+# Ctrl+G opens Go To; its Cancel closes it again.
+activate
+xdotool key ctrl+g
+wait_window 'Go To\.\.\.' >/dev/null || fail "Ctrl+G did not open Go To"
+shot keyboard-goto
+wine "$KOV_BIN/app_answer.exe" click 'Go To...' Cancel </dev/null >/dev/null 2>&1 || fail "Go To could not be cancelled"
+wait_for sh -c "! xdotool search --onlyvisible --name '^Go To\.\.\.\$' >/dev/null 2>&1" || fail "Go To stayed open"
 
 # F1: the help document at the bar's context, through the page that carries the anchor.
 activate
