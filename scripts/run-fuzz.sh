@@ -7,6 +7,12 @@ build=${1:?build dir}
 runs=${2:?runs}
 shift 2
 tree=$build/fuzz
+# clang with its fuzzer runtime; installed when missing, as the other tools are.
+if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
+fi
 cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOV_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 ninja -C "$tree" --quiet || exit 1
