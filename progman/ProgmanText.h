@@ -1,0 +1,55 @@
+// What travels over the Program Manager conversation: reply texts split into lines, group and
+// item lines parsed, and the command texts built. Pure: no Windows headers.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/BarItem.h"
+
+namespace progman {
+
+// A reply is read into a buffer of this size; the rest of a longer one is dropped.
+constexpr std::size_t kReplyCapacity = 16000;
+// A command text must fit a 2048-byte buffer with its terminating zero.
+constexpr std::size_t kCommandCapacity = 2047;
+
+// One line of a group's contents: "title","command",directory,icon file,x,y,icon index,...
+struct ProgmanItemLine {
+    std::string title;
+    std::string command;  // program path, optionally a space and parameters
+    std::string directory;
+    std::string iconFile;
+    int iconIndex = 0;
+    std::string wholeLine;  // as received, without its line end
+};
+
+// The text of a reply: up to its first zero byte, at most kReplyCapacity bytes.
+std::string ReplyText(const char* data, std::size_t size);
+
+// CR and LF both end a line; empty lines are dropped.
+std::vector<std::string> SplitLines(std::string_view reply);
+
+// The name under which a group's contents are asked for: a name listed as "Main (Common)" is
+// asked for as "Main"; a name that starts with "(Common)" is used unchanged.
+std::string ContentsRequestName(std::string_view listedName);
+
+// Never reads past the line. A line without the expected quotes and commas gives what it holds
+// up to where the shape breaks off; the fields after that are empty.
+ProgmanItemLine ParseProgmanItemLine(std::string_view line);
+
+// The item lines of a contents reply: the first line is the group's header and is skipped.
+std::vector<ProgmanItemLine> ParseGroupContents(std::string_view reply);
+
+// Every text field is sent quoted, with any double quote inside it removed, so that no field can
+// end the command early and start another one.
+std::string QuotedField(std::string_view text);
+
+std::string CreateGroupCommand(std::string_view groupName);
+std::string ShowGroupCommand(std::string_view groupName);
+// Command: the application path, then a space and the parameters when there are any; the x and
+// y positions are left empty and nothing follows the directory.
+std::string AddItemCommand(const BarItem& item);
+
+}  // namespace progman

@@ -1,0 +1,1 @@
+kov_pure(ProgmanText.cpp ImportRules.cpp)

@@ -1,0 +1,143 @@
+// The Program Manager conversation's texts: replies cut and split, the "(Common)" rule, item
+// lines parsed (hostile ones included) and the command texts, quoted so no field can end them.
+#include "progman/ProgmanText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace progman;
+
+namespace {
+using Lines = std::vector<std::string>;
+}
+
+TEST(ProgmanReply, LinesEndAtCrOrLfAndEmptyOnesAreDropped) {
+    const Lines three = {"Accessories", "Games", "Main"};
+    EXPECT_EQ(SplitLines("Accessories\r\nGames\r\nMain\r\n"), three);
+    EXPECT_EQ(SplitLines("Accessories\nGames\nMain\n"), three);
+    EXPECT_EQ(SplitLines("\r\n\r\nAccessories\r\rGames\n\nMain"), three);  // the last one has no line end
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_TRUE(SplitLines("\r\n\n\r").empty());
+}
+
+TEST(ProgmanReply, TextEndsAtTheFirstZeroAndAtTheBufferSize) {
+    const char withZero[] = "Main\r\nGa\0mes\r\nHidden\r\n";
+    EXPECT_EQ(SplitLines(ReplyText(withZero, sizeof withZero - 1)), (Lines{"Main", "Ga"}));
+
+    std::string huge(20000, 'x');  // one 20 000-byte line, no zero anywhere
+    const std::string cut = ReplyText(huge.data(), huge.size());
+    EXPECT_EQ(cut.size(), kReplyCapacity);
+    EXPECT_EQ(SplitLines(cut).at(0).size(), kReplyCapacity);
+
+    EXPECT_EQ(ReplyText(nullptr, 10), "");
+}
+
+TEST(ProgmanReply, CommonGroupsAreAskedForByTheirOwnName) {
+    struct Case {
+        const char* listed;
+        const char* asked;
+    } cases[] = {
+        {"Main (Common)", "Main"},
+        {"Accessories (Common)", "Accessories"},
+        {"Games", "Games"},
+        {"(Common) Tools", "(Common) Tools"},        // starts with it: unchanged
+        {"A (Common) B (Common)", "A (Common) B"},   // the last one counts
+    };
+    for (const Case& c : cases) EXPECT_EQ(ContentsRequestName(c.listed), c.asked) << c.listed;
+}
+
+TEST(ProgmanItemLine, ProgramManagersShapeGivesEveryField) {
+    const std::string line = "\"NotePad\",\"NOTEPAD.EXE README.TXT\",C:\\WORK,NOTEPAD.EXE,8,8,3,0,1";
+    const ProgmanItemLine item = ParseProgmanItemLine(line);
+    EXPECT_EQ(item.title, "NotePad");
+    EXPECT_EQ(item.command, "NOTEPAD.EXE README.TXT");
+    EXPECT_EQ(item.directory, "C:\\WORK");
+    EXPECT_EQ(item.iconFile, "NOTEPAD.EXE");
+    EXPECT_EQ(item.iconIndex, 3);
+    EXPECT_EQ(item.wholeLine, line);
+
+    const ProgmanItemLine empties = ParseProgmanItemLine("\"Calc\",\"CALC\",,,0,0,12");
+    EXPECT_EQ(empties.command, "CALC");
+    EXPECT_EQ(empties.directory, "");
+    EXPECT_EQ(empties.iconFile, "");
+    EXPECT_EQ(empties.iconIndex, 12);
+}
+
+TEST(ProgmanItemLine, HostileLinesStayInsideTheLine) {
+    struct Case {
+        std::string line;
+        std::string title;
+        std::string command;
+        std::string directory;
+        int iconIndex;
+    } cases[] = {
+        {"", "", "", "", 0},
+        {"x", "", "", "", 0},
+        {"no quotes, no shape at all", "o quotes, no shape at all", "", "", 0},
+        {"\"unterminated title", "unterminated title", "", "", 0},
+        {"\"T\",\"unterminated command", "T", "unterminated command", "", 0},
+        {"\"T\",\"C\"", "T", "C\"", "", 0},               // ends after the command's quote
+        {"\"T\",\"C\",D", "T", "C", "D", 0},             // no icon fields
+        {"\"T\",\"C\",D,I,1,2", "T", "C", "D", 0},       // no icon index
+        {"\"T\",\"C\",D,I,1,2,-7", "T", "C", "D", -7},
+        {"\"T\",", "T", "", "", 0},                      // stops right after the title
+        {std::string("\"A\0B\",\"C\0D\",E,F,1,2,5", 21), std::string("A\0B", 3), std::string("C\0D", 3), "E", 5},
+    };
+    for (const Case& c : cases) {
+        const ProgmanItemLine item = ParseProgmanItemLine(c.line);
+        EXPECT_EQ(item.title, c.title) << c.line;
+        EXPECT_EQ(item.command, c.command) << c.line;
+        EXPECT_EQ(item.directory, c.directory) << c.line;
+        EXPECT_EQ(item.iconIndex, c.iconIndex) << c.line;
+        EXPECT_EQ(item.wholeLine, c.line);
+    }
+
+    // 20 000 bytes of a field that never ends: the title is the rest of the line, nothing more.
+    const std::string long_line = "\"" + std::string(19999, 'q');
+    const ProgmanItemLine item = ParseProgmanItemLine(long_line);
+    EXPECT_EQ(item.title.size(), 19999u);
+    EXPECT_EQ(item.command, "");
+    EXPECT_EQ(item.iconFile, "");
+}
+
+TEST(ProgmanGroupContents, TheHeaderIsSkipped) {
+    EXPECT_TRUE(ParseGroupContents("\"Accessories\",C:\\WINDOWS\\ACCESSOR.GRP,7,0\r\n").empty());
+    EXPECT_TRUE(ParseGroupContents("").empty());
+    const auto items = ParseGroupContents(
+        "\"Accessories\",ACC.GRP,2\r\n\"Write\",\"WRITE.EXE\",,WRITE.EXE,0,0,0\r\n\"Calc\",\"CALC.EXE\",,,0,0,1\n");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].title, "Write");
+    EXPECT_EQ(items[1].title, "Calc");
+    EXPECT_EQ(items[1].iconIndex, 1);
+}
+
+TEST(ProgmanCommands, GroupCommandsQuoteTheName) {
+    EXPECT_EQ(CreateGroupCommand("Tools"), "[CreateGroup(\"Tools\",0)]");
+    EXPECT_EQ(ShowGroupCommand("Tools"), "[ShowGroup(\"Tools\",1,0)]");
+    // A quote in the name cannot close the field early.
+    EXPECT_EQ(CreateGroupCommand("a\",1)][ExitProgman(1)][x(\""), "[CreateGroup(\"a,1)][ExitProgman(1)][x(\",0)]");
+}
+
+TEST(ProgmanCommands, AddItemSendsEveryTextFieldQuoted) {
+    BarItem item;
+    item.path = "C:\\WINNT\\NOTEPAD.EXE";
+    item.parameters = "README.TXT";
+    item.title = "NotePad";
+    item.iconFile = "C:\\WINNT\\NOTEPAD.EXE";
+    item.iconIndex = 0;
+    item.directory = "C:\\WINNT\\";
+    EXPECT_EQ(AddItemCommand(item),
+              "[AddItem(\"C:\\WINNT\\NOTEPAD.EXE README.TXT\",\"NotePad\",\"C:\\WINNT\\NOTEPAD.EXE\",0,,,\"C:\\WINNT\\\")]");
+
+    item.parameters.clear();  // no space after a bare path
+    item.iconIndex = 12;
+    item.title = "x)][ExitProgman(1)]";
+    item.directory = "";
+    EXPECT_EQ(AddItemCommand(item),
+              "[AddItem(\"C:\\WINNT\\NOTEPAD.EXE\",\"x)][ExitProgman(1)]\",\"C:\\WINNT\\NOTEPAD.EXE\",12,,,\"\")]");
+
+    item.title = "say \"hi\"";
+    EXPECT_NE(AddItemCommand(item).find(",\"say hi\","), std::string::npos);
+}
