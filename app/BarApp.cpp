@@ -22,6 +22,7 @@
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
+#include "progman/ImportDialog.h"
 #include "resource.h"
 #include "tools/DriveTool.h"
 #include "tools/PerformanceTool.h"
@@ -316,6 +317,8 @@ void BarApp::AskForDataPath() {
     DataPathDialog dialog(programDir_);
     if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
 }
+
+void BarApp::RunProgramManagerImport() { progman::RunImportDialog(); }
 
 void BarApp::AskFirstRunQuestions() {
     if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_IMPORT_QUESTION), "KovDOK Setup",

@@ -136,6 +136,7 @@ private:
     void CreateFirstRunSet();
     void AskForDataPath();
     void AskFirstRunQuestions();
+    void RunProgramManagerImport();
     void RegisterWindowClasses();
     void LoadToolIcons();
     void CreateDrawingObjects();
@@ -158,7 +159,6 @@ private:
     void SaveNotes() {}
     void LoadNotes() {}
     void WriteIconCache();
-    void RunProgramManagerImport() {}
     void RefreshDriveTools();
     void RestoreFromIconizedRect();
     void BringBackIfTuckedAway();

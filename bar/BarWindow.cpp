@@ -17,6 +17,7 @@
 #include "items/Launcher.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
+#include "progman/ProgmanExport.h"
 #include "resource.h"
 #include "tools/AsciiChart.h"
 #include "tools/DiskInfoDialog.h"
@@ -71,6 +72,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnAsciiChart>(IDM_BAR_ASCII_CHART),
     kit::OnCommand<&BarWindow::OnDiskInformation>(IDM_BAR_DISK_INFO),
     kit::OnCommand<&BarWindow::OnGoToGroup>(IDM_BAR_GOTO_GROUP),
+    kit::OnCommand<&BarWindow::OnExport>(IDM_BAR_EXPORT),
 };
 
 BarWindow::BarWindow(bool halfHeightCaption)
@@ -331,6 +333,17 @@ void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, BarApp::Get().ProgramIcon()); 
 
 void BarWindow::OnAsciiChart() { tools::ShowAsciiChart(hwnd_); }
 void BarWindow::OnDiskInformation() { DiskInfoDialog::Show(hwnd_); }
+
+// From the item menu, which offers it for group items only.
+void BarWindow::OnExport() {
+    BarApp& app = BarApp::Get();
+    const ItemButton* current = app.CurrentItem();
+    if (!current || !current->Item().IsGroup()) return;
+    const BarItem group = current->Item();
+    std::vector<BarItem> items;
+    for (const auto& button : app.Items()) items.push_back(button->Item());
+    progman::ExportGroup(group, items);
+}
 
 // ---- layout and placement ----
 

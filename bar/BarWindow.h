@@ -97,6 +97,7 @@ private:
     void OnAsciiChart();
     void OnDiskInformation();
     void OnGoToGroup();
+    void OnExport();
 
     void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);

@@ -48,7 +48,7 @@ file(GLOB KOV_WINE_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/supp
 add_executable(wine_tests ${KOV_WINE_TESTS} ${KOV_WINE_SUPPORT} ${KOV_RC})
 target_include_directories(wine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
 target_link_options(wine_tests PRIVATE ${KOV_STATIC})
-target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest)
+target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest ole32 uuid)
 add_dependencies(wine_tests KOVKH32)
 gtest_discover_tests(wine_tests TEST_PREFIX "wine." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES RESOURCE_LOCK wine TIMEOUT 120)

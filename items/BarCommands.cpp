@@ -7,6 +7,7 @@
 #include "items/Launcher.h"
 #include "items/TextPromptDialog.h"
 #include "kit/MessageBox.h"
+#include "progman/ImportDialog.h"
 
 namespace items {
 
@@ -49,7 +50,7 @@ bool RunBarCommand(UINT command) {
         case HookAction::Launch: LaunchItem(*current, 0); break;
         case HookAction::TagAlong: ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, kTagAlongSysCommand, 0); break;
         case HookAction::Properties: current->OpenProperties(); break;
-        case HookAction::Import: break;      // the Program Manager import runs here once it exists
+        case HookAction::Import: progman::RunImportDialog(); break;
     }
     return !d.passOn;
 }

@@ -46,3 +46,6 @@
 #define IDC_PERF_ERROR_HELP 1001
 #define IDS_PERF_ERROR 1041
 #define HELP_PERF_ERROR 164
+
+// "Working...", shown while a long operation runs.
+#define IDD_WORKING 1503

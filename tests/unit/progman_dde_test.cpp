@@ -1,5 +1,6 @@
 // The Program Manager conversation's texts: replies cut and split, the "(Common)" rule, item
 // lines parsed (hostile ones included) and the command texts, quoted so no field can end them.
+#include "progman/ExportPlan.h"
 #include "progman/ProgmanText.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,55 @@ TEST(ProgmanCommands, AddItemSendsEveryTextFieldQuoted) {
 
     item.title = "say \"hi\"";
     EXPECT_NE(AddItemCommand(item).find(",\"say hi\","), std::string::npos);
+}
+
+namespace {
+BarItem Owned(const std::string& title, int group, const std::string& parameters = "") {
+    BarItem item;
+    item.path = "C:\\" + title + ".EXE";
+    item.title = title;
+    item.parameters = parameters;
+    item.iconFile = item.path;
+    item.owningGroup = group;
+    return item;
+}
+}  // namespace
+
+TEST(ProgmanExport, GroupThenItsItemsInBarOrder) {
+    const std::vector<BarItem> bar = {Owned("A", 3), Owned("Other", 0), Owned("B", 3, "-x"), Owned("Deeper", 4)};
+    const ExportPlan plan = PlanExport("Tools", 3, bar);
+    const std::vector<std::string> expected = {
+        "[CreateGroup(\"Tools\",0)]",
+        "[ShowGroup(\"Tools\",1,0)]",
+        "[AddItem(\"C:\\A.EXE\",\"A\",\"C:\\A.EXE\",0,,,\"\")]",
+        "[AddItem(\"C:\\B.EXE -x\",\"B\",\"C:\\B.EXE\",0,,,\"\")]",
+    };
+    EXPECT_EQ(plan.commands, expected);
+    EXPECT_TRUE(plan.skippedTitles.empty());
+
+    const ExportPlan empty = PlanExport("Empty", 9, bar);
+    EXPECT_EQ(empty.commands, (std::vector<std::string>{"[CreateGroup(\"Empty\",0)]", "[ShowGroup(\"Empty\",1,0)]"}));
+}
+
+TEST(ProgmanExport, ItemsPastTheCommandBufferAreLeftOutAndNamed) {
+    // Commands of exactly the buffer's length and one more.
+    const auto sized = [](const std::string& title, std::size_t commandLength) {
+        BarItem item = Owned(title, 1);
+        item.iconFile.clear();
+        item.path = "P";
+        item.parameters = std::string(commandLength - 2 - title.size(), 'p');  // "P" and the space
+        return item;
+    };
+    const std::size_t fixed = AddItemCommand(BarItem{}).size();
+    const BarItem fits = sized("Fits", kCommandCapacity - fixed);
+    const BarItem over = sized("Over", kCommandCapacity - fixed + 1);
+    ASSERT_EQ(AddItemCommand(fits).size(), kCommandCapacity);
+    ASSERT_EQ(AddItemCommand(over).size(), kCommandCapacity + 1);
+
+    const ExportPlan plan = PlanExport("G", 1, {fits, over, Owned("After", 1)});
+    ASSERT_EQ(plan.commands.size(), 4u);
+    EXPECT_NE(plan.commands[2].find("\"Fits\""), std::string::npos);
+    EXPECT_NE(plan.commands[3].find("\"After\""), std::string::npos);
+    EXPECT_EQ(plan.skippedTitles, std::vector<std::string>{"Over"});
+    EXPECT_NE(SkippedItemsText(plan.skippedTitles).find("\nOver"), std::string::npos);
 }

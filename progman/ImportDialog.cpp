@@ -1,0 +1,205 @@
+#include "progman/ImportDialog.h"
+
+#include <optional>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/GroupModel.h"
+#include "bar/BarWindow.h"
+#include "items/ItemButton.h"
+#include "items/TextPromptDialog.h"
+#include "kit/MessageBox.h"
+#include "progman/ImportRules.h"
+#include "progman/ProgmanText.h"
+#include "resource.h"
+#include "tools/WorkingWindow.h"
+
+namespace progman {
+
+namespace {
+
+constexpr const char* kHelpFile = "KOV_DOK.HLP";
+constexpr DWORD kFindExecutableCapacity = 1024;
+
+ConversionPlatform SystemPlatform() {
+    ConversionPlatform p;
+    p.upper = [](std::string text) {
+        if (!text.empty()) ::CharUpperBuffA(&text[0], static_cast<DWORD>(text.size()));
+        return text;
+    };
+    p.findExecutable = [](const std::string& document) -> std::optional<std::string> {
+        std::vector<char> result(kFindExecutableCapacity + 1, '\0');
+        const auto code = reinterpret_cast<INT_PTR>(::FindExecutableA(document.c_str(), nullptr, result.data()));
+        if (code <= 32) return std::nullopt;
+        result.back() = '\0';
+        return std::string(result.data());
+    };
+    return p;
+}
+
+// Adds the item to the bar as a new button and lays the bar out again.
+void AddItem(const BarItem& item) {
+    BarApp& app = BarApp::Get();
+    app.CreateItem(item);
+    if (app.Bar()) app.Bar()->Relayout();
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(std::string service) : kit::Dialog(IDD_PROGMAN_IMPORT), link_(std::move(service)) {}
+
+bool ImportDialog::OnInitDialog() {
+    kit::Dialog::OnInitDialog();
+    BarApp::Get().SetHelpContext(HELP_PROGMAN_IMPORT);
+    INT tabStops[3] = {352, 440, 520};
+    for (int list : {IDC_IMPORT_GROUPS, IDC_IMPORT_ITEMS})
+        ::SendMessageA(Item(list), LB_SETTABSTOPS, 3, reinterpret_cast<LPARAM>(tabStops));
+    const bool started = link_.Open();
+    FillGroups();
+    if (started && ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_GETCOUNT, 0, 0) == 0) {
+        kit::ShowMessage(hwnd_, "Program Manager did not answer, so there is nothing to import.\n\n"
+                                "Start Program Manager (or Explorer) and try again.",
+                         "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
+        return true;
+    }
+    ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_SETCURSEL, 0, 0);
+    FillItems();
+    return true;
+}
+
+bool ImportDialog::Route(const kit::Msg& m, LRESULT& result) {
+    if (m.message == WM_DESTROY) {
+        link_.Close();
+        BarApp::Get().SetHelpContext(1);
+        return false;
+    }
+    if (m.message != WM_COMMAND) return kit::Dialog::Route(m, result);
+    const int id = LOWORD(m.wParam);
+    const int code = HIWORD(m.wParam);
+    result = 0;
+    switch (id) {
+        case IDC_IMPORT_GROUPS:
+            if (code == LBN_SELCHANGE) FillItems();
+            if (code == LBN_DBLCLK) ImportSelectedGroup();
+            return true;
+        case IDC_IMPORT_ITEMS:
+            if (code == LBN_DBLCLK) ImportSelectedItem();
+            return true;
+        case IDC_IMPORT_GROUP:
+            if (code == BN_CLICKED) ImportSelectedGroup();
+            return true;
+        case IDC_IMPORT_ITEM:
+            if (code == BN_CLICKED) ImportSelectedItem();
+            return true;
+        case IDC_IMPORT_HELP:
+            if (code == BN_CLICKED) OnHelp();
+            return true;
+        default: return kit::Dialog::Route(m, result);
+    }
+}
+
+int ImportDialog::Selection(int list) const {
+    return static_cast<int>(::SendMessageA(Item(list), LB_GETCURSEL, 0, 0));
+}
+
+std::string ImportDialog::EntryText(int list, int index) const {
+    const LRESULT length = ::SendMessageA(Item(list), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const LRESULT got = ::SendMessageA(Item(list), LB_GETTEXT, static_cast<WPARAM>(index),
+                                       reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
+    return text;
+}
+
+void ImportDialog::FillGroups() {
+    const auto reply = link_.Request("GROUPS");
+    if (!reply) return;
+    for (const std::string& name : SplitLines(*reply))
+        ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void ImportDialog::FillItems() {
+    // A request waits in DDEML's own loop, where the user may pick another group: that choice is
+    // filled once the request under way is done.
+    if (filling_) {
+        refill_ = true;
+        return;
+    }
+    filling_ = true;
+    do {
+        refill_ = false;
+        FillItemsOnce();
+    } while (refill_ && IsAlive());
+    filling_ = false;
+}
+
+bool ImportDialog::FillItemsOnce() {
+    HWND items = Item(IDC_IMPORT_ITEMS);
+    ::SendMessageA(items, LB_RESETCONTENT, 0, 0);
+    loadedGroup_ = -1;
+    const int group = Selection(IDC_IMPORT_GROUPS);
+    if (group == LB_ERR) return false;
+    const auto reply = link_.Request(ContentsRequestName(EntryText(IDC_IMPORT_GROUPS, group)));
+    if (!IsAlive()) return false;
+    if (!reply) {
+        kit::ShowMessage(hwnd_, "Error retrieving group information", "KovDOK", MB_OK);
+        return false;
+    }
+    for (const ProgmanItemLine& line : ParseGroupContents(*reply)) {
+        const std::string entry = ItemsListEntry(line);
+        ::SendMessageA(items, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    }
+    loadedGroup_ = group;
+    return true;
+}
+
+void ImportDialog::ImportSelectedItem() {
+    if (filling_) return;
+    const int index = Selection(IDC_IMPORT_ITEMS);
+    if (index == LB_ERR) return;
+    BarApp& app = BarApp::Get();
+    const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), app.CurrentGroup(), SystemPlatform());
+    if (!item) return;
+    AddItem(*item);
+    app.SaveAll(true, true);
+}
+
+void ImportDialog::ImportSelectedGroup() {
+    if (filling_) return;
+    const int group = Selection(IDC_IMPORT_GROUPS);
+    if (group == LB_ERR) return;
+    // Only a group whose contents arrived is imported: never a group item without its items.
+    if (loadedGroup_ != group) FillItems();
+    if (loadedGroup_ != group || !IsAlive()) return;
+
+    const auto name = items::PromptForText(hwnd_, "Select KovDOK Group Name",
+                                           ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)));
+    if (!name || !IsAlive()) return;
+
+    BarApp& app = BarApp::Get();
+    const int number = NextGroupNumber(app.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
+    BarItem groupItem = MakeGroupItem(app.ProgramDir(), app.CurrentGroup(), number);
+    groupItem.title = *name;
+    AddItem(groupItem);
+
+    WorkingWindow* working = WorkingWindow::Open(hwnd_);
+    const ConversionPlatform platform = SystemPlatform();
+    const int count = static_cast<int>(::SendMessageA(Item(IDC_IMPORT_ITEMS), LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        if (auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform)) AddItem(*item);
+    if (working) working->Close();
+    app.SaveAll(true, true);
+}
+
+void ImportDialog::OnHelp() {
+    const std::string file = BarApp::Get().ProgramDir() + kHelpFile;
+    ::WinHelpA(hwnd_, file.c_str(), HELP_CONTEXT, HELP_PROGMAN_IMPORT);
+}
+
+void RunImportDialog() {
+    ImportDialog dialog;
+    dialog.DoModal(nullptr);
+}
+
+}  // namespace progman

@@ -1,0 +1,38 @@
+#include "progman/ProgmanExport.h"
+
+#include "kit/MessageBox.h"
+#include "kit/Resources.h"
+#include "progman/ExportPlan.h"
+#include "resource.h"
+
+namespace progman {
+
+void ExportGroup(const BarItem& groupItem, const std::vector<BarItem>& barItems, const std::string& service) {
+    // The conversation hands DDE messages over between commands; a second export must not start
+    // inside the first.
+    static bool running = false;
+    if (running) return;
+    running = true;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
+
+    const std::string question =
+        kit::LoadText(IDS_EXPORT_QUESTION) + groupItem.title + kit::LoadText(IDS_EXPORT_QUESTION_END);
+    if (kit::ShowMessage(nullptr, question, "KovDOK Export", MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
+
+    const ExportPlan plan = PlanExport(groupItem.title, groupItem.groupNumber, barItems);
+    ProgmanLink link(service);
+    if (!link.Open()) return;
+    for (const std::string& command : plan.commands) {
+        if (!link.Execute(command)) {
+            kit::ShowMessage(nullptr, kit::LoadText(IDS_EXPORT_ABORTED), "KovDOK Warning", MB_OK);
+            return;
+        }
+    }
+    link.Close();
+    if (!plan.skippedTitles.empty())
+        kit::ShowMessage(nullptr, SkippedItemsText(plan.skippedTitles), "KovDOK Export", MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace progman

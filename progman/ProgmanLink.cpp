@@ -1,0 +1,86 @@
+#include "progman/ProgmanLink.h"
+
+#include <vector>
+
+#include "kit/MessageBox.h"
+#include "progman/ProgmanText.h"
+
+namespace progman {
+
+namespace {
+
+// Wine's DDEML loses every second transaction of a conversation while the acknowledgements of
+// the last one still wait in the queue; handing them over between transactions is right on
+// Windows too. Only DDE messages are taken, so no user input is acted on in between.
+void HandOverDdeMessages() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, WM_DDE_FIRST, WM_DDE_LAST, PM_REMOVE)) ::DispatchMessageA(&msg);
+}
+
+}  // namespace
+
+ProgmanLink::ProgmanLink(std::string service) : serviceName_(std::move(service)) {}
+
+ProgmanLink::~ProgmanLink() { Close(); }
+
+HDDEDATA CALLBACK ProgmanLink::Callback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) {
+    return nullptr;  // a client only: no transaction is handled here
+}
+
+bool ProgmanLink::Open() {
+    Close();
+    if (::DdeInitializeA(&instance_, &ProgmanLink::Callback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+        instance_ = 0;
+        kit::ShowMessage(nullptr, "Error starting DDEML", "KovDOK", MB_OK);
+        return false;
+    }
+    service_ = ::DdeCreateStringHandleA(instance_, serviceName_.c_str(), CP_WINANSI);
+    topic_ = ::DdeCreateStringHandleA(instance_, kProgmanService, CP_WINANSI);
+    if (service_ && topic_) conversation_ = ::DdeConnect(instance_, service_, topic_, nullptr);
+    HandOverDdeMessages();
+    return true;
+}
+
+std::optional<std::string> ProgmanLink::Request(const std::string& item) {
+    if (!conversation_) return std::nullopt;
+    HSZ name = ::DdeCreateStringHandleA(instance_, item.c_str(), CP_WINANSI);
+    if (!name) return std::nullopt;
+    HDDEDATA data = ::DdeClientTransaction(nullptr, 0, conversation_, name, CF_TEXT, XTYP_REQUEST,
+                                           kTransactionTimeoutMs, nullptr);
+    ::DdeFreeStringHandle(instance_, name);
+    std::optional<std::string> reply;
+    if (data) {
+        std::vector<char> buffer(kReplyCapacity);
+        const DWORD got = ::DdeGetData(data, reinterpret_cast<LPBYTE>(buffer.data()), kReplyCapacity, 0);
+        ::DdeFreeDataHandle(data);
+        reply = ReplyText(buffer.data(), got);
+    }
+    HandOverDdeMessages();
+    return reply;
+}
+
+bool ProgmanLink::Execute(const std::string& command) {
+    if (!conversation_) return false;
+    HDDEDATA data = ::DdeCreateDataHandle(instance_, reinterpret_cast<LPBYTE>(const_cast<char*>(command.c_str())),
+                                          static_cast<DWORD>(command.size() + 1), 0, nullptr, CF_TEXT, HDATA_APPOWNED);
+    if (!data) return false;
+    // Kept by the link (HDATA_APPOWNED), so it is released here whether the transaction took it or not.
+    HDDEDATA result = ::DdeClientTransaction(reinterpret_cast<LPBYTE>(data), static_cast<DWORD>(-1), conversation_,
+                                             nullptr, 0, XTYP_EXECUTE, kTransactionTimeoutMs, nullptr);
+    ::DdeFreeDataHandle(data);
+    HandOverDdeMessages();
+    return result != nullptr;
+}
+
+void ProgmanLink::Close() {
+    if (!instance_) return;
+    if (conversation_) ::DdeDisconnect(conversation_);
+    conversation_ = nullptr;
+    if (service_) ::DdeFreeStringHandle(instance_, service_);
+    if (topic_) ::DdeFreeStringHandle(instance_, topic_);
+    service_ = topic_ = nullptr;
+    ::DdeUninitialize(instance_);
+    instance_ = 0;
+}
+
+}  // namespace progman

@@ -1,0 +1,222 @@
+// Export of a bar group into Wine's own Program Manager: the Start Menu folder and its shortcuts,
+// read back through the shell's link object; a title that tries to end the command; "No".
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "items/ItemButton.h"
+#include "progman/ProgmanExport.h"
+#include "support/LaunchRecord.h"
+#include "support/ProgmanServer.h"
+#include "support/SeededBar.h"
+#include "support/Shortcuts.h"
+#include "support/WineSupport.h"
+
+namespace {
+
+using winetest::GroupItem;
+using winetest::ProgramItem;
+
+std::string SystemFile(const char* name) {
+    char dir[MAX_PATH] = {};
+    ::GetSystemDirectoryA(dir, MAX_PATH);
+    return std::string(dir) + "\\" + name;
+}
+
+std::string LastText(const winetest::MessageBoxes& boxes) {
+    return boxes.Calls().empty() ? std::string() : boxes.Calls().back().text;
+}
+
+struct FolderWindow {
+    std::string name;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindFolderWindow(HWND w, LPARAM param) {
+    auto* f = reinterpret_cast<FolderWindow*>(param);
+    char text[512] = {};
+    ::GetWindowTextA(w, text, sizeof text);
+    const std::string title = text;
+    if (::IsWindowVisible(w) && title.size() >= f->name.size() &&
+        title.compare(title.size() - f->name.size(), f->name.size(), f->name) == 0) {
+        f->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// ShowGroup opens an Explorer window on the folder, from another process: wait for it and close it.
+bool CloseFolderWindow(const std::string& name) {
+    FolderWindow f{name};
+    const bool seen = winetest::PumpUntil(
+        [&] {
+            f.found = nullptr;
+            ::EnumWindows(&FindFolderWindow, reinterpret_cast<LPARAM>(&f));
+            return f.found != nullptr;
+        },
+        20000);
+    if (f.found) ::PostMessageA(f.found, WM_CLOSE, 0, 0);
+    return seen;
+}
+
+// Runs the bar with `items`, makes the group item of `groupNumber` current and sends "&Export...".
+void ExportFromBar(const std::vector<BarItem>& items, int groupNumber) {
+    ASSERT_TRUE(winetest::RunSeededBar(items, [&](BarApp& app) {
+        for (const auto& button : app.Items())
+            if (button->Item().IsGroup() && button->Item().groupNumber == groupNumber) button->MakeCurrent();
+        ASSERT_NE(app.CurrentItem(), nullptr);
+        ::SendMessageA(app.BarHandle(), WM_COMMAND, 40032, 0);
+    }));
+}
+
+class ProgmanExportTest : public ::testing::Test {
+protected:
+    void SetUp() override { winetest::RemoveFolder(Folder()); }
+    void TearDown() override { winetest::RemoveFolder(Folder()); }
+    std::string Folder() const { return winetest::ProgramsFolder() + name_ + "\\"; }
+    std::string name_ = "KovDOK Export Tools";
+};
+
+// Wine's server takes no parameters in AddItem (it looks the whole command up as a file), so the
+// shortcuts here are of items without them; the command texts themselves are checked against the
+// test's own server below.
+TEST_F(ProgmanExportTest, GroupBecomesAFolderWithOneShortcutPerItem) {
+    const std::string notepad = SystemFile("notepad.exe"), winver = SystemFile("winver.exe");
+    winetest::MessageBoxes boxes;
+    ExportFromBar({GroupItem(3, name_), ProgramItem(notepad, "Pad", 3, "", "C:\\"), ProgramItem(notepad, "Main", 0),
+                   ProgramItem(winver, "Version", 3)},
+                  3);
+    ASSERT_EQ(boxes.Calls().size(), 1u) << LastText(boxes);
+    EXPECT_EQ(boxes.Calls()[0].text, "Do you want to export\n" + name_ + "\nto Program Manager?");
+    EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Export");
+
+    const auto links = winetest::ReadShortcuts(Folder());
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].file, "Pad.lnk");
+    EXPECT_EQ(winetest::Lower(links[0].target), winetest::Lower(notepad));
+    EXPECT_EQ(links[0].arguments, "");
+    EXPECT_EQ(links[0].directory, "C:\\");
+    EXPECT_EQ(links[1].file, "Version.lnk");
+    EXPECT_EQ(winetest::Lower(links[1].target), winetest::Lower(winver));
+    EXPECT_TRUE(CloseFolderWindow(name_));
+}
+
+TEST_F(ProgmanExportTest, TitleThatTriesToEndTheCommandStaysOneLiteralShortcut) {
+    const std::string notepad = SystemFile("notepad.exe");
+    winetest::MessageBoxes boxes;
+    ExportFromBar({GroupItem(2, name_), ProgramItem(notepad, "x)][ExitProgman(1)]", 2)}, 2);
+    ASSERT_EQ(boxes.Calls().size(), 1u) << LastText(boxes);
+    const auto links = winetest::ReadShortcuts(Folder());
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].file, "x)][ExitProgman(1)].lnk");
+    EXPECT_EQ(winetest::Lower(links[0].target), winetest::Lower(notepad));
+    EXPECT_TRUE(CloseFolderWindow(name_));
+}
+
+// ---- the command texts, against the test's own server ----
+
+BarItem Tool(const std::string& path, const std::string& title, int group, const std::string& parameters = "") {
+    BarItem item = ProgramItem(path, title, group, parameters, "C:\\WORK\\");
+    item.iconIndex = 2;
+    return item;
+}
+
+TEST(ProgmanExportCommands, ExactlyTheGroupAndItsItemsInBarOrder) {
+    winetest::ProgmanServer server;
+    ASSERT_TRUE(server.Start());
+    winetest::MessageBoxes boxes;
+    const BarItem group = GroupItem(3, "Tools");
+    progman::ExportGroup(group, {group, Tool("C:\\A.EXE", "Alpha", 3, "-x file.txt"), Tool("C:\\M.EXE", "Main", 0),
+                                 Tool("C:\\B.EXE", "Beta", 3)},
+                         server.kService);
+    EXPECT_EQ(server.Executes(), (std::vector<std::string>{
+                                     "[CreateGroup(\"Tools\",0)]",
+                                     "[ShowGroup(\"Tools\",1,0)]",
+                                     "[AddItem(\"C:\\A.EXE -x file.txt\",\"Alpha\",\"C:\\A.EXE\",2,,,\"C:\\WORK\\\")]",
+                                     "[AddItem(\"C:\\B.EXE\",\"Beta\",\"C:\\B.EXE\",2,,,\"C:\\WORK\\\")]",
+                                 }));
+    EXPECT_EQ(boxes.Calls().size(), 1u);  // the question only
+
+    const BarItem empty = GroupItem(4, "Empty");
+    progman::ExportGroup(empty, {empty}, server.kService);
+    EXPECT_EQ(server.Executes().size(), 6u);
+    EXPECT_EQ(server.Executes().back(), "[ShowGroup(\"Empty\",1,0)]");
+}
+
+TEST(ProgmanExportCommands, NoSendsNothingAndOpensNoConversation) {
+    winetest::ProgmanServer server;
+    ASSERT_TRUE(server.Start());
+    winetest::MessageBoxes boxes;
+    boxes.Queue(IDNO);
+    const BarItem group = GroupItem(1, "G");
+    progman::ExportGroup(group, {group, Tool("C:\\A.EXE", "A", 1)}, server.kService);
+    EXPECT_TRUE(server.Connections().empty());
+    EXPECT_TRUE(server.Executes().empty());
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+TEST(ProgmanExportCommands, FailuresStopTheExportWithTheAbortMessage) {
+    const std::string aborted = "There was an error communicating\nwith Program Manager.\n\nOperation aborted.";
+    const BarItem group = GroupItem(1, "G");
+    const std::vector<BarItem> items = {group, Tool("C:\\A.EXE", "A", 1), Tool("C:\\B.EXE", "B", 1)};
+    {  // commands refused: the first one is the last one sent
+        winetest::ProgmanServer server;
+        server.RejectCommands();
+        ASSERT_TRUE(server.Start());
+        winetest::MessageBoxes boxes;
+        progman::ExportGroup(group, items, server.kService);
+        EXPECT_EQ(server.Executes(), std::vector<std::string>{"[CreateGroup(\"G\",0)]"});
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[1].text, aborted);
+        EXPECT_EQ(boxes.Calls()[1].caption, "KovDOK Warning");
+    }
+    {  // no conversation at all
+        winetest::ProgmanServer server;
+        server.RefuseConversations();
+        ASSERT_TRUE(server.Start());
+        winetest::MessageBoxes boxes;
+        progman::ExportGroup(group, items, server.kService);
+        EXPECT_FALSE(server.Connections().empty());
+        EXPECT_TRUE(server.Executes().empty());
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[1].text, aborted);
+    }
+    {  // nobody serves the name: the same message, at once
+        winetest::MessageBoxes boxes;
+        progman::ExportGroup(group, items, "KOVNOBODY");
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        EXPECT_EQ(boxes.Calls()[1].text, aborted);
+    }
+}
+
+TEST(ProgmanExportCommands, StalledServerIsWaitedFor) {
+    winetest::ProgmanServer server;
+    server.StallEachAnswer(5000);
+    ASSERT_TRUE(server.Start());
+    winetest::MessageBoxes boxes;
+    const BarItem group = GroupItem(1, "Slow");
+    progman::ExportGroup(group, {group}, server.kService);
+    EXPECT_EQ(server.Executes().size(), 2u);
+    EXPECT_EQ(boxes.Calls().size(), 1u) << LastText(boxes);
+}
+
+TEST(ProgmanExportCommands, TooLongItemIsLeftOutAndNamed) {
+    winetest::ProgmanServer server;
+    ASSERT_TRUE(server.Start());
+    winetest::MessageBoxes boxes;
+    const BarItem group = GroupItem(1, "G");
+    progman::ExportGroup(group, {group, Tool("C:\\LONG.EXE", "Long One", 1, std::string(2100, 'p')),
+                                 Tool("C:\\B.EXE", "B", 1)},
+                         server.kService);
+    ASSERT_EQ(server.Executes().size(), 3u);
+    EXPECT_NE(server.Executes()[2].find("\"B\""), std::string::npos);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_NE(boxes.Calls()[1].text.find("\nLong One"), std::string::npos);
+    EXPECT_EQ(boxes.Calls()[1].caption, "KovDOK Export");
+}
+
+}  // namespace
