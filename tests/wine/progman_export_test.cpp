@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,28 @@
 #include "progman/ProgmanExport.h"
 #include "support/LaunchRecord.h"
 #include "support/ProgmanServer.h"
-#include "support/SeededBar.h"
+#include "support/RunningBar.h"
 #include "support/Shortcuts.h"
 #include "support/WineSupport.h"
 
 namespace {
 
 using winetest::GroupItem;
-using winetest::ProgramItem;
+
+// Stored settings with `items`, then a bar run that hands itself to `body`.
+bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(BarApp&)>& body) {
+    winetest::SeedBar(items);
+    return winetest::RunBar(body);
+}
+
+BarItem ProgramItem(const std::string& path, const std::string& title, int group, const std::string& parameters = "",
+                    const std::string& directory = "") {
+    BarItem item = winetest::ProgramItem(path, title, group);
+    item.parameters = parameters;
+    item.directory = directory;
+    item.iconFile = path;
+    return item;
+}
 
 std::string SystemFile(const char* name) {
     char dir[MAX_PATH] = {};
@@ -65,7 +80,7 @@ bool CloseFolderWindow(const std::string& name) {
 
 // Runs the bar with `items`, makes the group item of `groupNumber` current and sends "&Export...".
 void ExportFromBar(const std::vector<BarItem>& items, int groupNumber) {
-    ASSERT_TRUE(winetest::RunSeededBar(items, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar(items, [&](BarApp& app) {
         for (const auto& button : app.Items())
             if (button->Item().IsGroup() && button->Item().groupNumber == groupNumber) button->MakeCurrent();
         ASSERT_NE(app.CurrentItem(), nullptr);

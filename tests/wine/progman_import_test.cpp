@@ -18,13 +18,19 @@
 #include "resource.h"
 #include "support/LaunchRecord.h"
 #include "support/ProgmanServer.h"
-#include "support/SeededBar.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 #include "tools/WorkingWindow.h"
 
 namespace {
 
 using winetest::GroupItem;
+
+// Stored settings with `items`, then a bar run that hands itself to `body`.
+bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(BarApp&)>& body) {
+    winetest::SeedBar(items);
+    return winetest::RunBar(body);
+}
 
 std::string Upper(std::string text) {
     ::CharUpperBuffA(&text[0], static_cast<DWORD>(text.size()));
@@ -119,7 +125,7 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
         ::SendMessageA(list, LB_SETCURSEL, 3, 0);
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_IMPORT_ITEMS, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
     };
-    ASSERT_TRUE(winetest::RunSeededBar({GroupItem(1, "One"), GroupItem(2, "Two", 1), GroupItem(5, "Five")},
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One"), GroupItem(2, "Two", 1), GroupItem(5, "Five")},
                                        [&](BarApp& app) {
                                            progman::ImportDialog dialog(server_.kService);
                                            dialog.DoModal(nullptr);
@@ -178,7 +184,7 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
         TryEveryImport(dialog);
     };
     std::size_t before = 0, after = 0;
-    ASSERT_TRUE(winetest::RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         before = app.Items().size();
         progman::ImportDialog dialog(server_.kService);
         dialog.DoModal(nullptr);
@@ -202,7 +208,7 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
         TryEveryImport(dialog);
     };
     std::size_t before = 0, after = 0;
-    ASSERT_TRUE(winetest::RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         before = app.Items().size();
         progman::ImportDialog dialog(server_.kService);
         dialog.DoModal(nullptr);
@@ -220,7 +226,7 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
 TEST(ProgmanImportEntry, BarCommandOpensTheImportDialog) {
     winetest::MessageBoxes boxes;  // Wine's server sends no group contents: that message is answered
     ImportScript script;
-    ASSERT_TRUE(winetest::RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         ::SendMessageA(app.BarHandle(), WM_COMMAND, 40031, 0);
         EXPECT_EQ(app.HelpContext(), 1);  // back once the dialog is gone
     }));
