@@ -54,11 +54,15 @@ bool ImportDialog::OnInitDialog() {
     INT tabStops[3] = {352, 440, 520};
     for (int list : {IDC_IMPORT_GROUPS, IDC_IMPORT_ITEMS})
         ::SendMessageA(Item(list), LB_SETTABSTOPS, 3, reinterpret_cast<LPARAM>(tabStops));
+    // Without DDEML the link has said so already; without Program Manager the lists stay empty
+    // and the user learns why.
     const bool started = link_.Open();
     FillGroups();
     if (started && ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_GETCOUNT, 0, 0) == 0) {
-        kit::ShowMessage(hwnd_, "Program Manager did not answer, so there is nothing to import.\n\n"
-                                "Start Program Manager (or Explorer) and try again.",
+        kit::ShowMessage(hwnd_,
+                         link_.Connected() ? "Program Manager sent no groups to import."
+                                           : "Program Manager did not answer, so there is nothing to import.\n\n"
+                                             "Start Program Manager (or Explorer) and try again.",
                          "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
         return true;
     }

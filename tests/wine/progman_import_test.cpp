@@ -198,6 +198,20 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
     EXPECT_TRUE(server_.Requests().empty());
 }
 
+TEST_F(ProgmanImportTest, ProgramManagerWithoutGroupsSaysSo) {
+    server_.Reply("GROUPS", "\r\n");
+    ASSERT_TRUE(server_.Start());
+    winetest::MessageBoxes boxes;
+    ImportScript script;
+    script.onImport = [&](HWND dialog) { TryEveryImport(dialog); };
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp&) {
+        progman::ImportDialog dialog(server_.kService);
+        dialog.DoModal(nullptr);
+    }));
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Program Manager sent no groups to import."});
+    EXPECT_EQ(server_.Requests(), std::vector<std::string>{"GROUPS"});
+}
+
 TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
     server_.Reply("GROUPS", "Lost\r\n");
     ASSERT_TRUE(server_.Start());
