@@ -47,6 +47,13 @@ std::optional<std::string> ProgmanLink::Request(const std::string& item) {
     if (!name) return std::nullopt;
     HDDEDATA data = ::DdeClientTransaction(nullptr, 0, conversation_, name, CF_TEXT, XTYP_REQUEST,
                                            kTransactionTimeoutMs, nullptr);
+    if (!data && ::DdeGetLastError(instance_) == DMLERR_NOTPROCESSED) {
+        // On a loaded machine the last acknowledgement can come in only after the hand-over, and
+        // Wine then refuses this request in its place. A request changes nothing: ask once more.
+        HandOverDdeMessages();
+        data = ::DdeClientTransaction(nullptr, 0, conversation_, name, CF_TEXT, XTYP_REQUEST, kTransactionTimeoutMs,
+                                      nullptr);
+    }
     ::DdeFreeStringHandle(instance_, name);
     std::optional<std::string> reply;
     if (data) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -160,7 +161,10 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].substr(0, 52), "NotePad" + std::string(43, ' ') + " \t");
     EXPECT_EQ(script.prompts, std::vector<std::string>{"Accessories (Common)"});
-    EXPECT_EQ(server_.Requests(), (std::vector<std::string>{"GROUPS", "Main", "Accessories"}));
+    // A request refused by Wine's DDEML is asked once more: count each name once.
+    auto requests = server_.Requests();
+    requests.erase(std::unique(requests.begin(), requests.end()), requests.end());
+    EXPECT_EQ(requests, (std::vector<std::string>{"GROUPS", "Main", "Accessories"}));
     EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls().front().text;
 }
 
