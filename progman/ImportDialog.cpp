@@ -144,7 +144,14 @@ bool ImportDialog::FillItemsOnce() {
     loadedGroup_ = -1;
     const int group = Selection(IDC_IMPORT_GROUPS);
     if (group == LB_ERR) return false;
-    const auto reply = link_.Request(ContentsRequestName(EntryText(IDC_IMPORT_GROUPS, group)));
+    const std::string name = ContentsRequestName(EntryText(IDC_IMPORT_GROUPS, group));
+    auto reply = link_.Request(name);
+    // The header names the group; another name is a late reply to an earlier request (Wine's
+    // DDEML under load): ask once more.
+    if (reply && IsAlive()) {
+        const auto lines = SplitLines(*reply);
+        if (lines.empty() || ParseProgmanItemLine(lines.front()).title != name) reply = link_.Request(name);
+    }
     if (!IsAlive()) return false;
     if (!reply) {
         kit::ShowMessage(hwnd_, "Error retrieving group information", "KovDOK", MB_OK);
