@@ -43,6 +43,16 @@ bool ProgmanLink::Open() {
 
 std::optional<std::string> ProgmanLink::Request(const std::string& item) {
     if (!conversation_) return std::nullopt;
+    // A fresh conversation for every request after the first: under load Wine's DDEML hands late
+    // messages of one request to the next request of the same conversation and refuses it.
+    if (requested_) {
+        ::DdeDisconnect(conversation_);
+        HandOverDdeMessages();
+        conversation_ = ::DdeConnect(instance_, service_, topic_, nullptr);
+        HandOverDdeMessages();
+        if (!conversation_) return std::nullopt;
+    }
+    requested_ = true;
     HSZ name = ::DdeCreateStringHandleA(instance_, item.c_str(), CP_WINANSI);
     if (!name) return std::nullopt;
     HDDEDATA data = ::DdeClientTransaction(nullptr, 0, conversation_, name, CF_TEXT, XTYP_REQUEST,
@@ -83,6 +93,7 @@ void ProgmanLink::Close() {
     if (!instance_) return;
     if (conversation_) ::DdeDisconnect(conversation_);
     conversation_ = nullptr;
+    requested_ = false;
     if (service_) ::DdeFreeStringHandle(instance_, service_);
     if (topic_) ::DdeFreeStringHandle(instance_, topic_);
     service_ = topic_ = nullptr;

@@ -39,6 +39,7 @@ private:
     HSZ service_ = nullptr;
     HSZ topic_ = nullptr;
     HCONV conversation_ = nullptr;
+    bool requested_ = false;  // a request was made on this conversation
 };
 
 }  // namespace progman
