@@ -2,7 +2,7 @@
 # The bar's keyboard interface with the real KovDOK.exe and keys typed with xdotool while the bar
 # is the active window: the arrows walk the shown buttons (wrapping round), Enter starts the current
 # one, an item key starts an item of another group without switching to it, Ctrl+G opens Go To,
-# F1 opens the help document at its anchor. The splash shows first.
+# Insert opens the properties of a new item, F1 opens the help document at its anchor. The splash shows first.
 . "$(dirname "$0")/lib.sh" "$1"
 
 BAR='KovDOK V6.01'
@@ -10,7 +10,6 @@ RECORD=$KOV_BUILD/keyboard-record.txt
 RECORD_WIN=$(winepath -w "$RECORD")
 RECORDER=$(winepath -w "$KOV_BIN/kov_record.exe")
 peer() { wine "$KOV_BIN/hotkeys_peer.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-front_is() { [[ "$(peer foreground -)" =~ ^$1$ ]]; }
 cleanup() {
   wine reg delete 'HKCR\KovTestHelp' /f >/dev/null 2>&1 || true
   if [ -n "$OLD_HTM" ]; then
@@ -68,17 +67,10 @@ for f in "$frames"/*.png; do
 done
 rm -rf "$frames"
 
-activate() {
-  raise() { peer raise "$BAR" >/dev/null; front_is "$BAR"; }
-  wait_for raise || fail "the bar could not be made active (front: $(peer foreground -))"
-  xdotool windowfocus --sync "$bar"
-}
-# The command line the recorder got, once it has written it.
+activate() { make_active "$BAR" "$bar"; }
 launched() {
-  wait_for test -f "$RECORD" || fail "nothing was started ($1)"
   local command
-  command=$(sed -n 's/^command=//p' "$RECORD" | tr -d '\r')
-  rm -f "$RECORD"
+  command=$(recorded_command "$RECORD") || fail "nothing was started ($1)"
   [[ "$command" == *" $1" ]] || fail "expected a start with '$1', got '$command'"
 }
 
@@ -108,6 +100,16 @@ wait_window 'Go To\.\.\.' >/dev/null || fail "Ctrl+G did not open Go To"
 shot keyboard-goto
 wine "$KOV_BIN/app_answer.exe" click 'Go To...' Cancel </dev/null >/dev/null 2>&1 || fail "Go To could not be cancelled"
 wait_for sh -c "! xdotool search --onlyvisible --name '^Go To\.\.\.\$' >/dev/null 2>&1" || fail "Go To stayed open"
+
+# Insert opens the properties of a new item.
+activate
+xdotool key Insert
+wait_window 'ToolBar Item Info' >/dev/null || fail "Insert did not open the properties of a new item"
+shot keyboard-new-item
+wine "$KOV_BIN/app_answer.exe" click 'ToolBar Item Info' Cancel </dev/null >/dev/null 2>&1 ||
+  fail "the new item's properties could not be cancelled"
+wait_for sh -c "! xdotool search --onlyvisible --name '^ToolBar Item Info\$' >/dev/null 2>&1" ||
+  fail "the properties stayed open"
 
 # F1: the help document at the bar's context, through the page that carries the anchor.
 activate

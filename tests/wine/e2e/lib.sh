@@ -81,3 +81,21 @@ reg_delete_key() {
 shot() {
   import -window root "$KOV_SHOTS/$1.png"
 }
+
+# Makes the window titled $1 (X id $2) the active window, for Win32 and for X's keyboard focus.
+make_active() {
+  local title=$1 xid=$2
+  _raised() {
+    wine "$KOV_BIN/hotkeys_peer.exe" raise "$title" </dev/null >/dev/null 2>&1 &&
+      [[ "$(wine "$KOV_BIN/hotkeys_peer.exe" foreground - </dev/null 2>/dev/null | tr -d '\r')" == "$title" ]]
+  }
+  wait_for _raised || fail "$title could not be made the active window"
+  xdotool windowfocus --sync "$xid"
+}
+
+# The command line that kov_record.exe wrote to $1 (a Unix path) once it is there; the file is removed.
+recorded_command() {
+  wait_for test -f "$1" || return 1
+  sed -n 's/^command=//p' "$1" | tr -d '\r'
+  rm -f "$1"
+}
