@@ -76,9 +76,17 @@ protected:
     }
 
     // Puts the peer in front, types the chord there and waits until the system has handled it.
-    void TypeAtPeer(std::initializer_list<WORD> keys) {
+    // `barMayComeForward`: a hook is installed that may take the chord and bring the bar.
+    void TypeAtPeer(std::initializer_list<WORD> keys, bool barMayComeForward = true) {
         ::SetForegroundWindow(peerWindow_);
-        ASSERT_TRUE(winetest::PumpUntil([&] { return ::GetForegroundWindow() == peerWindow_; }));
+        // In front for the system and with the keyboard focus in its own thread, so no late
+        // activation sends the keys elsewhere.
+        ASSERT_TRUE(winetest::PumpUntil([&] {
+            GUITHREADINFO front{};
+            front.cbSize = sizeof front;
+            return ::GetForegroundWindow() == peerWindow_ && ::GetGUIThreadInfo(0, &front) &&
+                   front.hwndFocus == peerWindow_;
+        }));
         reports_.clear();
         hktest::Chord(keys);
         // Either the peer gets the first key's release (let go last), so every key before it was
@@ -86,7 +94,8 @@ protected:
         // which it does only once the peer has handled every key up to the combination's own.
         char last[8];
         std::snprintf(last, sizeof last, "U%X", static_cast<unsigned>(*keys.begin()));
-        EXPECT_TRUE(winetest::PumpUntil([&] { return PeerGot(last) || ::GetForegroundWindow() == bar_; }))
+        EXPECT_TRUE(winetest::PumpUntil(
+            [&] { return PeerGot(last) || (barMayComeForward && ::GetForegroundWindow() == bar_); }))
             << "the chord reached neither the peer nor the bar: " << Reports();
     }
 
@@ -157,7 +166,7 @@ TEST_F(HotKeyHookTest, AfterTheBarIsGoneTheHotKeyPassesThrough) {
     HotKeySpec hotKey;
     hotkeys::InstallHotKeyHook(bar_, hotKey);
     ::DestroyWindow(bar_);
-    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'}, false);
     EXPECT_TRUE(PeerGot("D52")) << Reports();
     EXPECT_EQ(::GetForegroundWindow(), peerWindow_);
 }
@@ -167,7 +176,7 @@ TEST_F(HotKeyHookTest, FreeHookTwiceReturnsZeroTheSecondTime) {
     hotkeys::InstallHotKeyHook(bar_, hotKey);
     EXPECT_NE(hotkeys::RemoveHotKeyHook(), 0);
     EXPECT_EQ(hotkeys::RemoveHotKeyHook(), 0);
-    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'});
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'}, false);
     EXPECT_TRUE(PeerGot("D52")) << Reports();  // no hook, no hot key
 }
 

@@ -79,7 +79,19 @@ for _ in $(seq 150); do
   if above "$high" "$(awk -v s="$s" 'BEGIN { print s + 0.1 }')"; then low=$s; break; fi
   sleep 0.2
 done
-[ -n "$low" ] || fail "the processor gauge stayed at $s after the load ended (busy: $high)"
+# The gauge shows the whole machine, which other work may keep busy after our load has ended: the
+# fall is required only when the machine itself (its /proc/stat, the source Wine reads) is idle.
+machine_busy() {
+  local a b
+  a=($(head -n 1 /proc/stat)); sleep 1; b=($(head -n 1 /proc/stat))
+  awk -v u=$(( b[1] + b[2] + b[3] - a[1] - a[2] - a[3] )) -v i=$(( b[4] + b[5] - a[4] - a[5] )) \
+    'BEGIN { t = u + i; print (t > 0 ? u / t : 0) }'
+}
+if [ -z "$low" ]; then
+  machine=$(machine_busy)
+  above "$machine" 0.6 || fail "the processor gauge stayed at $s after the load ended (busy: $high, machine: $machine)"
+  low="$s (the machine itself is busy: $machine)"
+fi
 echo "processor gauge: $high busy, $low after"
 
 # The configuration: 100 is refused with the range message, 1000 is taken and saved.
