@@ -53,6 +53,25 @@ add_dependencies(wine_tests KOVKH32)
 gtest_discover_tests(wine_tests TEST_PREFIX "wine." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES RESOURCE_LOCK wine TIMEOUT 120)
 
+# The handle balance suite: the same objects, linked so that every create and destroy call of the
+# counted kinds passes through the counting wrappers of tests/wine/handles/HandleCounts.cpp first.
+set(KOV_HANDLE_COUNTER ${CMAKE_SOURCE_DIR}/tests/wine/handles/HandleCounts.cpp)
+file(STRINGS ${KOV_HANDLE_COUNTER} KOV_COUNTED_LINES REGEX "^KOV_COUNTED\\(")
+set(KOV_HANDLE_WRAPS)
+foreach(line IN LISTS KOV_COUNTED_LINES)
+  string(REGEX REPLACE "^KOV_COUNTED\\([^,]+, *([A-Za-z0-9]+), *([0-9]+),.*" "\\1@\\2" fn "${line}")
+  list(APPEND KOV_HANDLE_WRAPS "-Wl,--wrap=_imp__${fn}")
+endforeach()
+file(GLOB KOV_HANDLE_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/handles/*.cpp)
+add_executable(wine_handles ${KOV_HANDLE_TESTS} ${KOV_WINE_SUPPORT} ${KOV_RC})
+set_property(TARGET wine_handles APPEND PROPERTY LINK_DEPENDS ${KOV_HANDLE_COUNTER})
+target_include_directories(wine_handles PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
+target_link_options(wine_handles PRIVATE ${KOV_STATIC} ${KOV_HANDLE_WRAPS})
+target_link_libraries(wine_handles PRIVATE kov_shell GTest::gtest)
+add_dependencies(wine_handles KOVKH32 KOVDOK16)
+gtest_discover_tests(wine_handles TEST_PREFIX "wine.handles." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+  PROPERTIES RESOURCE_LOCK wine TIMEOUT 300)
+
 # Small programs the Wine tests start (one exe per file).
 file(GLOB KOV_WINE_HELPERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/helpers/*.cpp)
 foreach(src IN LISTS KOV_WINE_HELPERS)

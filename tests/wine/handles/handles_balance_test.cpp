@@ -1,0 +1,246 @@
+// Handle hygiene of the whole bar: every dialog, menu and tool window the bar opens, group
+// switches and layouts, repeated many times, end with as many live GDI and USER objects of each
+// kind as they started with. The counts come from the counting wrappers this program is linked
+// with (see HandleCounts.h).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "handles/HandleCounts.h"
+#include "hotkeys/HotKeyEditor.h"
+#include "items/GroupDialogs.h"
+#include "items/ItemButton.h"
+#include "kit/Dialog.h"
+#include "resource.h"
+#include "support/PopupMenus.h"
+#include "support/RunningBar.h"
+#include "support/WineSupport.h"
+#include "tools/AsciiChart.h"
+#include "tools/DiskInfoDialog.h"
+#include "tools/ExitDialog.h"
+#include "tools/MemoryTool.h"
+#include "tools/NtInfoDialog.h"
+#include "tools/RunDialog.h"
+#include "tools/ToolWindows.h"
+
+namespace {
+
+using handles::Counts;
+
+// The counter itself: a handle of each kind made and destroyed the way the shell does it moves
+// its own count by one and back, and no other.
+TEST(HandleCounter, EachKindCountsItsCreateAndDestroy) {
+    HWND owner = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owner);
+    struct Case {
+        handles::Kind kind;
+        std::function<void*()> make;
+        std::function<void(void*)> destroy;
+    };
+    LOGFONTA lf{};
+    lf.lfHeight = 12;
+    const std::vector<Case> cases = {
+        {handles::Font, [&] { return static_cast<void*>(::CreateFontIndirectA(&lf)); },
+         [](void* h) { ::DeleteObject(h); }},
+        {handles::Brush, [] { return static_cast<void*>(::CreateSolidBrush(RGB(1, 2, 3))); },
+         [](void* h) { ::DeleteObject(h); }},
+        {handles::Pen, [] { return static_cast<void*>(::CreatePen(PS_SOLID, 1, 0)); },
+         [](void* h) { ::DeleteObject(h); }},
+        {handles::Bitmap, [] { return static_cast<void*>(::CreateBitmap(4, 4, 1, 1, nullptr)); },
+         [](void* h) { ::DeleteObject(h); }},
+        {handles::Region, [] { return static_cast<void*>(::CreateRectRgn(0, 0, 4, 4)); },
+         [](void* h) { ::DeleteObject(h); }},
+        {handles::DC, [] { return static_cast<void*>(::CreateCompatibleDC(nullptr)); },
+         [](void* h) { ::DeleteDC(static_cast<HDC>(h)); }},
+        {handles::DC, [owner] { return static_cast<void*>(::GetDC(owner)); },
+         [owner](void* h) { ::ReleaseDC(owner, static_cast<HDC>(h)); }},
+        {handles::Icon, [] { return static_cast<void*>(::CopyIcon(::LoadIconA(nullptr, IDI_APPLICATION))); },
+         [](void* h) { ::DestroyIcon(static_cast<HICON>(h)); }},
+        {handles::Menu, [] { return static_cast<void*>(::CreatePopupMenu()); },
+         [](void* h) { ::DestroyMenu(static_cast<HMENU>(h)); }},
+        {handles::Window,
+         [] {
+             return static_cast<void*>(
+                 ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+         },
+         [](void* h) { ::DestroyWindow(static_cast<HWND>(h)); }},
+        {handles::Timer, [owner] { return reinterpret_cast<void*>(::SetTimer(owner, 7, 10000, nullptr)); },
+         [owner](void*) { ::KillTimer(owner, 7); }},
+    };
+    for (const Case& c : cases) {
+        const Counts before = handles::Live();
+        void* h = c.make();
+        ASSERT_TRUE(h) << handles::KindName(c.kind);
+        Counts expected = before;
+        ++expected[c.kind];
+        if (c.kind == handles::Window) ++expected[handles::ThreadWindows];
+        EXPECT_EQ(handles::Differences(expected, handles::Live()), "") << handles::KindName(c.kind);
+        c.destroy(h);
+        EXPECT_EQ(handles::Differences(before, handles::Live()), "") << handles::KindName(c.kind);
+    }
+    // What goes with a window, goes from the counts with it: its menu and its timers.
+    const Counts before = handles::Live();
+    HWND framed = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, ::CreateMenu(), nullptr, nullptr);
+    ASSERT_TRUE(framed);
+    ::SetTimer(framed, 1, 10000, nullptr);
+    EXPECT_EQ(handles::Live()[handles::Timer], before[handles::Timer] + 1);
+    EXPECT_EQ(handles::Live()[handles::Menu], before[handles::Menu] + 1);
+    ::DestroyWindow(framed);
+    EXPECT_EQ(handles::Differences(before, handles::Live()), "");
+    ::DestroyWindow(owner);
+}
+
+void PrintCounts(const char* what, const Counts& before, const Counts& after) {
+    std::printf("%-28s", what);
+    for (int k = 0; k < handles::KindCount; ++k)
+        std::printf(" %s %d->%d", handles::KindName(static_cast<handles::Kind>(k)), before[k], after[k]);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// Paints the bar with its frame, its buttons and the tool windows now.
+void PaintEverything(BarApp& app) {
+    ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (tools::MemoryTool* memory = app.Tools().Memory())
+        ::RedrawWindow(memory->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+// One way of opening and closing something, and how often to do it.
+struct Round {
+    const char* what;
+    int times;
+    std::function<void(BarApp&)> once;
+    enum Shows { Nothing, Dialog, Popup } shows = Nothing;  // what must come up each time
+};
+
+// Closes every modal dialog as soon as it is up, counting them; the first one's counts while it
+// is up show that its objects are in the counts at all.
+UINT g_dialogsSeen = 0;
+Counts g_whileUp{};
+void CancelEveryDialog() {
+    kit::SetModalScript([](kit::Dialog& d) {
+        if (g_dialogsSeen++ == 0) g_whileUp = handles::Live();
+        ::PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0);
+    });
+}
+
+TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
+    winetest::SeedBar({winetest::GroupItem(1, "Work"), winetest::GroupItem(2, "Play"),
+                       winetest::ProgramItem("C:\\windows\\notepad.exe", "Pad"),
+                       winetest::ProgramItem("C:\\windows\\regedit.exe", "Reg", 1),
+                       winetest::ProgramItem("C:\\windows\\winhlp32.exe", "Hlp", 2),
+                       // the tools with faces of their own
+                       winetest::ProgramItem("KOVDRIVE", "Drive"), winetest::ProgramItem("KOVPERF", "Perf"),
+                       winetest::ProgramItem("KOVRUN", "Run"), winetest::ProgramItem("KOVCONFIG", "Config"),
+                       winetest::ProgramItem("KOVNOTE", "Notes")},
+                      [](Settings& s) { s.folderTabs = FolderTabs::Top; });
+    winetest::MessageBoxes boxes;  // any question gets its first button
+    UINT popupsSeen = 0;
+    winetest::PopupMenus menus([&](const winetest::OpenPopup&) {
+        ++popupsSeen;
+        return 0u;  // dismissed
+    });
+    CancelEveryDialog();
+    std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
+    const std::vector<Round> rounds = {
+        {"disk information", 200, [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
+        {"run box", 500, [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"exit box", 500, [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"system information", 200, [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
+        {"ASCII chart", 200,
+         [](BarApp& app) {
+             ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
+             ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
+             for (tools::AsciiChart* chart : std::vector<tools::AsciiChart*>(tools::AsciiChart::OpenCharts()))
+                 ::DestroyWindow(chart->Handle());
+         }},
+        {"Go To", 1000, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
+        {"Move To", 1000,
+         [](BarApp& app) {
+             app.SetCurrentItem(winetest::FindItem(app, "Pad"));
+             ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
+         }, Round::Dialog},
+        {"hot-key editor", 1000,
+         [](BarApp&) {
+             hotkeys::HotKeySpec spec = hotkeys::DefaultHotKeySpec();
+             hotkeys::HotKeyEditor::Edit(spec);
+         }, Round::Dialog},
+        {"bar menu", 1000, [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
+        {"item context menu", 1000,
+         [](BarApp& app) {
+             ItemButton* pad = winetest::FindItem(app, "Pad");
+             ::SendMessageA(pad->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
+         }, Round::Popup},
+        {"task list", 1000,
+         [](BarApp& app) {
+             if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
+         }, Round::Popup},
+        {"group switch", 1000,
+         [](BarApp& app) {
+             static int next = 0;
+             app.SelectGroup(next);
+             next = (next + 1) % 3;
+             PaintEverything(app);
+         }},
+        {"layout", 1000,
+         [](BarApp& app) {
+             app.Bar()->Relayout();
+             PaintEverything(app);
+         }},
+        {"clock and memory tools closed and made again", 200,
+         [](BarApp& app) {
+             app.Tools().CloseClock();
+             app.Tools().CloseMemory();
+             app.Bar()->Relayout();
+             ASSERT_TRUE(app.Tools().OpenClock());
+             ASSERT_TRUE(app.Tools().OpenMemory());
+             app.Bar()->Relayout();
+             PaintEverything(app);
+         }},
+        {"tool tick", 1000,
+         [](BarApp& app) {
+             app.Tools().Tick();
+             PaintEverything(app);
+         }},
+    };
+    const DWORD start = ::GetTickCount();
+    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+        ASSERT_NE(winetest::FindItem(app, "Pad"), nullptr);
+        ASSERT_NE(app.Tools().Memory(), nullptr);
+        for (const Round& r : rounds) {
+            // The first time may fill caches of the system (classes, the font list, the
+            // keyboard layouts); they are the system's, not leaks.
+            r.once(app);
+            winetest::PumpFor(0);
+            const Counts before = handles::Live();
+            const UINT popupsBefore = popupsSeen;
+            g_dialogsSeen = 0;
+            const DWORD roundStart = ::GetTickCount();
+            for (int i = 0; i < r.times; ++i) r.once(app);
+            winetest::PumpFor(0);
+            const Counts after = handles::Live();
+            std::printf("%s x%d: %lu ms\n", r.what, r.times, static_cast<unsigned long>(::GetTickCount() - roundStart));
+            PrintCounts("  before -> after", before, after);
+            EXPECT_EQ(handles::Differences(before, after), "") << r.what << " x" << r.times;
+            if (r.shows == Round::Popup) {
+                EXPECT_EQ(popupsSeen - popupsBefore, static_cast<UINT>(r.times)) << r.what;  // really opened
+            }
+            if (r.shows == Round::Dialog) {
+                EXPECT_EQ(g_dialogsSeen, static_cast<UINT>(r.times)) << r.what;
+                PrintCounts("  while the first was up", before, g_whileUp);
+                EXPECT_GT(g_whileUp[handles::ThreadWindows], before[handles::ThreadWindows]) << r.what;
+            }
+        }
+    }));
+    kit::SetModalScript(nullptr);
+    std::printf("balance run: %lu ms\n", static_cast<unsigned long>(::GetTickCount() - start));
+}
+
+}  // namespace
