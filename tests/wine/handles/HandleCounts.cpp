@@ -11,8 +11,11 @@ namespace handles {
 namespace {
 
 // Wrappers run before main and from any thread; the books are made on first use and never freed.
+// GDI and USER handles come from tables of their own and may have the same value, so each table
+// has its own books: destroying a window must never take a font of the same number off.
 struct Books {
-    std::map<void*, Kind> objects;                 // GDI objects, DCs, icons, cursors, menus, windows
+    std::map<void*, Kind> gdi;   // fonts, brushes, pens, bitmaps, regions, DCs
+    std::map<void*, Kind> user;  // icons, cursors, menus, windows
     std::set<void*> hooks;
     std::set<std::pair<HWND, UINT_PTR>> timers;
 };
@@ -34,16 +37,25 @@ Books& TheBooks() {
     return *books;
 }
 
+bool IsUserKind(Kind kind) { return kind == Icon || kind == Cursor || kind == Menu || kind == Window; }
+
 void Add(void* h, Kind kind) {
     if (!h) return;
     Locked lock;
-    TheBooks().objects[h] = kind;
+    Books& b = TheBooks();
+    (IsUserKind(kind) ? b.user : b.gdi)[h] = kind;
 }
 
-void Remove(void* h) {
+void RemoveGdi(void* h) {
     if (!h) return;
     Locked lock;
-    TheBooks().objects.erase(h);
+    TheBooks().gdi.erase(h);
+}
+
+void RemoveUser(void* h) {
+    if (!h) return;
+    Locked lock;
+    TheBooks().user.erase(h);
 }
 
 BOOL CALLBACK CountChild(HWND, LPARAM counter) {
@@ -70,11 +82,12 @@ Counts Live() {
     {
         Locked lock;
         Books& b = TheBooks();
-        for (auto it = b.objects.begin(); it != b.objects.end();) {
+        for (const auto& entry : b.gdi) ++counts[entry.second];
+        for (auto it = b.user.begin(); it != b.user.end();) {
             const bool gone = (it->second == Window && !::IsWindow(static_cast<HWND>(it->first))) ||
                               (it->second == Menu && !::IsMenu(static_cast<HMENU>(it->first)));
             if (gone) {
-                it = b.objects.erase(it);
+                it = b.user.erase(it);
             } else {
                 ++counts[it->second];
                 ++it;
@@ -174,12 +187,12 @@ KOV_COUNTED(HDC, CreateCompatibleDC, 4, (HDC dc)) {
 }
 KOV_COUNTED(BOOL, DeleteDC, 4, (HDC dc)) {
     const BOOL ok = real_DeleteDC(dc);
-    if (ok) Remove(dc);
+    if (ok) RemoveGdi(dc);
     return ok;
 }
 KOV_COUNTED(BOOL, DeleteObject, 4, (HGDIOBJ h)) {
     const BOOL ok = real_DeleteObject(h);
-    if (ok) Remove(h);
+    if (ok) RemoveGdi(h);
     return ok;
 }
 KOV_COUNTED(HDC, GetDC, 4, (HWND hwnd)) {
@@ -199,7 +212,7 @@ KOV_COUNTED(HDC, GetDCEx, 12, (HWND hwnd, HRGN clip, DWORD flags)) {
 }
 KOV_COUNTED(int, ReleaseDC, 8, (HWND hwnd, HDC dc)) {
     const int released = real_ReleaseDC(hwnd, dc);
-    if (released) Remove(dc);
+    if (released) RemoveGdi(dc);
     return released;
 }
 KOV_COUNTED(HDC, BeginPaint, 8, (HWND hwnd, PAINTSTRUCT* ps)) {
@@ -209,7 +222,7 @@ KOV_COUNTED(HDC, BeginPaint, 8, (HWND hwnd, PAINTSTRUCT* ps)) {
 }
 KOV_COUNTED(BOOL, EndPaint, 8, (HWND hwnd, const PAINTSTRUCT* ps)) {
     const BOOL ok = real_EndPaint(hwnd, ps);
-    if (ps) Remove(ps->hdc);
+    if (ps) RemoveGdi(ps->hdc);
     return ok;
 }
 KOV_COUNTED(HBITMAP, LoadBitmapA, 8, (HINSTANCE module, LPCSTR name)) {
@@ -247,7 +260,8 @@ KOV_COUNTED(HICON, CopyIcon, 4, (HICON icon)) {
 }
 KOV_COUNTED(HICON, ExtractIconA, 12, (HINSTANCE module, LPCSTR file, UINT index)) {
     HICON h = real_ExtractIconA(module, file, index);
-    if (reinterpret_cast<UINT_PTR>(h) > 1) Add(h, Icon);  // 1: the file is no program
+    // Index -1 asks for the number of icons; 1 says the file is no program.
+    if (index != static_cast<UINT>(-1) && reinterpret_cast<UINT_PTR>(h) > 1) Add(h, Icon);
     return h;
 }
 KOV_COUNTED(BOOL, GetIconInfo, 8, (HICON icon, ICONINFO* info)) {
@@ -260,12 +274,12 @@ KOV_COUNTED(BOOL, GetIconInfo, 8, (HICON icon, ICONINFO* info)) {
 }
 KOV_COUNTED(BOOL, DestroyIcon, 4, (HICON icon)) {
     const BOOL ok = real_DestroyIcon(icon);
-    if (ok) Remove(icon);
+    if (ok) RemoveUser(icon);
     return ok;
 }
 KOV_COUNTED(BOOL, DestroyCursor, 4, (HCURSOR cursor)) {
     const BOOL ok = real_DestroyCursor(cursor);
-    if (ok) Remove(cursor);
+    if (ok) RemoveUser(cursor);
     return ok;
 }
 KOV_COUNTED(HMENU, CreateMenu, 0, ()) {
@@ -285,7 +299,7 @@ KOV_COUNTED(HMENU, LoadMenuA, 8, (HINSTANCE module, LPCSTR name)) {
 }
 KOV_COUNTED(BOOL, DestroyMenu, 4, (HMENU menu)) {
     const BOOL ok = real_DestroyMenu(menu);
-    if (ok) Remove(menu);
+    if (ok) RemoveUser(menu);
     return ok;
 }
 KOV_COUNTED(HWND, CreateWindowExA, 48,
@@ -308,7 +322,7 @@ KOV_COUNTED(HWND, CreateDialogIndirectParamA, 20,
 }
 KOV_COUNTED(BOOL, DestroyWindow, 4, (HWND hwnd)) {
     const BOOL ok = real_DestroyWindow(hwnd);
-    if (ok) Remove(hwnd);
+    if (ok) RemoveUser(hwnd);
     return ok;
 }
 KOV_COUNTED(HHOOK, SetWindowsHookExA, 16, (int id, HOOKPROC proc, HINSTANCE module, DWORD thread)) {

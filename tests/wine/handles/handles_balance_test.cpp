@@ -13,8 +13,10 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
+#include "dialogs/ItemPropertiesDialog.h"
 #include "handles/HandleCounts.h"
 #include "hotkeys/HotKeyEditor.h"
+#include "items/Bubble.h"
 #include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
@@ -122,13 +124,41 @@ struct Round {
 
 // Closes every modal dialog as soon as it is up, counting them; the first one's counts while it
 // is up show that its objects are in the counts at all.
+// With g_pickIcon the item properties dialog first goes to its icon page, picks an icon and
+// leaves the page, which hands the icon to the item.
 UINT g_dialogsSeen = 0;
 Counts g_whileUp{};
+int g_pickIcon = -1;
+
+void ClickIcon(HWND dialog, int n) {
+    HWND list = ::GetDlgItem(dialog, IDC_ICON_LIST);
+    RECT r{};
+    ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 5, r.top + 5);
+    ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageA(list, WM_LBUTTONUP, 0, at);
+}
+
 void CancelEveryDialog() {
     kit::SetModalScript([](kit::Dialog& d) {
+        if (g_pickIcon >= 0 && d.Text() == "ToolBar Item Info") {
+            auto& properties = static_cast<ItemPropertiesDialog&>(d);
+            properties.SelectTab(1);
+            EXPECT_GT(properties.IconCount(), static_cast<std::size_t>(g_pickIcon));
+            ClickIcon(d.Handle(), g_pickIcon);
+            properties.SelectTab(0);
+            EXPECT_TRUE(properties.IconChanged());
+            g_pickIcon = g_pickIcon == 1 ? 2 : 1;  // a different icon each time
+        }
         if (g_dialogsSeen++ == 0) g_whileUp = handles::Live();
         ::PostMessageA(d.Handle(), WM_COMMAND, IDCANCEL, 0);
     });
+}
+
+std::string SelfPath() {
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    return self;
 }
 
 TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
@@ -139,7 +169,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
                        // the tools with faces of their own
                        winetest::ProgramItem("KOVDRIVE", "Drive"), winetest::ProgramItem("KOVPERF", "Perf"),
                        winetest::ProgramItem("KOVRUN", "Run"), winetest::ProgramItem("KOVCONFIG", "Config"),
-                       winetest::ProgramItem("KOVNOTE", "Notes")},
+                       winetest::ProgramItem("KOVNOTE", "Notes"), winetest::ProgramItem(SelfPath(), "Self")},
                       [](Settings& s) { s.folderTabs = FolderTabs::Top; });
     winetest::MessageBoxes boxes;  // any question gets its first button
     UINT popupsSeen = 0;
@@ -150,24 +180,47 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
     CancelEveryDialog();
     std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
     const std::vector<Round> rounds = {
-        {"disk information", 200, [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
-        {"run box", 500, [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"exit box", 500, [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"system information", 200, [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
-        {"ASCII chart", 200,
+        {"disk information", 100, [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
+        {"run box", 300, [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"exit box", 300, [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"system information", 100, [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
+        {"ASCII chart", 100,
          [](BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
              ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
              for (tools::AsciiChart* chart : std::vector<tools::AsciiChart*>(tools::AsciiChart::OpenCharts()))
                  ::DestroyWindow(chart->Handle());
          }},
-        {"Go To", 1000, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
-        {"Move To", 1000,
+        {"Go To", 500, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
+        {"Move To", 500,
          [](BarApp& app) {
              app.SetCurrentItem(winetest::FindItem(app, "Pad"));
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
          }, Round::Dialog},
-        {"hot-key editor", 1000,
+        {"item properties", 300,
+         [](BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); }, Round::Dialog},
+        {"item properties with an icon picked", 200,
+         [](BarApp& app) {
+             g_pickIcon = g_pickIcon < 0 ? 1 : g_pickIcon;
+             winetest::FindItem(app, "Self")->OpenProperties();
+             g_pickIcon = -1;
+         },
+         Round::Dialog},
+        {"Add New Item", 200, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
+         Round::Dialog},
+        {"item made with its icon and deleted", 300,
+         [](BarApp& app) {
+             BarItem item = winetest::ProgramItem(SelfPath(), "Made");
+             item.iconIndex = 2;
+             ItemButton* button = app.CreateItem(item);
+             ASSERT_NE(button, nullptr);
+             app.Bar()->Relayout();
+             PaintEverything(app);
+             EXPECT_NE(button->Icon(), app.DefaultIcon());  // its own icon, from the file
+             app.DeleteItem(*button);
+             app.Bar()->Relayout();
+         }},
+        {"hot-key editor", 500,
          [](BarApp&) {
              hotkeys::HotKeySpec spec = hotkeys::DefaultHotKeySpec();
              hotkeys::HotKeyEditor::Edit(spec);
@@ -182,12 +235,14 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
          [](BarApp& app) {
              if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
          }, Round::Popup},
-        {"group switch", 1000,
+        // Each time through every page: the first pass makes the buttons of the other pages,
+        // which stay.
+        {"group switch (three pages)", 400,
          [](BarApp& app) {
-             static int next = 0;
-             app.SelectGroup(next);
-             next = (next + 1) % 3;
-             PaintEverything(app);
+             for (int group : {1, 2, 0}) {
+                 app.SelectGroup(group);
+                 PaintEverything(app);
+             }
          }},
         {"layout", 1000,
          [](BarApp& app) {
@@ -204,6 +259,28 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
+        {"bubble shown on each button and hidden", 300,
+         [](BarApp& app) {
+             for (const auto& button : app.Items()) {
+                 if (!button->Handle() || !::IsWindowVisible(button->Handle())) continue;
+                 items::ShowBubble(button->Handle());
+                 if (items::Bubble* bubble = items::Bubble::Current()) ::UpdateWindow(bubble->Handle());
+             }
+             items::HideBubble();
+         }},
+        {"fonts made again", 300,
+         [](BarApp& app) {
+             app.CreateFonts();
+             app.RecreateAsciiFont();
+             app.Bar()->CreateTabFont();
+             app.Bar()->Relayout();
+             PaintEverything(app);
+         }},
+        {"system colour change", 300,
+         [](BarApp& app) {
+             ::SendMessageA(app.BarHandle(), WM_SYSCOLORCHANGE, 0, 0);
+             PaintEverything(app);
+         }},
         {"tool tick", 1000,
          [](BarApp& app) {
              app.Tools().Tick();
@@ -215,8 +292,9 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
         ASSERT_NE(winetest::FindItem(app, "Pad"), nullptr);
         ASSERT_NE(app.Tools().Memory(), nullptr);
         for (const Round& r : rounds) {
-            // The first time may fill caches of the system (classes, the font list, the
-            // keyboard layouts); they are the system's, not leaks.
+            // The first time may make what the bar keeps for good (the buttons of a page shown for
+            // the first time, the icon an item was given) and fill the system's caches (classes,
+            // the font list, keyboard layouts): none of that is a leak, so the counts start after it.
             r.once(app);
             winetest::PumpFor(0);
             const Counts before = handles::Live();
@@ -244,3 +322,36 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
 }
 
 }  // namespace
+
+// The whole bar from start-up to its close: everything it made at start-up goes with it, the
+// keyboard hooks and the refresh timer included.
+TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
+    winetest::SeedBar({winetest::GroupItem(1, "Work"), winetest::ProgramItem("C:\\windows\\notepad.exe", "Pad"),
+                       winetest::ProgramItem("C:\\windows\\regedit.exe", "Reg", 1),
+                       winetest::ProgramItem("KOVDRIVE", "Drive"), winetest::ProgramItem("KOVPERF", "Perf"),
+                       winetest::ProgramItem(SelfPath(), "Self")},
+                      [](Settings& s) { s.folderTabs = FolderTabs::Top; });
+    winetest::MessageBoxes boxes;
+    Counts whileRunning{};
+    const auto runOnce = [&] {
+        return winetest::RunBar([&](BarApp& app) {
+            app.SelectGroup(1);
+            PaintEverything(app);
+            app.SelectGroup(0);
+            PaintEverything(app);
+            whileRunning = handles::Live();
+        });
+    };
+    ASSERT_TRUE(runOnce());  // the system's caches fill on the first run
+    const Counts before = handles::Live();
+    const DWORD start = ::GetTickCount();
+    constexpr int kRuns = 100;
+    for (int i = 0; i < kRuns; ++i) ASSERT_TRUE(runOnce()) << i;
+    const Counts after = handles::Live();
+    std::printf("bar started and closed x%d: %lu ms\n", kRuns, static_cast<unsigned long>(::GetTickCount() - start));
+    PrintCounts("  before -> while running", before, whileRunning);
+    PrintCounts("  before -> after", before, after);
+    EXPECT_GT(whileRunning[handles::Font], before[handles::Font]);  // the bar's objects were counted
+    EXPECT_GT(whileRunning[handles::Hook], before[handles::Hook]);
+    EXPECT_EQ(handles::Differences(before, after), "");
+}
