@@ -13,6 +13,7 @@
 #include "hotkeys/HotKeySpec.h"
 #include "hotkeys_input.h"
 #include "keyhook/KeyHookLibrary.h"
+#include "kit/Application.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -20,8 +21,18 @@ namespace {
 using hotkeys::HotKeySpec;
 
 std::vector<std::string>* g_reports = nullptr;
+// The keys that reached the bar stand-in itself, "D52" / "U52" as the peer reports them.
+std::vector<std::string>* g_barKeys = nullptr;
 
 LRESULT CALLBACK CollectorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (g_barKeys && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_KEYUP ||
+                      message == WM_SYSKEYUP)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%s%X", message == WM_KEYDOWN || message == WM_SYSKEYDOWN ? "D" : "U",
+                      static_cast<unsigned>(wParam));
+        g_barKeys->emplace_back(text);
+        return 0;
+    }
     if (message == WM_COPYDATA && g_reports) {
         const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         if (data->cbData > 0) g_reports->emplace_back(static_cast<const char*>(data->lpData), data->cbData - 1);
@@ -50,6 +61,7 @@ class HotKeyHookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_reports = &reports_;
+        g_barKeys = &barKeys_;
         bar_ = MakeWindow("Bar stand-in", 40, true);
         collector_ = MakeWindow("Collector", 600, false);
         ASSERT_TRUE(bar_ && collector_);
@@ -73,32 +85,48 @@ protected:
         ::DestroyWindow(collector_);
         if (::IsWindow(bar_)) ::DestroyWindow(bar_);
         g_reports = nullptr;
+        g_barKeys = nullptr;
     }
 
     // Puts the peer in front, types the chord there and waits until the system has handled it.
     // `barMayComeForward`: a hook is installed that may take the chord and bring the bar.
+    // Either the peer gets the first key's release (let go last), so every key before it was
+    // handled; or the hook took the combination in the peer and the bar came to the front, which it
+    // does only once the peer has handled every key up to the combination's own. A loaded system
+    // can still be settling the focus of the windows made for the test and put the bar in front by
+    // itself in mid-chord: the chord's last key then reaches the bar pressed, which neither a hook
+    // nor its absence ever does, and the chord is typed again.
     void TypeAtPeer(std::initializer_list<WORD> keys, bool barMayComeForward = true) {
-        ::SetForegroundWindow(peerWindow_);
-        // In front for the system and with the keyboard focus in its own thread, so no late
-        // activation sends the keys elsewhere.
-        ASSERT_TRUE(winetest::PumpUntil([&] {
-            GUITHREADINFO front{};
-            front.cbSize = sizeof front;
-            return ::GetForegroundWindow() == peerWindow_ && ::GetGUIThreadInfo(0, &front) &&
-                   front.hwndFocus == peerWindow_;
-        }));
-        reports_.clear();
-        hktest::Chord(keys);
-        // Either the peer gets the first key's release (let go last), so every key before it was
-        // handled; or the hook took the combination in the peer and the bar came to the front,
-        // which it does only once the peer has handled every key up to the combination's own.
-        char last[8];
-        std::snprintf(last, sizeof last, "U%X", static_cast<unsigned>(*keys.begin()));
-        EXPECT_TRUE(winetest::PumpUntil(
-            [&] { return PeerGot(last) || (barMayComeForward && ::GetForegroundWindow() == bar_); }))
-            << "the chord reached neither the peer nor the bar: " << Reports();
+        char first[8], lastDown[8];
+        std::snprintf(first, sizeof first, "U%X", static_cast<unsigned>(*keys.begin()));
+        std::snprintf(lastDown, sizeof lastDown, "D%X", static_cast<unsigned>(*(keys.end() - 1)));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ::SetForegroundWindow(peerWindow_);
+            // In front for the system and with the keyboard focus in its own thread, so no late
+            // activation sends the keys elsewhere.
+            ASSERT_TRUE(winetest::PumpUntil([&] {
+                GUITHREADINFO front{};
+                front.cbSize = sizeof front;
+                return ::GetForegroundWindow() == peerWindow_ && ::GetGUIThreadInfo(0, &front) &&
+                       front.hwndFocus == peerWindow_;
+            }));
+            reports_.clear();
+            barKeys_.clear();
+            hktest::Chord(keys);
+            EXPECT_TRUE(winetest::PumpUntil([&] {
+                return PeerGot(first) || BarGot(lastDown) || (barMayComeForward && ::GetForegroundWindow() == bar_);
+            })) << "the chord reached neither the peer nor the bar: " << Reports();
+            // Every key is in the system's queue by now: what is bound for the bar arrives here.
+            kit::PumpWaitingMessages();
+            if (!BarGot(lastDown)) return;
+        }
+        ADD_FAILURE() << "the bar came to the front by itself in every chord";
     }
 
+    bool BarGot(const std::string& key) const {
+        for (const auto& k : barKeys_) if (k == key) return true;
+        return false;
+    }
     bool PeerGot(const std::string& report) const {
         for (const auto& r : reports_) if (r == report) return true;
         return false;
@@ -115,6 +143,7 @@ protected:
     HWND peerWindow_ = nullptr;
     PROCESS_INFORMATION peer_{};
     std::vector<std::string> reports_;
+    std::vector<std::string> barKeys_;
 };
 
 TEST_F(HotKeyHookTest, HotKeyInAnotherProgramBringsTheBarAndIsSwallowedThere) {

@@ -41,27 +41,31 @@ sleep 1
 shot tools_drives_bar
 
 # Other builds on this disk write and remove files all the while: the figure shown must lie within
-# what the disk had free before the dialog opened and after it was read.
-df_before=$(df_free_kb)
-drive command "$bar_title" 40036
-wait_window 'Disk Information' 100 >/dev/null || fail "Disk Information did not open"
-sleep 1
-shot tools_drives_diskinfo
-[ "$(drive text 'Disk Information' 1621)" = 'Drive: C' ] || fail "the dialog opened on '$(drive text 'Disk Information' 1621)'"
-free_text=$(drive text 'Disk Information' 1623)
-total_text=$(drive text 'Disk Information' 1622)
-case "$free_text" in 'Free (KB): '[0-9]*) ;; *) fail "free space shows '$free_text'" ;; esac
-case "$total_text" in 'Total (KB): '[0-9]*) ;; *) fail "total shows '$total_text'" ;; esac
-shown_kb=${free_text#Free (KB): }
-df_after=$(df_free_kb)
-low=$(( df_before < df_after ? df_before : df_after )); high=$(( df_before > df_after ? df_before : df_after ))
+# what the disk had free before the dialog opened and after it was read. A build can make and drop a
+# large file in between, so a figure outside is read again from a new dialog, a few times at most:
+# a wrong figure (other units, a truncated count, another drive) is outside every time.
 df_size_kb=$(( $(df -B1 --output=size "$WINEPREFIX/drive_c" | tail -n 1) / 1000 ))
-echo "free: shown ${shown_kb} KB, df ${df_before}..${df_after} KB; total: shown ${total_text#Total (KB): } KB, df ${df_size_kb} KB"
-[ "$shown_kb" -ge $(( low - 262144 )) ] && [ "$shown_kb" -le $(( high + 262144 )) ] ||
-  fail "free space ${shown_kb} KB is far from df's ${df_before}..${df_after} KB"
-[ "${total_text#Total (KB): }" = "$df_size_kb" ] || fail "total ${total_text} is not df's ${df_size_kb} KB"
-answer 'Disk Information' Close
-gone 'Disk Information' || fail "Disk Information did not close"
+within=""
+for attempt in 1 2 3 4 5; do
+  df_before=$(df_free_kb)
+  drive command "$bar_title" 40036
+  wait_window 'Disk Information' >/dev/null || fail "Disk Information did not open"
+  [ "$attempt" = 1 ] && shot tools_drives_diskinfo
+  [ "$(drive text 'Disk Information' 1621)" = 'Drive: C' ] || fail "the dialog opened on '$(drive text 'Disk Information' 1621)'"
+  free_text=$(drive text 'Disk Information' 1623)
+  total_text=$(drive text 'Disk Information' 1622)
+  df_after=$(df_free_kb)
+  case "$free_text" in 'Free (KB): '[0-9]*) ;; *) fail "free space shows '$free_text'" ;; esac
+  case "$total_text" in 'Total (KB): '[0-9]*) ;; *) fail "total shows '$total_text'" ;; esac
+  [ "${total_text#Total (KB): }" = "$df_size_kb" ] || fail "total ${total_text} is not df's ${df_size_kb} KB"
+  shown_kb=${free_text#Free (KB): }
+  low=$(( df_before < df_after ? df_before : df_after )); high=$(( df_before > df_after ? df_before : df_after ))
+  echo "free: shown ${shown_kb} KB, df ${df_before}..${df_after} KB; total: shown ${total_text#Total (KB): } KB, df ${df_size_kb} KB"
+  answer 'Disk Information' Close
+  gone 'Disk Information' || fail "Disk Information did not close"
+  if [ "$shown_kb" -ge $(( low - 262144 )) ] && [ "$shown_kb" -le $(( high + 262144 )) ]; then within=yes; break; fi
+done
+[ -n "$within" ] || fail "free space ${shown_kb} KB was far from df's ${df_before}..${df_after} KB in every reading"
 close_bar
 # Written back by the close, whose icon cache gives a drive tool the index 0.
 [ "$(reg_value "APP$count")" = 'ICON=KOVDRIVE,,C:\,KOVDRIVE,0,Disk Tool,{=},#0@0| {ICF}0' ] ||

@@ -61,38 +61,45 @@ wait_for gauge_full || fail "no processor gauge in $gauge"
 shot tools_graphical
 
 # Load: every processor busy for a while, then idle again. The figure comes from the system's
-# processor times here (the performance data of Wine has no Process object).
+# processor times here (the performance data of Wine has no Process object), so it is the whole
+# machine's load: other work may keep it high after ours ends. The gauge's figure is its red part of
+# the bar; it is checked against the system's own reading taken over the tool's period (2 s) just
+# before, and it must fall unless that reading says the machine itself stayed as busy; a gauge that
+# fell but disagrees with the system is still catching up with the last period.
+system_load() { probe load 2000; }
+gauge_figure() {
+  awk -v b="$(colour_share "$gauge" '#0000FF')" -v r="$(red_share "$gauge")" 'BEGIN { print (b + r > 0) ? r / (b + r) : 0 }'
+}
+near() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; exit !(d < 0.15 && d > -0.15) }'; }
 wine "$KOV_BIN/tools_busy.exe" 25 </dev/null >/dev/null 2>&1 &
 busy=$!
-high=""
-for _ in $(seq 100); do
-  s=$(red_share "$gauge")
-  if above "$s" 0.7; then high=$s; break; fi
-  sleep 0.2
+high="" deadline=$((SECONDS + KOV_WAIT_S))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  load=$(system_load) s=$(gauge_figure)
+  if above "$s" 0.8 && near "$s" "$load"; then high=$s; break; fi
 done
-[ -n "$high" ] || fail "the processor gauge did not rise while every processor was busy (last $s)"
+[ -n "$high" ] || fail "the processor gauge did not rise while every processor was busy (last $s, system $load)"
 shot tools_busy
 wait "$busy" || true
-low=""
-for _ in $(seq 150); do
-  s=$(red_share "$gauge")
-  if above "$high" "$(awk -v s="$s" 'BEGIN { print s + 0.1 }')"; then low=$s; break; fi
-  sleep 0.2
+low="" busy_machine="" deadline=$((SECONDS + KOV_WAIT_S))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  load=$(system_load) s=$(gauge_figure)
+  near "$s" "$load" || continue
+  if above "$high" "$(awk -v s="$s" 'BEGIN { print s + 0.1 }')"; then
+    low=$s
+    break
+  fi
+  if above "$load" "$(awk -v h="$high" 'BEGIN { print h - 0.1 }')"; then
+    low=$s busy_machine=yes
+    break
+  fi
 done
-# The gauge shows the whole machine, which other work may keep busy after our load has ended: the
-# fall is required only when the machine itself (its /proc/stat, the source Wine reads) is idle.
-machine_busy() {
-  local a b
-  a=($(head -n 1 /proc/stat)); sleep 1; b=($(head -n 1 /proc/stat))
-  awk -v u=$(( b[1] + b[2] + b[3] - a[1] - a[2] - a[3] )) -v i=$(( b[4] + b[5] - a[4] - a[5] )) \
-    'BEGIN { t = u + i; print (t > 0 ? u / t : 0) }'
-}
-if [ -z "$low" ]; then
-  machine=$(machine_busy)
-  above "$machine" 0.6 || fail "the processor gauge stayed at $s after the load ended (busy: $high, machine: $machine)"
-  low="$s (the machine itself is busy: $machine)"
+[ -n "$low" ] || fail "the processor gauge stayed at $s after the load ended (busy: $high, system now $load)"
+if [ -n "$busy_machine" ]; then
+  echo "processor gauge: $high busy, $low after, as the system's $load (other work keeps the machine busy)"
+else
+  echo "processor gauge: $high busy, $low after (system $load)"
 fi
-echo "processor gauge: $high busy, $low after"
 
 # The configuration: 100 is refused with the range message, 1000 is taken and saved.
 read -r px py <<<"$(centre "$perf")"

@@ -6,10 +6,13 @@
 //                                (the menu's own texts cannot be read from another process)
 //   tools_probe.exe foreground   the title of the foreground window
 //   tools_probe.exe text TITLE   the texts of the static fields of the visible window TITLE (a box)
+//   tools_probe.exe load MS      the share of processor time the whole machine spent busy over the
+//                                next MS milliseconds, 0 to 1, by the system's own processor times
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,23 @@ int Foreground() {
     return 0;
 }
 
+unsigned long long Ticks(const FILETIME& t) {
+    return static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime;
+}
+
+int Load(DWORD ms) {
+    FILETIME idle0{}, kernel0{}, user0{}, idle1{}, kernel1{}, user1{};
+    if (!::GetSystemTimes(&idle0, &kernel0, &user0)) return 1;
+    ::Sleep(ms);
+    if (!::GetSystemTimes(&idle1, &kernel1, &user1)) return 1;
+    // Kernel time includes idle time.
+    const unsigned long long all = Ticks(kernel1) - Ticks(kernel0) + Ticks(user1) - Ticks(user0);
+    const unsigned long long idle = Ticks(idle1) - Ticks(idle0);
+    if (all == 0 || idle > all) return 1;
+    std::printf("%.3f\n", static_cast<double>(all - idle) / static_cast<double>(all));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +132,7 @@ int main(int argc, char** argv) {
     if (what == "tasks") code = Tasks();
     if (what == "foreground") code = Foreground();
     if (what == "text" && argc > 2) code = Text(argv[2]);
+    if (what == "load" && argc > 2) code = Load(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
     std::fflush(stdout);
     return code;
 }
