@@ -21,6 +21,26 @@ SIZE TextSize(HDC dc, const std::string& text) {
     ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
 }
+
+// In the face the large font names, a time fits its cell; a system without that face stands in a
+// wider one, whose time is narrowed to the cell instead of being cut off. Null when it fits.
+kit::Font NarrowedToFit(HDC dc, HFONT font, const std::string& text, int room) {
+    const SIZE size = TextSize(dc, text);
+    if (size.cx <= room || size.cx <= 0 || room <= 0) return kit::Font();
+    LOGFONTA lf{};
+    TEXTMETRICA tm{};
+    if (!::GetObjectA(font, sizeof lf, &lf) || !::GetTextMetricsA(dc, &tm)) return kit::Font();
+    for (int width = tm.tmAveCharWidth * room / size.cx; width >= 1; --width) {
+        lf.lfWidth = width;
+        kit::Font narrow(::CreateFontIndirectA(&lf));
+        if (!narrow) return kit::Font();
+        const HGDIOBJ previous = ::SelectObject(dc, narrow.get());
+        const bool fits = TextSize(dc, text).cx <= room;
+        ::SelectObject(dc, previous);
+        if (fits || width == 1) return narrow;
+    }
+    return kit::Font();
+}
 }  // namespace
 
 const kit::MessageTable<ClockTool> ClockTool::messages_ = {
@@ -67,6 +87,10 @@ void ClockTool::OnPaint(kit::PaintDC& dc) {
 
     const std::string time = TimeText(now.wHour, now.wMinute, settings.twelveHour);
     const HGDIOBJ before = ::SelectObject(dc, app.LargeFont());
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    const kit::Font narrow = NarrowedToFit(dc, app.LargeFont(), time, client.right - 1);
+    if (narrow) ::SelectObject(dc, narrow.get());
     ::TextOutA(dc, 1, 1, time.c_str(), static_cast<int>(time.size()));
     const SIZE t = TextSize(dc, time);
     timeArea_ = RECT{1, 1, 1 + t.cx, 1 + t.cy};

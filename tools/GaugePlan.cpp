@@ -68,8 +68,22 @@ std::string KiloText(std::uint64_t bytes) {
     return text;
 }
 
-MemoryLines NumericLines(const MemoryFigures& m) {
-    return {KiloText(m.availPhys), KiloText(m.availPageFile), KiloText(m.availPhys + m.availPageFile)};
+std::string FittingMemoryText(std::uint64_t bytes, const TextFits& fits) {
+    std::uint64_t count = bytes >> 10;
+    std::string text;
+    for (const char unit : {'K', 'M', 'G'}) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%llu%c", static_cast<unsigned long long>(count), unit);
+        text = buffer;
+        if (!fits || fits(text)) break;
+        count >>= 10;
+    }
+    return text;
+}
+
+MemoryLines NumericLines(const MemoryFigures& m, const TextFits& fits) {
+    return {FittingMemoryText(m.availPhys, fits), FittingMemoryText(m.availPageFile, fits),
+            FittingMemoryText(m.availPhys + m.availPageFile, fits)};
 }
 
 std::string MemoryBubbleLine(const MemoryFigures& m) {

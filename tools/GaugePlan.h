@@ -3,6 +3,7 @@
 // the shell draws it with FillRect and MoveToEx/LineTo (a line excludes its end point).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,18 @@ GaugePlan MemoryGaugePlan(int width, int height, int iconSize, const MemoryFigur
 
 // The kilobyte text of a byte count: "%luK" of bytes / 1024, in 64 bits.
 std::string KiloText(std::uint64_t bytes);
-// The numeric display's three lines: free physical memory, free paging file, both.
+// Whether a text fits where it is to be drawn.
+using TextFits = std::function<bool(const std::string&)>;
+// A byte count in the finest unit whose text fits: kilobytes ("%luK"), else megabytes ("%luM"),
+// else gigabytes ("%luG", also when nothing fits); each unit drops the remainder of the one before.
+// Free memory of today's machines runs to eight digits of kilobytes, more than a cell holds.
+std::string FittingMemoryText(std::uint64_t bytes, const TextFits& fits);
+// The numeric display's three lines: free physical memory, free paging file, both. Without a
+// `fits` every line is in kilobytes.
 struct MemoryLines {
     std::string phys, pageFile, both;
 };
-MemoryLines NumericLines(const MemoryFigures& m);
+MemoryLines NumericLines(const MemoryFigures& m, const TextFits& fits = nullptr);
 // The bubble's second line: "RAM Total: ...K  Free: ...K".
 std::string MemoryBubbleLine(const MemoryFigures& m);
 

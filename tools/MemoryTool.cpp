@@ -123,8 +123,14 @@ void MemoryTool::Tick() {
 }
 
 void MemoryTool::PaintNumbers(HDC dc, const MemoryFigures& m) {
-    const MemoryLines lines = NumericLines(m);
     const HGDIOBJ before = ::SelectObject(dc, BarApp::Get().SmallFont());
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    const MemoryLines lines = NumericLines(m, [&](const std::string& text) {
+        SIZE size{};
+        ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return 1 + size.cx <= client.right;  // drawn from x = 1
+    });
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(0, 0, 0));
     ::TextOutA(dc, 1, 0, lines.phys.c_str(), static_cast<int>(lines.phys.size()));

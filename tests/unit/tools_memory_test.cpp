@@ -36,6 +36,32 @@ TEST(MemoryTextTest, SixtyFourGigabyteMachineIsShownWithoutWrapping) {
     EXPECT_EQ(KiloText(1023), "0K");
 }
 
+// Where the kilobytes do not fit, the figure moves to megabytes, then gigabytes, dropping remainders.
+TEST(MemoryTextTest, FigureTakesTheFinestUnitThatFits) {
+    const auto atMost = [](std::size_t n) { return [n](const std::string& t) { return t.size() <= n; }; };
+    const struct {
+        std::uint64_t bytes;
+        std::size_t room;
+        const char* shown;
+    } cases[] = {
+        {9999 * 1024 + 1023, 5, "9999K"},           // fits as it is
+        {40 * kGB, 6, "40960M"},                   // 41943040K does not
+        {kGB + 1023 * 1024 * 1024ull + 5, 5, "2047M"},  // megabytes drop the kilobytes' remainder
+        {96 * kGB, 4, "96G"},
+        {96 * kGB, 1, "96G"},                      // nothing fits: the coarsest is drawn, clipped
+        {1023, 5, "0K"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FittingMemoryText(c.bytes, atMost(c.room)), c.shown) << c.bytes;
+
+    MemoryFigures m;
+    m.availPhys = 3 * kGB;
+    m.availPageFile = 512 * 1024;
+    const MemoryLines lines = NumericLines(m, atMost(6));
+    EXPECT_EQ(lines.phys, "3072M");
+    EXPECT_EQ(lines.pageFile, "512K");
+    EXPECT_EQ(lines.both, "3072M");
+}
+
 TEST(MemoryWarningTest, WarnsOncePerDipAndRearmsOnlyStrictlyAbove) {
     MemoryWarning w;
     const struct {

@@ -116,6 +116,39 @@ TEST_F(Monitors, ClockTurnsRedWhileALaunchIsUnderWayAndBlackAfterwards) {
     });
 }
 
+// A time wider than its cell in the chosen font is narrowed to the cell, at the font's height; one
+// that fits is drawn in the font as it is.
+TEST_F(Monitors, TimeWiderThanItsCellIsNarrowedToItAtTheSameHeight) {
+    for (const int height : {10, 30}) {
+        Seed([&](Settings& s) { s.largeFont.height = height; });
+        RunBar([&](BarApp& app) {
+            tools::ClockTool* clock = app.Tools().Clock();
+            ASSERT_NE(clock, nullptr);
+            const HWND hwnd = clock->Handle();
+            ASSERT_TRUE(winetest::PumpUntil([&] { return clock->TimeArea().right > 0; }, 20000));
+            RECT client{};
+            ::GetClientRect(hwnd, &client);
+            HDC dc = ::GetDC(hwnd);
+            const HGDIOBJ before = ::SelectObject(dc, app.LargeFont());
+            SIZE plain{};
+            ::GetTextExtentPoint32A(dc, "00:00", 5, &plain);
+            TEXTMETRICA tm{};
+            ::GetTextMetricsA(dc, &tm);
+            ::SelectObject(dc, before);
+            ::ReleaseDC(hwnd, dc);
+            const RECT time = clock->TimeArea();
+            EXPECT_EQ(time.bottom - time.top, tm.tmHeight) << height;
+            if (1 + plain.cx <= client.right) {
+                // Digits are equally wide in these faces: any time measures as 00:00.
+                EXPECT_EQ(time.right - time.left, plain.cx) << height;
+            } else {
+                EXPECT_LE(time.right, client.right) << height;
+                EXPECT_GT(time.right - time.left, client.right / 2) << height;
+            }
+        });
+    }
+}
+
 TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
     const struct {
         std::uint32_t stored;
