@@ -51,7 +51,7 @@ kit::Icon LoadOwnedIcon(int id) {
                                                      LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
 }
 
-kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
+LOGFONTA MakeLogFont(const FontSetting& f, int escapement = 0) {
     LOGFONTA lf{};
     lf.lfHeight = f.height;
     lf.lfWeight = f.weight;
@@ -63,6 +63,11 @@ kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
     lf.lfOrientation = escapement;
     const std::string face = f.face.substr(0, LF_FACESIZE - 1);
     face.copy(lf.lfFaceName, face.size());
+    return lf;
+}
+
+kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
+    const LOGFONTA lf = MakeLogFont(f, escapement);
     return kit::Font(::CreateFontIndirectA(&lf));
 }
 
@@ -71,7 +76,9 @@ kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
 const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-BarApp::BarApp() : settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)) {}
+BarApp::BarApp()
+    : settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
+      notes_(settings_, [this](int context) { helpContext_ = context; }) {}
 
 BarApp::~BarApp() = default;
 
@@ -194,6 +201,7 @@ int BarApp::ExitInstance() {
     splash_.reset();
     toolWindows_.Release();
     bar_.reset();
+    notes_.CloseWindows();  // a start-up that never reached the loop may have opened some
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
     items_.clear();
@@ -226,6 +234,7 @@ void BarApp::RegisterWindowClasses() {
     noteWindowIcon_ = LoadOwnedIcon(IDI_NOTEWINDOW);
     noteClass_ =
         kit::RegisterWindowClass({"KovNote", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr, noteWindowIcon_.get(), nullptr});
+    notes_.SetWindowClass(noteClass_);
 }
 
 void BarApp::LoadToolIcons() {
@@ -267,7 +276,7 @@ void BarApp::CreateFonts() {
     largeFont_ = MakeFont(settings_.largeFont);
     smallFont_ = MakeFont(settings_.smallFont);
     titleFont_ = MakeFont(settings_.titleFont);
-    notesFont_ = MakeFont(settings_.notesFont);
+    notes_.SetDefaultFont(MakeLogFont(settings_.notesFont));
     // Last, because the tab font sets the strips' size and may resize the bar.
     if (bar_ && bar_->IsAlive())
         bar_->CreateTabFont();
@@ -522,7 +531,7 @@ void BarApp::CloseBar() {
     items_.clear();
     configItem_.reset();
     runHistory_.clear();
-    for (kit::Font* font : {&largeFont_, &smallFont_, &titleFont_, &notesFont_, &tabFont_, &asciiFont_, &captionFont_})
+    for (kit::Font* font : {&largeFont_, &smallFont_, &titleFont_, &tabFont_, &asciiFont_, &captionFont_})
         font->reset();
 
     ::PostQuitMessage(0);

@@ -17,6 +17,7 @@
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
 #include "tools/ToolWindows.h"
+#include "notes/NoteBook.h"
 
 class BarWindow;
 class ItemButton;
@@ -72,6 +73,8 @@ public:
     Settings& GetSettings() { return settings_; }
     const Settings& GetSettings() const { return settings_; }
     std::vector<std::string>& RunHistory() { return runHistory_; }
+    // The open notes, the default note font and the notes file.
+    notes::NoteBook& Notes() { return notes_; }
     BarWindow* Bar() const { return bar_.get(); }
     HWND BarHandle() const;
     const std::string& ProgramDir() const { return programDir_; }
@@ -109,7 +112,7 @@ public:
     HFONT LargeFont() const { return largeFont_.get(); }
     HFONT SmallFont() const { return smallFont_.get(); }
     HFONT TitleFont() const { return titleFont_.get(); }
-    HFONT NotesFont() const { return notesFont_.get(); }
+    HFONT NotesFont() const { return notes_.DefaultFontObject(); }
     HFONT TabFont() const { return tabFont_.get(); }
     HFONT AsciiFont() const { return asciiFont_.get(); }
     void CreateFonts();
@@ -156,13 +159,13 @@ private:
     void CreateToolWindows() { toolWindows_.Create(*bar_); }
     void CloseToolWindows() { toolWindows_.Close(); }
     void CloseIconCacheFile();
-    void SaveNotes() {}
-    void LoadNotes() {}
+    void SaveNotes() { notes_.Save(); }
+    void LoadNotes() { notes_.Load(BarHandle()); }
     void WriteIconCache();
     void RefreshDriveTools();
     void RestoreFromIconizedRect();
     void BringBackIfTuckedAway();
-    void CloseNoteWindows() {}
+    void CloseNoteWindows() { notes_.CloseWindows(); }
 
     kit::Ctl3d ctl3d_;
     bool ctl3dRegistered_ = false;
@@ -170,6 +173,7 @@ private:
 
     Settings settings_;
     std::vector<std::string> runHistory_;
+    notes::NoteBook notes_;
     std::vector<std::unique_ptr<ItemButton>> items_;
     std::unique_ptr<ItemButton> configItem_;  // never part of the item list
     ItemButton* tools_[8] = {};
@@ -194,7 +198,7 @@ private:
         printIcon_, configIcon_;
     kit::Brush blackBrush_, darkGreyBrush_, highBrush_, lowBrush_;
     kit::Pen shadowPen_;
-    kit::Font captionFont_, largeFont_, smallFont_, titleFont_, notesFont_, tabFont_, asciiFont_;
+    kit::Font captionFont_, largeFont_, smallFont_, titleFont_, tabFont_, asciiFont_;
 
     UINT_PTR refreshTimer_ = 0;
     bool deferWindows_ = false;   // while the stored items are read

@@ -448,7 +448,7 @@ void BarWindow::SetTopMost(bool on) {
         return;
     }
     ::SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // The note windows are put back below the bar here (HWND_NOTOPMOST each) once they exist.
+    BarApp::Get().Notes().KeepBelowTopMost();
 }
 
 void BarWindow::TuckAway() {

@@ -87,8 +87,10 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
         case LaunchRoute::Exit:
             tools::ShowExitDialog(button.Handle());
             return true;
+        case LaunchRoute::Note:
+            BarApp::Get().Notes().NewNote(button.Handle());
+            return true;
         case LaunchRoute::Run:    // started by LaunchItem with the command of the run box
-        case LaunchRoute::Note:   // a new note window
         case LaunchRoute::Perf:   // starting the performance tool does nothing
         case LaunchRoute::None:
             return true;

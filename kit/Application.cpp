@@ -14,11 +14,33 @@ std::vector<HWND>& ModelessDialogs() {
     return dialogs;
 }
 
+struct WindowKeys {
+    HWND window;
+    HACCEL table;
+};
+
+std::vector<WindowKeys>& KeyWindows() {
+    static std::vector<WindowKeys> windows;
+    return windows;
+}
+
+bool TranslateForOwnWindows(MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    // A copy: a command may close a window (and take it off the list) while it runs.
+    const std::vector<WindowKeys> windows = KeyWindows();
+    for (const WindowKeys& w : windows) {
+        if (::IsWindow(w.window) && (msg.hwnd == w.window || ::IsChild(w.window, msg.hwnd)))
+            return ::TranslateAcceleratorA(w.window, w.table, &msg) != 0;
+    }
+    return false;
+}
+
 bool Translate(MSG& msg, HWND accelTarget, HACCEL accelerators) {
     if (accelerators && accelTarget &&
         (msg.hwnd == accelTarget || ::IsChild(accelTarget, msg.hwnd)) &&
         ::TranslateAcceleratorA(accelTarget, accelerators, &msg))
         return true;
+    if (TranslateForOwnWindows(msg)) return true;
     return PreTranslateDialogMessage(msg);
 }
 }  // namespace
@@ -53,6 +75,18 @@ int Application::MessageLoop() {
 HINSTANCE Instance() { return g_instance ? g_instance : ::GetModuleHandleA(nullptr); }
 void SetInstance(HINSTANCE instance) { g_instance = instance; }
 
+void AddWindowAccelerators(HWND window, HACCEL table) {
+    if (!window || !table) return;
+    RemoveWindowAccelerators(window);
+    KeyWindows().push_back({window, table});
+}
+
+void RemoveWindowAccelerators(HWND window) {
+    auto& windows = KeyWindows();
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [&](const WindowKeys& w) { return w.window == window; }),
+                  windows.end());
+}
+
 void AddModelessDialog(HWND hwnd) {
     auto& dialogs = ModelessDialogs();
     if (std::find(dialogs.begin(), dialogs.end(), hwnd) == dialogs.end()) dialogs.push_back(hwnd);
@@ -83,7 +117,9 @@ bool PumpWaitingMessages() {
         }
         // The same keys as the loop's: the main window's accelerators, then the dialogs'.
         const Application* app = Application::Current();
-        if (app ? Translate(msg, app->MainWindow(), app->Accelerators()) : PreTranslateDialogMessage(msg)) continue;
+        const bool taken = app ? Translate(msg, app->MainWindow(), app->Accelerators())
+                               : TranslateForOwnWindows(msg) || PreTranslateDialogMessage(msg);
+        if (taken) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
     }

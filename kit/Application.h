@@ -41,6 +41,11 @@ private:
 HINSTANCE Instance();
 void SetInstance(HINSTANCE instance);
 
+// Top-level windows with key tables of their own (note windows, say): the loop translates the
+// keys of `window` and its children with `table` until the window is removed or gone.
+void AddWindowAccelerators(HWND window, HACCEL table);
+void RemoveWindowAccelerators(HWND window);
+
 // Modeless dialogs get their keyboard navigation from the loop.
 void AddModelessDialog(HWND hwnd);
 void RemoveModelessDialog(HWND hwnd);

@@ -1,0 +1,105 @@
+#include "notes/DiskFiles.h"
+
+#include <algorithm>
+
+namespace notes {
+
+namespace {
+
+using ReplaceFileFn = BOOL(WINAPI*)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID);
+
+// Not on every system the program runs on: looked up once.
+ReplaceFileFn ReplaceFileCall() {
+    static const ReplaceFileFn call = [] {
+        HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+        return kernel ? reinterpret_cast<ReplaceFileFn>(reinterpret_cast<void*>(::GetProcAddress(kernel, "ReplaceFileA")))
+                      : nullptr;
+    }();
+    return call;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/:");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+DiskFiles::~DiskFiles() { Abandon(); }
+
+std::string DiskFiles::CreateBeside(const std::string& target) {
+    Abandon();
+    std::string folder = FolderOf(target);
+    if (folder.empty()) folder = ".";
+    // GetTempFileNameA writes a path of up to MAX_PATH characters and fails for a longer folder.
+    char name[MAX_PATH + 1] = {};
+    if (folder.size() >= MAX_PATH - 14 || !::GetTempFileNameA(folder.c_str(), "kov", 0, name)) return {};
+    file_ = ::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file_ == INVALID_HANDLE_VALUE) {
+        ::DeleteFileA(name);
+        return {};
+    }
+    return name;
+}
+
+std::size_t DiskFiles::Write(const std::uint8_t* data, std::size_t size) {
+    if (file_ == INVALID_HANDLE_VALUE) return 0;
+    DWORD wrote = 0;
+    if (!::WriteFile(file_, data, static_cast<DWORD>(size), &wrote, nullptr)) return 0;
+    return wrote;
+}
+
+bool DiskFiles::FlushAndClose() {
+    if (file_ == INVALID_HANDLE_VALUE) return false;
+    const bool flushed = ::FlushFileBuffers(file_) != 0;
+    const bool closed = ::CloseHandle(file_) != 0;
+    file_ = INVALID_HANDLE_VALUE;
+    return flushed && closed;
+}
+
+void DiskFiles::Abandon() {
+    if (file_ != INVALID_HANDLE_VALUE) ::CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+}
+
+bool DiskFiles::Replace(const std::string& from, const std::string& to) {
+    // A read-only file is not replaced, whatever the file system would allow.
+    const DWORD attributes = ::GetFileAttributesA(to.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
+    // ReplaceFileA keeps the old file's attributes and needs it to exist; the move covers the rest.
+    if (ReplaceFileFn replace = ReplaceFileCall();
+        replace && attributes != INVALID_FILE_ATTRIBUTES &&
+        replace(to.c_str(), from.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr, nullptr))
+        return true;
+    return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void DiskFiles::Remove(const std::string& path) { ::DeleteFileA(path.c_str()); }
+
+SaveResult SaveFileReplacing(const std::string& target, const std::vector<std::uint8_t>& bytes) {
+    DiskFiles files;
+    return SaveReplacing(files, target, bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, DWORD access, std::size_t limit) {
+    HANDLE file = ::CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    DWORD sizeHigh = 0;
+    const DWORD size = ::GetFileSize(file, &sizeHigh);
+    const std::size_t wanted = (size == INVALID_FILE_SIZE || sizeHigh != 0) ? limit : std::min<std::size_t>(size, limit);
+    bytes.resize(wanted);
+    std::size_t got = 0;
+    while (got < wanted) {
+        DWORD n = 0;
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(wanted - got, 1 << 20));
+        if (!::ReadFile(file, bytes.data() + got, piece, &n, nullptr) || n == 0) break;
+        got += n;
+    }
+    ::CloseHandle(file);
+    bytes.resize(got);
+    return bytes;
+}
+
+}  // namespace notes

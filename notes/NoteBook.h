@@ -1,0 +1,88 @@
+// The notes subsystem's state: the open notes in the order they were made, the default note font,
+// and the notes file in the data folder.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/Handles.h"
+
+struct Settings;
+
+namespace notes {
+
+class NoteWindow;
+
+// The platform's font dialog for `font`, owned by `owner`; the description changes only on OK.
+bool ChooseFontFor(HWND owner, LOGFONTA& font);
+
+class NoteBook {
+public:
+    // `settings` gives the data folder, "NoteFirstLine" and the stored default note font;
+    // `setHelpContext` is told the help context the note dialogs set.
+    NoteBook(Settings& settings, std::function<void(int)> setHelpContext);
+    ~NoteBook();
+    NoteBook(const NoteBook&) = delete;
+    NoteBook& operator=(const NoteBook&) = delete;
+
+    // The registered window class of every note.
+    void SetWindowClass(std::string name) { windowClass_ = std::move(name); }
+    const std::string& WindowClass() const { return windowClass_; }
+
+    // ---- for the notes tool, the NOTE launch and the preferences ----
+    // A new empty note with the default font and today's title, shown; `owner` is repainted when
+    // it comes and goes (the notes tool draws the count). Null when it could not be made (said).
+    NoteWindow* NewNote(HWND owner);
+    int Count() const { return static_cast<int>(notes_.size()); }
+    // The Note Information dialog, modal.
+    void ShowInformation(HWND parent);
+    // The default note font: new notes take it; open notes keep their own.
+    const LOGFONTA& DefaultFont() const { return defaultFont_; }
+    HFONT DefaultFontObject() const { return defaultFontObject_.get(); }
+    // Sets it from the stored setting (start-up reads it).
+    void SetDefaultFont(const LOGFONTA& font);
+    // The font dialog for the default note font, owned by `owner`; the setting follows the choice.
+    void ChooseDefaultFont(HWND owner);
+
+    // ---- making notes, the commands on every note ----
+    NoteWindow* OpenNote(HWND owner, const LOGFONTA& font, const std::optional<std::string>& title, bool show);
+    const std::vector<std::unique_ptr<NoteWindow>>& Notes() const { return notes_; }
+    void ArrangeAll();
+    void MinimizeAll();
+    void RestoreAll();
+    void CloseAll();  // asks each note to close
+    bool FirstLineIsTitle() const;
+    void SetHelpContext(int context) const;
+    // The bar has become top-most: no note may cover it.
+    void KeepBelowTopMost();
+
+    // ---- start-up, saving, the close ----
+    // Reopens the notes of the notes file, `bar` as their owner; -1 when there is no file to read.
+    int Load(HWND bar);
+    // Writes every open note to the notes file; false (and said once) when it could not be written,
+    // in which case the previous file stays as it was.
+    bool Save();
+    std::string NotesFilePath() const;
+    // Destroys every note window now (the end of the program).
+    void CloseWindows();
+
+    // Called by a note whose window is gone: it leaves the list and is deleted.
+    void NoteGone(NoteWindow* note);
+
+private:
+    std::vector<HWND> Handles() const;
+    std::string FolderName() const;
+
+    Settings& settings_;
+    std::function<void(int)> setHelpContext_;
+    std::string windowClass_;
+    std::vector<std::unique_ptr<NoteWindow>> notes_;
+    LOGFONTA defaultFont_{};
+    kit::Font defaultFontObject_;
+};
+
+}  // namespace notes

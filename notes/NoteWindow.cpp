@@ -1,0 +1,233 @@
+#include "notes/NoteWindow.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "items/TextPromptDialog.h"
+#include "kit/Application.h"
+#include "kit/MessageBox.h"
+#include "notes/DiskFiles.h"
+#include "notes/NoteBook.h"
+#include "notes/NoteText.h"
+#include "notes/NotesFile.h"
+#include "resource.h"
+
+namespace notes {
+
+namespace {
+
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+// No border and no horizontal scrolling, so the lines wrap.
+constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+constexpr std::size_t kFileNameCapacity = 250;
+constexpr std::size_t kTextFileLimit = 65000;
+constexpr const char* kSaveFailedText = "Error saving the note.  Bad file name or disk error.";
+// The descriptions and patterns of both file dialogs; the last description ends with two spaces.
+constexpr char kFileTypes[] =
+    "Text Files (*.TXT)\0*.TXT\0ReadMe Files (*.ME)\0*.ME\0Document Files (*.DOC)\0*.DOC\0"
+    "INI Files (*.INI)\0*.INI\0All Files (*.*)  \0*.*\0";
+
+std::string TodaysTitle() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    return DefaultNoteTitle(now.wYear, now.wMonth, now.wDay);
+}
+
+// Asks for a file with the platform's dialog; the chosen path, or nothing on Cancel.
+std::optional<std::string> AskForFile(HWND owner, bool save, const std::string& initial) {
+    std::vector<char> name(kFileNameCapacity, '\0');
+    initial.copy(name.data(), std::min(initial.size(), kFileNameCapacity - 1));
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the size every system takes
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = kFileTypes;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = name.data();
+    ofn.nMaxFile = static_cast<DWORD>(name.size());
+    ofn.lpstrDefExt = "TXT";
+    ofn.lpstrTitle = save ? "Save Note" : "Select A File To Open";
+    ofn.Flags = save ? OFN_PATHMUSTEXIST : OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    const BOOL chosen = save ? ::GetSaveFileNameA(&ofn) : ::GetOpenFileNameA(&ofn);
+    if (!chosen) return std::nullopt;
+    name.back() = '\0';
+    return std::string(name.data());
+}
+
+}  // namespace
+
+const kit::MessageTable<NoteWindow> NoteWindow::messages_ = {
+    kit::OnSize<&NoteWindow::OnSize>(),
+    kit::OnSignal<&NoteWindow::OnSetFocus>(WM_SETFOCUS),
+    kit::OnCommand<&NoteWindow::Open>(IDM_NOTE_OPEN),
+    kit::OnCommand<&NoteWindow::Save>(IDM_NOTE_SAVE),
+    kit::OnCommand<&NoteWindow::SaveAs>(IDM_NOTE_SAVE_AS),
+    kit::OnCommand<&NoteWindow::OnExit>(IDM_NOTE_EXIT),
+    kit::OnCommand<&NoteWindow::OnUndo>(IDM_NOTE_UNDO),
+    kit::OnCommand<&NoteWindow::OnCopy>(IDM_NOTE_COPY),
+    kit::OnCommand<&NoteWindow::OnCut>(IDM_NOTE_CUT),
+    kit::OnCommand<&NoteWindow::OnPaste>(IDM_NOTE_PASTE),
+    kit::OnCommand<&NoteWindow::SetNoteTitle>(IDM_NOTE_SET_TITLE),
+    kit::OnCommand<&NoteWindow::ChooseNoteFont>(IDM_NOTE_FONTS),
+    kit::OnCommand<&NoteWindow::OnInfo>(IDM_NOTE_INFO),
+    kit::OnCommand<&NoteWindow::OnArrangeAll>(IDM_NOTE_ARRANGE_ALL),
+    kit::OnCommand<&NoteWindow::OnMinimizeAll>(IDM_NOTE_MINIMIZE_ALL),
+    kit::OnCommand<&NoteWindow::OnRestoreAll>(IDM_NOTE_RESTORE_ALL),
+    kit::OnCommand<&NoteWindow::OnCloseAll>(IDM_NOTE_CLOSE_ALL),
+};
+
+NoteWindow::NoteWindow(NoteBook& book, HWND owner) : book_(book), owner_(owner) {}
+
+bool NoteWindow::Route(const kit::Msg& m, LRESULT& result) {
+    if (m.message == WM_DESTROY) {
+        // The default handling of WM_DESTROY must run as well.
+        OnDestroy();
+        return false;
+    }
+    return messages_.Dispatch(*this, m, result) || kit::FrameWindow::Route(m, result);
+}
+
+bool NoteWindow::CreateFrame(const std::optional<std::string>& title) {
+    title_ = title ? *title : TodaysTitle();
+    HMENU menu = ::LoadMenuA(kit::Instance(), "NOTESFRAMEMENU");
+    // The window owns its menu from here and destroys it with itself.
+    if (!CreateEx(0, book_.WindowClass().c_str(), title_, kFrameStyle, 100, 100, 200, 300, nullptr, menu)) {
+        if (menu && !(hwnd_ && ::GetMenu(hwnd_) == menu)) ::DestroyMenu(menu);
+        return false;
+    }
+    return true;
+}
+
+bool NoteWindow::CreateEditField(const LOGFONTA& font) {
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    edit_ = ::CreateWindowExA(0, "EDIT", "", kEditStyle, 0, 0, client.right, client.bottom, hwnd_,
+                              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_NOTE_EDIT)), kit::Instance(), nullptr);
+    if (!edit_) return false;
+    // Typing stops where Save and the notes file stop taking the text.
+    ::SendMessageA(edit_, EM_LIMITTEXT, kMaxNoteText, 0);
+    ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    font_ = font;
+    RecreateFont();
+    return true;
+}
+
+void NoteWindow::Present(bool show) {
+    ::BringWindowToTop(hwnd_);
+    if (owner_ && ::IsWindow(owner_)) ::InvalidateRect(owner_, nullptr, TRUE);
+    kit::AddWindowAccelerators(hwnd_, ::LoadAcceleratorsA(kit::Instance(), "NOTESACCELERATE"));
+    if (show) ::ShowWindow(hwnd_, SW_SHOWNORMAL);
+    ::SetFocus(edit_);
+}
+
+std::string NoteWindow::NoteText() const {
+    std::vector<char> buffer(kMaxNoteText + 1, '\0');
+    const int got = edit_ ? ::GetWindowTextA(edit_, buffer.data(), static_cast<int>(buffer.size())) : 0;
+    return std::string(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0u);
+}
+
+void NoteWindow::SetNoteText(const std::string& text) {
+    if (edit_) ::SetWindowTextA(edit_, text.c_str());
+}
+
+void NoteWindow::RecreateFont() {
+    // The edit field lets go of the old font before it is deleted.
+    kit::Font fresh(::CreateFontIndirectA(&font_));
+    ::SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(fresh.get()), TRUE);
+    fontObject_ = std::move(fresh);
+}
+
+// ---- messages ----
+
+void NoteWindow::OnSize(UINT, int width, int height) {
+    if (edit_) ::MoveWindow(edit_, 0, 0, width, height, TRUE);
+}
+
+void NoteWindow::OnSetFocus() {
+    if (edit_) ::SetFocus(edit_);
+}
+
+void NoteWindow::OnDestroy() { kit::RemoveWindowAccelerators(hwnd_); }
+
+void NoteWindow::OnWindowGone() {
+    edit_ = nullptr;
+    book_.NoteGone(this);  // deletes this object: nothing may follow
+}
+
+// ---- commands ----
+
+void NoteWindow::OnExit() { ::SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
+void NoteWindow::OnUndo() { ::SendMessageA(edit_, EM_UNDO, 0, 0); }
+void NoteWindow::OnCopy() { ::SendMessageA(edit_, WM_COPY, 0, 0); }
+void NoteWindow::OnCut() { ::SendMessageA(edit_, WM_CUT, 0, 0); }
+void NoteWindow::OnPaste() { ::SendMessageA(edit_, WM_PASTE, 0, 0); }
+void NoteWindow::OnInfo() { book_.ShowInformation(hwnd_); }
+void NoteWindow::OnArrangeAll() { book_.ArrangeAll(); }
+void NoteWindow::OnMinimizeAll() { book_.MinimizeAll(); }
+void NoteWindow::OnRestoreAll() { book_.RestoreAll(); }
+void NoteWindow::OnCloseAll() { book_.CloseAll(); }
+
+void NoteWindow::SetNoteTitle() {
+    if (book_.FirstLineIsTitle()) {
+        char line[kTitleField] = {};
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kMaxTitle);
+        const LRESULT got = ::SendMessageA(edit_, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
+        title_.assign(line, got > 0 ? std::min(static_cast<std::size_t>(got), kMaxTitle) : 0u);
+    } else if (std::optional<std::string> typed = items::PromptForText(hwnd_, "Enter Note's Title", title_)) {
+        title_ = *typed;
+    }
+    SetText(title_);
+}
+
+void NoteWindow::ChooseNoteFont() {
+    ChooseFontFor(hwnd_, font_);
+    // Chosen or cancelled, the font is made anew from the description.
+    RecreateFont();
+}
+
+void NoteWindow::Save() {
+    if (fileName_.empty()) {
+        SaveAs();
+        return;
+    }
+    WriteTextFile();
+}
+
+void NoteWindow::SaveAs() {
+    std::optional<std::string> chosen = AskForFile(hwnd_, true, fileName_);
+    if (!chosen) return;
+    fileName_ = *chosen;
+    WriteTextFile();
+}
+
+void NoteWindow::WriteTextFile() {
+    const std::string text = NoteText();
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    // Through a new file beside the old one: a failed save leaves the old file as it was.
+    if (SaveFileReplacing(fileName_, bytes) != SaveResult::Saved)
+        kit::ShowMessage(hwnd_, kSaveFailedText, "KovDOK Notes", MB_OK);
+    SetText(fileName_);
+}
+
+void NoteWindow::Open() {
+    const std::string previous = fileName_;
+    fileName_.clear();
+    std::optional<std::string> chosen = AskForFile(hwnd_, false, fileName_);
+    if (!chosen) {
+        fileName_ = previous;
+        return;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFileHead(*chosen, GENERIC_READ | GENERIC_WRITE, kTextFileLimit);
+    if (!bytes) {
+        fileName_ = previous;
+        return;
+    }
+    fileName_ = *chosen;
+    // The text ends at the first zero byte, as it would in a zero-filled buffer.
+    std::string text(bytes->begin(), bytes->end());
+    text.resize(std::min(text.find('\0'), text.size()));
+    SetNoteText(text);
+    SetText(fileName_);
+}
+
+}  // namespace notes

@@ -1,0 +1,94 @@
+#include "notes/NotesFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace notes {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 8;
+constexpr std::size_t kRecordHead = 16 + kFontBytes + 4;  // rectangle, font, text length
+
+void PutInt(std::vector<std::uint8_t>& out, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(u >> shift));
+}
+
+std::int32_t GetInt(const std::uint8_t* p) {
+    const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    return static_cast<std::int32_t>(u);
+}
+
+// Bytes up to the first zero of [p, p + n).
+std::string UpToZero(const std::uint8_t* p, std::size_t n) {
+    const std::uint8_t* end = std::find(p, p + n, std::uint8_t{0});
+    return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes) {
+    std::size_t total = kHeaderSize;
+    for (const NoteRecord& n : notes) total += RecordSize(std::min(n.text.size(), kMaxNoteText));
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    PutInt(out, kNotesFileVersion);
+    PutInt(out, static_cast<std::int32_t>(notes.size()));
+    for (const NoteRecord& n : notes) {
+        PutInt(out, n.normal.left);
+        PutInt(out, n.normal.top);
+        PutInt(out, n.normal.right);
+        PutInt(out, n.normal.bottom);
+        out.insert(out.end(), n.font.begin(), n.font.end());
+        const std::size_t length = std::min(n.text.size(), kMaxNoteText);
+        PutInt(out, static_cast<std::int32_t>(length));
+        out.insert(out.end(), n.text.begin(), n.text.begin() + static_cast<std::ptrdiff_t>(length));
+        PutInt(out, n.minimized ? 1 : 0);
+        std::uint8_t title[kTitleField] = {};
+        if (n.title) {
+            // The title field is zero-terminated: a zero inside the title ends it there.
+            const std::string t = UpToZero(reinterpret_cast<const std::uint8_t*>(n.title->data()), n.title->size());
+            std::memcpy(title, t.data(), std::min(t.size(), kMaxTitle));
+        }
+        out.insert(out.end(), title, title + kTitleField);
+    }
+    return out;
+}
+
+std::vector<NoteRecord> ReadNotesFile(const std::uint8_t* data, std::size_t size) {
+    std::vector<NoteRecord> notes;
+    if (!data || size < kHeaderSize) return notes;
+    const std::int32_t version = GetInt(data);
+    const std::int32_t count = GetInt(data + 4);
+    if (count <= 0) return notes;
+    const bool titled = version >= 2;
+
+    std::size_t at = kHeaderSize;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // Every test compares with what is left, so no offset can run past the end or wrap.
+        if (size - at < kRecordHead) break;
+        NoteRecord n;
+        const std::uint8_t* p = data + at;
+        n.normal = NoteRect{GetInt(p), GetInt(p + 4), GetInt(p + 8), GetInt(p + 12)};
+        std::memcpy(n.font.data(), p + 16, kFontBytes);
+        const std::int32_t length = GetInt(p + 16 + kFontBytes);
+        if (length < 0 || static_cast<std::size_t>(length) > kMaxStoredText) break;
+        const auto textLength = static_cast<std::size_t>(length);
+        const std::size_t tail = titled ? 4 + kTitleField : 0;
+        if (size - at - kRecordHead < textLength + tail) break;
+        p += kRecordHead;
+        n.text = UpToZero(p, textLength);
+        p += textLength;
+        if (titled) {
+            n.minimized = GetInt(p) != 0;
+            n.title = UpToZero(p + 4, kMaxTitle);
+        }
+        at += kRecordHead + textLength + tail;
+        notes.push_back(std::move(n));
+    }
+    return notes;
+}
+
+}  // namespace notes
