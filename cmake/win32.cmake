@@ -95,7 +95,7 @@ endforeach()
 
 # End-to-end scripts drive the real KovDOK.exe under Wine.
 file(GLOB KOV_E2E CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/e2e/*.sh)
-list(FILTER KOV_E2E EXCLUDE REGEX "/lib\\.sh$")
+list(FILTER KOV_E2E EXCLUDE REGEX "/[a-z]*_?lib\\.sh$")
 foreach(script IN LISTS KOV_E2E)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR}/bin)
