@@ -203,6 +203,9 @@ bool NoteBook::Save() {
     switch (SaveFileReplacing(NotesFilePath(), WriteNotesFile(records))) {
         case SaveResult::Saved: return true;
         case SaveResult::CannotCreate:
+            // No note to keep and a folder that is not there (so no older file either): nothing is lost.
+            if (notes_.empty() && ::GetFileAttributesA(FolderOf(NotesFilePath()).c_str()) == INVALID_FILE_ATTRIBUTES)
+                return false;
             kit::ShowMessage(nullptr,
                              std::string(kSaveFailedText) + "\n\nThe data folder " + FolderName() +
                                  " does not exist or cannot be written. The notes stay open; the notes file was not changed.",

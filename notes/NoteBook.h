@@ -63,8 +63,9 @@ public:
     // ---- start-up, saving, the close ----
     // Reopens the notes of the notes file, `bar` as their owner; -1 when there is no file to read.
     int Load(HWND bar);
-    // Writes every open note to the notes file; false (and said once) when it could not be written,
-    // in which case the previous file stays as it was.
+    // Writes every open note to the notes file; false when it could not be written, in which case
+    // the previous file stays as it was. Said with one message naming the folder, except when no
+    // note is open and the folder does not exist, so that nothing at all is lost.
     bool Save();
     std::string NotesFilePath() const;
     // Destroys every note window now (the end of the program).

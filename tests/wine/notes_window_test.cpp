@@ -630,6 +630,15 @@ TEST_F(Notes, UnwritableDataFolderIsSaidOnceWithItsNameAndNothingIsLost) {
     ASSERT_EQ(book.Count(), 1);
     EXPECT_EQ(note->NoteText(), "keep me");
 
+    // With no note open there is nothing to lose in a folder that is not there: nothing is said.
+    book.CloseWindows();
+    settings.notesPath = folder + "missing\\";
+    EXPECT_FALSE(book.Save());
+    EXPECT_EQ(boxes.Calls().size(), 2u);
+    note = book.NewNote(owner);
+    ASSERT_NE(note, nullptr);
+    note->SetNoteText("keep me");
+
     // Back to a good folder, the same notes are saved.
     settings.notesPath = folder;
     EXPECT_TRUE(book.Save());

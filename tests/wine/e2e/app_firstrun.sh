@@ -24,9 +24,6 @@ close_bar() {
 key_dump() { wine reg query "$KOV_KEY" 2>/dev/null | tr -d '\r' | sort; }
 
 reg_delete_key
-# The data folder given below exists, so the notes file can be written at the close.
-mkdir -p "$WINEPREFIX/drive_c/kovdata"
-rm -f "$WINEPREFIX/drive_c/kovdata/KOV_DOK.NOT"
 kov_start
 wait_window Warning >/dev/null || fail "no first-run message"
 visible "$bar_title" && fail "the bar is visible before the first-run message is answered"

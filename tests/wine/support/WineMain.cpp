@@ -12,12 +12,7 @@
 
 namespace {
 class CleanSlate : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
-        winetest::DeleteSettingsKey();
-        // The data folder the tests give the bar exists and holds no notes of an earlier test.
-        ::CreateDirectoryA("C:\\kovdata", nullptr);
-        ::DeleteFileA("C:\\kovdata\\KOV_DOK.NOT");
-    }
+    void OnTestStart(const ::testing::TestInfo&) override { winetest::DeleteSettingsKey(); }
     void OnTestEnd(const ::testing::TestInfo&) override {
         kit::SetMessageBoxAnswerer(nullptr);
         kit::SetModalScript(nullptr);
