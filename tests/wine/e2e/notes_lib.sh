@@ -6,6 +6,14 @@ NOTES_FILE=$NOTES_DIR/KOV_DOK.NOT
 
 peer() { wine "$KOV_BIN/notes_peer.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
+# Gives the keyboard to the window titled $1, for Windows and for X; prints its X id.
+focus_window() {
+  local id
+  id=$(wait_window "$1" 200) || fail "no window '$1'"
+  peer activate "$1" >/dev/null || fail "could not activate '$1'"
+  xdotool windowfocus --sync "$id"
+  echo "$id"
+}
 note_count() { peer notes | grep -c . || true; }
 
 # Runs "$@" until it succeeds, for up to 20 seconds (or $WAIT_TRIES tenths).
@@ -19,13 +27,13 @@ wait_until() {
   fail "$what"
 }
 
-# A settings key with the notes tool only, the data folder C:\kovnotes\ and any extra values
+# A settings key with the notes tool only (no clock, memory or preferences tool), the data folder C:\kovnotes\ and any extra values
 # given as NAME=VALUE.
 seed_bar() {
   reg_delete_key
   local kv
   for kv in 'NumApps=1' 'APP0=ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1' 'NotesPath=C:\kovnotes\' \
-    'ConfigTool=No' "$@"; do
+    'ConfigTool=No' 'ClockTool=No' 'MemoryTool=No' "$@"; do
     wine reg add "$KOV_KEY" /v "${kv%%=*}" /t REG_SZ /d "${kv#*=}" /f >/dev/null 2>&1 || fail "could not seed ${kv%%=*}"
   done
   rm -rf "$NOTES_DIR"

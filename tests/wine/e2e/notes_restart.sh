@@ -9,11 +9,10 @@ today="Note $(date +%-m)-$(date +%-d)-$(($(date +%Y) - 1900))"
 
 # Gives the note whose caption is $1 the title $2 through Ctrl+E and the title prompt.
 retitle() {
-  local id prompt
-  id=$(wait_window "$1") || fail "no note '$1'"
-  xdotool windowfocus --sync "$id" key ctrl+e
-  prompt=$(wait_window "Enter Note's Title" 200) || fail "Ctrl+E did not ask for the title"
-  xdotool windowfocus --sync "$prompt" key End shift+Home BackSpace
+  focus_window "$1" >/dev/null
+  xdotool key ctrl+e
+  focus_window "Enter Note's Title" >/dev/null
+  xdotool key End shift+Home BackSpace
   xdotool type --delay 20 "$2"
   xdotool key Return
   wait_window "$2" 200 >/dev/null || fail "the note did not take the title '$2'"
@@ -36,30 +35,27 @@ tool=$(peer center "$bar_title" KovIconButton | head -n 1)
 [ -n "$tool" ] || fail "the notes tool is not on the bar"
 
 new_note
-id=$(wait_window "$today")
-xdotool windowfocus --sync "$id"
+focus_window "$today" >/dev/null
 xdotool type --delay 20 'milk'
 xdotool key Return
 xdotool type --delay 20 'bread'
 retitle "$today" Shopping
 
 new_note
-id=$(wait_window "$today")
-xdotool windowfocus --sync "$id"
+focus_window "$today" >/dev/null
 xdotool type --delay 20 'call Bob at 9'
 # Its own font, chosen in the font dialog with the keyboard.
 xdotool key ctrl+t
-font=$(wait_window Font 200) || fail "Ctrl+T did not open the font dialog"
-xdotool windowfocus --sync "$font"
+focus_window Font >/dev/null
 xdotool type --delay 20 'DejaVu Sans Mono'
 xdotool key Tab Tab
 xdotool type '20'
 xdotool key Return
 wait_until "the font dialog did not close" sh -c '! xdotool search --onlyvisible --name "^Font\$" >/dev/null 2>&1'
 retitle "$today" Work
-id=$(wait_window Work)
+focus_window Work >/dev/null
 # The system menu's Minimize: the N waits in the queue until the menu reads it.
-xdotool windowfocus --sync "$id" key alt+space n
+xdotool key alt+space n
 wait_until "the Work note did not minimize" is_iconic Work 1
 shot notes_two_notes
 

@@ -3,6 +3,8 @@
 //                                              title|left top right bottom|normal rect|iconic|topmost|text
 //   notes_peer.exe center "<title>" <class>    screen centre "x y" of each visible child of that class
 //   notes_peer.exe item "<title>" <id>         the text of a control of a visible window
+//   notes_peer.exe activate "<title>"          makes a visible window the foreground one (the X focus
+//                                              must follow with xdotool windowfocus)
 // The text has CR LF written as \n. Exit code 0 when something was found.
 #include <windows.h>
 
@@ -87,9 +89,11 @@ int main(int argc, char** argv) {
         }
         return g_found.empty() ? 1 : 0;
     }
-    if (argc < 4) return 2;
+    if (argc < 3) return 2;
     HWND top = Window(argv[2]);
     if (!top) return 1;
+    if (action == "activate") return ::SetForegroundWindow(top) ? 0 : 1;
+    if (argc < 4) return 2;
     if (action == "center") {
         g_class = argv[3];
         ::EnumChildWindows(top, &CollectChild, 0);
