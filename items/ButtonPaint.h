@@ -41,4 +41,8 @@ ButtonPaintPlan PlanButtonPaint(int width, int height, int iconSize, bool hasIco
 std::size_t IconMaskBytes();
 std::size_t IconColourBytes(int bitsPerPixel, int planes);
 
+// Where the notes tool draws the count of open notes over its icon: centred on the client for a
+// text of `textWidth` by `textHeight`, halves cut toward zero, and never left of or above 1.
+bar::Point NoteCountOrigin(const bar::Rect& client, int textWidth, int textHeight);
+
 }  // namespace items

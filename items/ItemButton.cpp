@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <optional>
+#include <string>
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
@@ -10,6 +11,7 @@
 #include "dialogs/ItemPropertiesDialog.h"
 #include "items/Bubble.h"
 #include "items/ButtonDrop.h"
+#include "items/ButtonPaint.h"
 #include "items/ButtonPainter.h"
 #include "items/ItemMenu.h"
 #include "items/ItemPopup.h"
@@ -171,6 +173,23 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
     look.title = item_.title;
     look.titleFont = app.TitleFont();
     items::PaintButton(dc, client.right, client.bottom, look);
+    if (IsTool(item_.path, ToolId::Note)) DrawNoteCount(dc, client);
+}
+
+// The number of open notes over the notes tool's icon, in the clock's large font.
+void ItemButton::DrawNoteCount(HDC dc, const RECT& client) {
+    BarApp& app = BarApp::Get();
+    const HGDIOBJ oldFont = app.LargeFont() ? ::SelectObject(dc, app.LargeFont()) : nullptr;
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(0, 0, 255));
+    ::SetTextAlign(dc, TA_LEFT | TA_TOP);
+    const std::string text = std::to_string(app.Notes().Count());
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    const bar::Point at =
+        items::NoteCountOrigin(bar::Rect{client.left, client.top, client.right, client.bottom}, size.cx, size.cy);
+    ::TextOutA(dc, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
+    if (oldFont) ::SelectObject(dc, oldFont);
 }
 
 void ItemButton::OnLeftButtonDown(POINT, UINT keys) {
@@ -229,7 +248,10 @@ void ItemButton::OnRightDoubleClick(POINT, UINT) { OpenProperties(); }
 void ItemButton::OpenProperties() {
     if (IsPreferencesTool()) return;
     // The notes tool's right-button dialog is the notes' own.
-    if (IsTool(item_.path, ToolId::Note)) return;
+    if (IsTool(item_.path, ToolId::Note)) {
+        BarApp::Get().Notes().ShowInformation(hwnd_);
+        return;
+    }
     ItemPropertiesDialog::Show(*this);
 }
 

@@ -61,6 +61,7 @@ protected:
 
 private:
     void ChooseIcon();
+    void DrawNoteCount(HDC dc, const RECT& client);
     void MakePendingIcon();
     void OnLeftButtonDown(POINT at, UINT keys);
     LRESULT OnLeftButtonUp(const kit::Msg& m);

@@ -198,3 +198,53 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
         EXPECT_EQ(dialogs.captions, (std::vector<std::string>{"ToolBar Item Info", "ToolBar Item Info"}));
     });
 }
+
+namespace {
+
+// The pure blue pixels of a button as it is on the screen now (after a full repaint).
+std::vector<std::pair<int, int>> BluePixels(HWND button) {
+    ::RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT r{};
+    ::GetClientRect(button, &r);
+    HDC screen = ::GetDC(button);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, r.right, r.bottom);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+    std::vector<std::pair<int, int>> blue;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            if (::GetPixel(memory, x, y) == RGB(0, 0, 255)) blue.emplace_back(x, y);
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(button, screen);
+    return blue;
+}
+
+}  // namespace
+
+TEST_F(Tools, TheNotesToolOpensNotesAndShowsHowManyAreOpen) {
+    Seed({Tool("KOVNOTE", "Notes")});
+    winetest::MessageBoxes boxes;  // the notes are saved at the close
+    RunBar([&](BarApp& app) {
+        ItemButton& tool = Find(app, "Notes");
+        EXPECT_EQ(app.Tool(ToolId::Note), &tool);
+        ASSERT_EQ(app.Notes().Count(), 0);
+        const auto zero = BluePixels(tool.Handle());
+        EXPECT_FALSE(zero.empty()) << "no count drawn";
+
+        DoubleClick(tool);
+        DoubleClick(tool);
+        EXPECT_EQ(app.Notes().Count(), 2);
+        const auto two = BluePixels(tool.Handle());
+        EXPECT_FALSE(two.empty());
+        EXPECT_NE(two, zero);  // another figure
+
+        // The right double click opens the notes' information, not the item properties.
+        Dialogs dialogs([](kit::Dialog& d) { winetest::Click(d.Handle(), IDCANCEL); });
+        ::SendMessageA(tool.Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+        EXPECT_EQ(dialogs.captions, std::vector<std::string>{"Note Information"});
+        app.Notes().CloseWindows();
+    });
+}
