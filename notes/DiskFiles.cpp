@@ -4,22 +4,6 @@
 
 namespace notes {
 
-namespace {
-
-using ReplaceFileFn = BOOL(WINAPI*)(LPCSTR, LPCSTR, LPCSTR, DWORD, LPVOID, LPVOID);
-
-// Not on every system the program runs on: looked up once.
-ReplaceFileFn ReplaceFileCall() {
-    static const ReplaceFileFn call = [] {
-        HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
-        return kernel ? reinterpret_cast<ReplaceFileFn>(reinterpret_cast<void*>(::GetProcAddress(kernel, "ReplaceFileA")))
-                      : nullptr;
-    }();
-    return call;
-}
-
-}  // namespace
-
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/:");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -66,11 +50,8 @@ bool DiskFiles::Replace(const std::string& from, const std::string& to) {
     // A read-only file is not replaced, whatever the file system would allow.
     const DWORD attributes = ::GetFileAttributesA(to.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
-    // ReplaceFileA keeps the old file's attributes and needs it to exist; the move covers the rest.
-    if (ReplaceFileFn replace = ReplaceFileCall();
-        replace && attributes != INVALID_FILE_ATTRIBUTES &&
-        replace(to.c_str(), from.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr, nullptr))
-        return true;
+    // One rename that replaces the old file: never a moment without a notes file. (ReplaceFileA
+    // is two steps on some systems: a bar killed between them left no file at all.)
     return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
