@@ -289,6 +289,15 @@ HFONT BarApp::RecreateAsciiFont() {
     return asciiFont_.get();
 }
 
+void BarApp::RecreateFont(AppFont font) {
+    switch (font) {
+    case AppFont::Large: largeFont_ = MakeFont(settings_.largeFont); break;
+    case AppFont::Small: smallFont_ = MakeFont(settings_.smallFont); break;
+    case AppFont::Title: titleFont_ = MakeFont(settings_.titleFont); break;
+    case AppFont::Notes: notesFont_ = MakeFont(settings_.notesFont); break;
+    }
+}
+
 HFONT BarApp::RecreateTabFont() {
     tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
     return tabFont_.get();
@@ -725,4 +734,26 @@ void BarApp::ForgetButton(ItemButton* button) {
     for (ItemButton*& tool : tools_)
         if (tool == button) tool = nullptr;
     if (currentItem_ == button) currentItem_ = nullptr;
+}
+
+void BarApp::RemoveToolItem(ToolId tool) {
+    ItemButton* button = Tool(tool);
+    RegisterTool(tool, nullptr);
+    if (!button) return;
+    const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == button; });
+    if (at == items_.end()) return;
+    std::unique_ptr<ItemButton> gone = std::move(*at);
+    items_.erase(at);
+    --itemCount_;
+    ForgetButton(gone.get());
+    ::SendMessageA(gone->Handle(), WM_CLOSE, 0, 0);
+}
+
+void BarApp::CloseConfigTool() {
+    if (!configItem_) return;
+    RegisterTool(ToolId::Config, nullptr);
+    ForgetButton(configItem_.get());
+    ::SendMessageA(configItem_->Handle(), WM_CLOSE, 0, 0);
+    configItem_.reset();
+    --itemCount_;
 }

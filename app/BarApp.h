@@ -68,6 +68,11 @@ public:
     void RegisterTool(ToolId tool, ItemButton* button);
     // A button is going away: no reference may point at it any more.
     void ForgetButton(ItemButton* button);
+    // Takes a registered tool's button off the bar and out of the item list; the registration goes
+    // in any case.
+    void RemoveToolItem(ToolId tool);
+    // Closes the preferences tool, which is not in the item list.
+    void CloseConfigTool();
 
     // ---- process-wide state ----
     Settings& GetSettings() { return settings_; }
@@ -116,6 +121,9 @@ public:
     HFONT TabFont() const { return tabFont_.get(); }
     HFONT AsciiFont() const { return asciiFont_.get(); }
     void CreateFonts();
+    // One application font made anew from its setting (the tab font goes through the bar).
+    enum class AppFont { Large, Small, Title, Notes };
+    void RecreateFont(AppFont font);
     // The ASCII list font made anew from its setting (the chart's font choice); the old one is gone.
     HFONT RecreateAsciiFont();
     // A new tab font for the tab style (escapement 900 for the left strip).

@@ -10,6 +10,7 @@
 #include "bar/Monitors.h"
 #include "bar/TabPainter.h"
 #include "dialogs/ItemPropertiesDialog.h"
+#include "dialogs/PreferencesDialog.h"
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
 #include "items/GroupDialogs.h"
@@ -73,6 +74,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnDiskInformation>(IDM_BAR_DISK_INFO),
     kit::OnCommand<&BarWindow::OnGoToGroup>(IDM_BAR_GOTO_GROUP),
     kit::OnCommand<&BarWindow::OnExport>(IDM_BAR_EXPORT),
+    kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
 BarWindow::BarWindow(bool halfHeightCaption)
@@ -246,9 +248,7 @@ LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
     return 0;
 }
 
-void BarWindow::OpenPreferences() {
-    // The Preferences dialog opens here once it exists.
-}
+void BarWindow::OpenPreferences() { ShowPreferences(); }
 
 void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
     // With MK_SHIFT the button takes the point as the bar's.

@@ -10,6 +10,7 @@
 #include "bar/FakeSysMenu.h"
 #include "dialogs/ItemPropertiesDialog.h"
 #include "items/Bubble.h"
+#include "dialogs/PreferencesDialog.h"
 #include "items/ButtonDrop.h"
 #include "items/ButtonPaint.h"
 #include "items/ButtonPainter.h"
@@ -233,7 +234,7 @@ LRESULT ItemButton::OnLeftButtonUp(const kit::Msg& m) {
     const UINT keys = static_cast<UINT>(m.wParam);
     switch (items::LeftReleaseAction(preferences, ScreenPointInside(screen), BarApp::Get().GetSettings().singleLClick)) {
         case items::LeftRelease::Default: return DefaultProc(m);
-        case items::LeftRelease::OpenPreferences: return 0;  // the preferences dialog opens here once it exists
+        case items::LeftRelease::OpenPreferences: ShowPreferences(); return 0;
         case items::LeftRelease::Launch: items::LaunchItem(*this, keys); return 0;
     }
     return 0;

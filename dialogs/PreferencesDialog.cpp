@@ -1,0 +1,340 @@
+#include "dialogs/PreferencesDialog.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/Help.h"
+#include "app/StartupRules.h"
+#include "bar/BarWindow.h"
+#include "hotkeys/HotKeyEditor.h"
+#include "items/ItemButton.h"
+#include "kit/MessageBox.h"
+#include "resource.h"
+#include "tools/ChooseDriveDialog.h"
+#include "tools/DriveTool.h"
+
+namespace {
+
+constexpr int kHelpContext = 22;
+constexpr std::size_t kSoundPathBuffer = 300;
+constexpr std::size_t kDataPathInput = 249;
+
+const char* const kLabels[] = {"General", "Time & Date", "Titles & Tabs", "Show Tools", "Tool Display", "HotKey",
+                               "Fonts",   "Chimes",      "Warnings",      "Sounds",     "Sizing",       "Directories"};
+const char* const kPages[] = {"PREF-GENERAL",  "PREF-CLOCKDISPLAY", "PREF-TITLESTABS", "PREF-TOOLDISPLAY",
+                              "PREF-TOOLCONFIG", "PREF-HOTKEY",     "PREF-FONTS",      "PREF-CHIMES",
+                              "PREF-WARNINGS", "PREF-SOUNDS",       "PREF-SIZING",     "PREF-DIRECTORIES"};
+constexpr int kDirectoriesTab = 11;
+
+const char* const kTitleEntries[] = {"None", "Under Icons", "In Bubbles", "Under Icons & Bubbles"};
+const char* const kTabEntries[] = {"None", "On top", "On the left"};
+
+constexpr const char* kRestartText =
+    "You have told KovDOK to change the\nway it displays the Title Bar.\n\nYou will need to restart KovDOK before\n"
+    "this change takes effect";
+
+int g_resourceWarning = 0;
+bool g_open = false;
+
+LOGFONTA LogFontOf(const FontSetting& f) {
+    LOGFONTA lf{};
+    lf.lfHeight = f.height;
+    lf.lfWeight = f.weight;
+    lf.lfItalic = f.italic;
+    lf.lfCharSet = f.charSet;
+    lf.lfPitchAndFamily = f.pitchAndFamily;
+    const std::string face = f.face.substr(0, LF_FACESIZE - 1);
+    face.copy(lf.lfFaceName, face.size());
+    return lf;
+}
+
+FontSetting FontSettingOf(const LOGFONTA& lf) {
+    FontSetting f;
+    f.height = lf.lfHeight;
+    f.weight = lf.lfWeight;
+    f.italic = lf.lfItalic;
+    f.charSet = lf.lfCharSet;
+    f.pitchAndFamily = lf.lfPitchAndFamily;
+    char face[LF_FACESIZE + 1] = {};
+    lstrcpynA(face, lf.lfFaceName, LF_FACESIZE);
+    f.face = std::string(face).substr(0, kFontFaceCapacity);
+    return f;
+}
+
+// A folder that is there, or that can be made with every folder above it.
+bool FolderIsThere(const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    const bool root = folder.size() <= 1 || (folder.size() == 2 && folder[1] == ':');
+    if (root && folder.size() == 2) folder += '\\';
+    const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (root) return false;  // a drive that is not there cannot be made
+    const std::size_t cut = folder.find_last_of("\\/");
+    if (cut != std::string::npos && !FolderIsThere(folder.substr(0, cut + 1))) return false;
+    return ::CreateDirectoryA(folder.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+struct SoundControls {
+    UINT choose, clear, edit;
+    std::string Settings::*setting;
+};
+const SoundControls kSounds[] = {
+    {IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_FILE, &Settings::chimeSound},
+    {IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_FILE, &Settings::warningSound},
+    {IDC_PREF_RUN_SOUND, IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_FILE, &Settings::runSound},
+};
+
+BarItem ToolItem(ToolId tool, const char* title) {
+    BarItem item;
+    item.path = std::string(ToolIdText(tool));
+    item.title = title;
+    return item;
+}
+
+// Which tools the bar has now.
+dialogs::ToolsPresent PresentTools(const BarApp& app) {
+    dialogs::ToolsPresent t;
+    const Settings& s = app.GetSettings();
+    t.clock = s.clockTool;
+    t.memory = s.memoryTool;
+    t.perf = app.Tool(ToolId::Perf) != nullptr;
+    t.perfNumerical = s.perfNumerical;
+    t.config = app.Tool(ToolId::Config) != nullptr;
+    t.run = app.Tool(ToolId::Run) != nullptr;
+    t.note = app.Tool(ToolId::Note) != nullptr;
+    t.exit = app.Tool(ToolId::Exit) != nullptr;
+    t.print = app.Tool(ToolId::Print) != nullptr;
+    return t;
+}
+
+}  // namespace
+
+const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
+    kit::OnCommand<&PreferencesDialog::OnHelp>(IDC_PREF_HELP),
+    kit::OnCommand<&PreferencesDialog::OnEditHotKey>(IDC_PREF_EDIT_HOTKEY),
+    kit::OnCommandRange<&PreferencesDialog::OnFont>(IDC_PREF_LARGE_FONT, IDC_PREF_NOTES_FONT),
+    kit::OnCommandRange<&PreferencesDialog::OnFont>(IDC_PREF_TAB_FONT, IDC_PREF_TAB_FONT),
+    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_SOUND),
+    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_SOUND),
+    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_RUN_SOUND, IDC_PREF_RUN_SOUND),
+    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_CLEAR),
+    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_CLEAR),
+    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_CLEAR),
+    kit::OnCommand<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE),
+};
+
+PreferencesDialog::PreferencesDialog(HWND parent) : TabbedDialog(IDD_PREFERENCES, parent, 0, false) {}
+
+PreferencesDialog::~PreferencesDialog() {
+    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
+}
+
+int PreferencesDialog::ResourceWarning() { return g_resourceWarning; }
+
+bool PreferencesDialog::Route(const kit::Msg& m, LRESULT& result) {
+    // Only a button's click acts; the pages' other notifications share these ids with nothing.
+    if (m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED && messages_.Dispatch(*this, m, result)) return true;
+    return TabbedDialog::Route(m, result);
+}
+
+bool PreferencesDialog::OnInitDialog() {
+    BarApp& app = BarApp::Get();
+    app.SetHelpContext(kHelpContext);
+    SetPages(std::vector<std::string>(std::begin(kLabels), std::end(kLabels)),
+             std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
+    const bool focusSet = TabbedDialog::OnInitDialog();
+
+    const Settings& s = app.GetSettings();
+    halfHeightAtOpening_ = s.halfHeightCaption;
+    for (HWND list : {Item(IDC_PREF_SHOW_TITLES), Item(IDC_PREF_FOLDER_TABS)}) ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    for (const char* entry : kTitleEntries)
+        ::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    for (const char* entry : kTabEntries)
+        ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    ShowControls(dialogs::ControlsAtOpening(s, PresentTools(app), g_resourceWarning));
+    for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
+    return focusSet;
+}
+
+void PreferencesDialog::TabSelected(int, const std::string&) {
+    for (int id : {IDC_PREF_RES_TOOL, IDC_PREF_RES_GRAPH, IDC_PREF_WINDOWS_SHELL})
+        if (HWND control = Item(id)) ::EnableWindow(control, FALSE);
+}
+
+void PreferencesDialog::ShowControls(const dialogs::PreferenceControls& c) {
+    for (int id : dialogs::PreferenceToggleIds())
+        ::CheckDlgButton(hwnd_, id, c.IsChecked(id) ? BST_CHECKED : BST_UNCHECKED);
+    ::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_SETCURSEL, static_cast<WPARAM>(c.showTitles), 0);
+    ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_SETCURSEL, static_cast<WPARAM>(c.folderTabs), 0);
+    SetItemText(IDC_PREF_MEM_WARNING, c.memWarning);
+    SetItemText(IDC_PREF_RES_WARNING, c.resWarning);
+    SetItemText(IDC_PREF_MAIN_GROUP, c.mainGroupName);
+    SetItemText(IDC_PREF_DATA_PATH, c.notesPath);
+}
+
+dialogs::PreferenceControls PreferencesDialog::ReadControls() const {
+    dialogs::PreferenceControls c;
+    for (int id : dialogs::PreferenceToggleIds()) c.Set(id, ::IsDlgButtonChecked(hwnd_, id) == BST_CHECKED);
+    c.showTitles = static_cast<int>(::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_GETCURSEL, 0, 0));
+    c.folderTabs = static_cast<int>(::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_GETCURSEL, 0, 0));
+    c.memWarning = ItemText(IDC_PREF_MEM_WARNING);
+    c.resWarning = ItemText(IDC_PREF_RES_WARNING);
+    c.mainGroupName = ItemText(IDC_PREF_MAIN_GROUP);
+    c.notesPath = ItemText(IDC_PREF_DATA_PATH).substr(0, kDataPathInput);
+    return c;
+}
+
+void PreferencesDialog::ShowSound(int editId, const std::string& file) { SetItemText(editId, file.empty() ? "[None]" : file); }
+
+bool PreferencesDialog::AcceptDataPath() {
+    const std::string path = NotesPathFromInput(ItemText(IDC_PREF_DATA_PATH));
+    if (FolderIsThere(path)) return true;
+    kit::ShowMessage(hwnd_,
+                     "The folder " + path + " does not exist and cannot be created.\n\nPlease enter a folder "
+                     "where KovDOK may create and write its files.",
+                     "KovDOK Error", MB_OK | MB_ICONEXCLAMATION);
+    SelectTab(kDirectoriesTab);
+    if (HWND edit = Item(IDC_PREF_DATA_PATH)) {
+        ::SetFocus(edit);
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    }
+    return false;
+}
+
+void PreferencesDialog::OnOK() {
+    // A data folder that cannot be had keeps the dialog open with nothing applied.
+    if (!AcceptDataPath()) return;
+    BarApp& app = BarApp::Get();
+    const dialogs::PreferenceControls controls = ReadControls();
+    const dialogs::PreferenceOutcome outcome =
+        dialogs::ApplyPreferences(controls, PresentTools(app), halfHeightAtOpening_, app.GetSettings());
+    g_resourceWarning = outcome.resourceWarning;
+    for (dialogs::PreferenceAction action : outcome.actions) Carry(action);
+
+    TabbedDialog::OnOK();
+    app.SaveAll(false, false);
+    if (BarWindow* bar = app.Bar()) bar->CreateTabFont();
+    app.SelectGroup(app.CurrentGroup());
+}
+
+void PreferencesDialog::Carry(dialogs::PreferenceAction action) {
+    using A = dialogs::PreferenceAction;
+    BarApp& app = BarApp::Get();
+    switch (action) {
+        case A::CreateRunTool: app.CreateItem(ToolItem(ToolId::Run, "RUN")); break;
+        case A::RemoveRunTool: app.RemoveToolItem(ToolId::Run); break;
+        case A::CreateNoteTool: app.CreateItem(ToolItem(ToolId::Note, "NOTE")); break;
+        case A::RemoveNoteTool: app.RemoveToolItem(ToolId::Note); break;
+        case A::CreatePerfTool: app.CreateItem(ToolItem(ToolId::Perf, "")); break;
+        case A::RemovePerfTool: app.RemoveToolItem(ToolId::Perf); break;
+        case A::ShowPerfDisplay:
+            if (ItemButton* perf = app.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
+            break;
+        case A::CreateConfigTool: app.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
+        case A::CloseConfigTool: app.CloseConfigTool(); break;
+        case A::CreateExitTool: app.CreateItem(ToolItem(ToolId::Exit, "EXIT")); break;
+        case A::RemoveExitTool: app.RemoveToolItem(ToolId::Exit); break;
+        case A::CreatePrintTool: app.CreateItem(ToolItem(ToolId::Print, "PRINT")); break;
+        case A::RemovePrintTool: app.RemoveToolItem(ToolId::Print); break;
+        case A::TopMostOn:
+        case A::TopMostOff:
+            if (BarWindow* bar = app.Bar()) bar->SetTopMost(action == A::TopMostOn);
+            break;
+        case A::CreateClock:
+        case A::CloseClock:
+        case A::CreateMemoryTool:
+        case A::CloseMemoryTool:
+            break;  // the clock and memory tool windows are made and closed here once they exist
+        case A::RestartMessage: kit::ShowMessage(hwnd_, kRestartText, "KovDOK Warning", MB_OK); break;
+    }
+}
+
+void PreferencesDialog::OnHelp() {
+    app::OpenHelp(hwnd_, BarApp::Get().ProgramDir(), kHelpContext);
+}
+
+void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(BarApp::Get().GetSettings().hotKey); }
+
+void PreferencesDialog::OnFont(UINT id) {
+    BarApp& app = BarApp::Get();
+    Settings& s = app.GetSettings();
+    FontSetting* setting = nullptr;
+    switch (id) {
+        case IDC_PREF_LARGE_FONT: setting = &s.largeFont; break;
+        case IDC_PREF_SMALL_FONT: setting = &s.smallFont; break;
+        case IDC_PREF_TITLE_FONT: setting = &s.titleFont; break;
+        case IDC_PREF_NOTES_FONT: setting = &s.notesFont; break;
+        case IDC_PREF_TAB_FONT: setting = &s.tabFont; break;
+        default: return;
+    }
+    LOGFONTA lf = LogFontOf(*setting);
+    CHOOSEFONTA choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = hwnd_;
+    choice.lpLogFont = &lf;
+    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (id == IDC_PREF_TAB_FONT ? CF_TTONLY : 0);
+    if (::ChooseFontA(&choice)) *setting = FontSettingOf(lf);
+    // Chosen or not, the font is made anew from its setting.
+    if (id == IDC_PREF_TAB_FONT) {
+        if (BarWindow* bar = app.Bar()) bar->CreateTabFont();
+    } else {
+        app.RecreateFont(id == IDC_PREF_LARGE_FONT   ? BarApp::AppFont::Large
+                         : id == IDC_PREF_SMALL_FONT ? BarApp::AppFont::Small
+                         : id == IDC_PREF_TITLE_FONT ? BarApp::AppFont::Title
+                                                     : BarApp::AppFont::Notes);
+    }
+    if (HWND bar = app.BarHandle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void PreferencesDialog::OnSound(UINT id) {
+    for (const SoundControls& sound : kSounds) {
+        if (sound.choose != id) continue;
+        std::vector<char> file(kSoundPathBuffer + 1, '\0');
+        OPENFILENAMEA open{};
+        open.lStructSize = sizeof open;
+        open.hwndOwner = hwnd_;
+        open.lpstrFilter = "WAV Files (*.WAV)\0*.WAV\0All Files (*.*)  \0*.*\0";
+        open.nFilterIndex = 1;
+        open.lpstrFile = file.data();
+        open.nMaxFile = static_cast<DWORD>(kSoundPathBuffer);
+        open.lpstrTitle = "Select A Sound File";
+        open.lpstrDefExt = "WAV";
+        open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+        std::string& setting = BarApp::Get().GetSettings().*sound.setting;
+        if (::GetOpenFileNameA(&open)) setting = file.data();
+        ShowSound(static_cast<int>(sound.edit), setting);
+        return;
+    }
+}
+
+void PreferencesDialog::OnClearSound(UINT id) {
+    for (const SoundControls& sound : kSounds) {
+        if (sound.clear != id) continue;
+        (BarApp::Get().GetSettings().*sound.setting).clear();
+        ShowSound(static_cast<int>(sound.edit), std::string());
+        return;
+    }
+}
+
+void PreferencesDialog::OnNewDriveTool() {
+    ChooseDriveDialog choose;
+    if (choose.DoModal(hwnd_) != IDOK) return;
+    const std::optional<char> letter = tools::DriveOfListEntry(choose.Entry());
+    if (!letter) return;
+    BarApp& app = BarApp::Get();
+    app.CreateItem(DriveTool::NewItem(*letter, app.CurrentGroup()));
+    app.SelectGroup(app.CurrentGroup());
+}
+
+void ShowPreferences() {
+    if (g_open || !kit::Application::Current()) return;
+    struct Open {
+        Open() { g_open = true; }
+        ~Open() { g_open = false; }
+    } open;
+    PreferencesDialog dialog(BarApp::Get().BarHandle());
+    dialog.Run();
+}

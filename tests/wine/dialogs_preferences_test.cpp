@@ -1,0 +1,342 @@
+// The preferences on a running bar: what the pages show, OK through the real controls, the tools that
+// come and go, the restart message, the data folder check, Cancel after a button that acts at once, and
+// a new drive tool.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BarApp.h"
+#include "bar/BarWindow.h"
+#include "dialogs/PreferencesDialog.h"
+#include "items/ItemButton.h"
+#include "kit/Dialog.h"
+#include "resource.h"
+#include "support/RunningBar.h"
+#include "support/WineSupport.h"
+#include "tools/ChooseDriveDialog.h"
+#include "tools/DriveTool.h"
+
+namespace {
+
+using winetest::StoredValue;
+
+BarItem Tool(const char* path, const char* title) {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    return item;
+}
+
+BarItem Program(const char* path, const char* title) {
+    BarItem item;
+    item.path = path;
+    item.title = title;
+    return item;
+}
+
+// Runs `steps` once the preferences are up (inside their own modal loop), then presses `finish` (OK or
+// Cancel) unless the steps ended the dialog themselves. Other modal dialogs go to `nested`.
+struct PreferencesRun {
+    std::function<void(PreferencesDialog&)> steps;
+    std::function<void(kit::Dialog&)> nested;
+    int finish = IDOK;
+    bool stillOpenAfterFinish = false;
+};
+PreferencesRun* g_run = nullptr;
+PreferencesDialog* g_dialog = nullptr;
+
+void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    PreferencesDialog& d = *g_dialog;
+    const HWND hwnd = d.Handle();
+    if (g_run->steps) g_run->steps(d);
+    if (!::IsWindow(hwnd)) return;
+    winetest::Click(hwnd, g_run->finish);
+    g_run->stillOpenAfterFinish = ::IsWindow(hwnd) && ::IsWindowVisible(hwnd);
+    if (g_run->stillOpenAfterFinish) winetest::Click(hwnd, IDCANCEL);
+}
+
+void OpenPreferences(PreferencesRun& run) {
+    g_run = &run;
+    kit::SetModalScript([&run](kit::Dialog& d) {
+        if (auto* prefs = dynamic_cast<PreferencesDialog*>(&d)) {
+            g_dialog = prefs;
+            ::SetTimer(nullptr, 0, 30, &RunSteps);
+        } else if (run.nested) {
+            run.nested(d);
+        }
+    });
+    ShowPreferences();
+    kit::SetModalScript(nullptr);
+    g_run = nullptr;
+    g_dialog = nullptr;
+}
+
+bool Checked(kit::Dialog& d, int id) { return ::IsDlgButtonChecked(d.Handle(), id) == BST_CHECKED; }
+bool Enabled(kit::Dialog& d, int id) { return ::IsWindowEnabled(d.Item(id)) != FALSE; }
+void ClickControl(kit::Dialog& d, int id) { ::SendMessageA(d.Item(id), BM_CLICK, 0, 0); }
+
+int IndexOf(BarApp& app, const ItemButton* button) {
+    for (std::size_t i = 0; i < app.Items().size(); ++i)
+        if (app.Items()[i].get() == button) return static_cast<int>(i);
+    return -1;
+}
+
+class Preferences : public ::testing::Test {
+protected:
+    void SetUp() override { winetest::DeleteSettingsKey(); }
+    void TearDown() override {
+        kit::SetModalScript(nullptr);
+        winetest::DeleteSettingsKey();
+    }
+};
+
+TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
+    winetest::SeedBar({Tool("KOVRUN", "RUN"), Program("C:\\windows\\notepad.exe", "Edit")}, [](Settings& s) {
+        s.chimeType = ChimeType::Halfly;
+        s.autoHide = false;
+        s.memWarning = 12;
+        s.chimeSound = "C:\\sounds\\ding.wav";
+        s.mainGroupName = "Start";
+    });
+    const char* names[] = {"TopMost", "MinimizeWin", "ShowTitles", "ChimeType", "MemWarning", "IconSize", "NotesPath",
+                           "ChimeSound", "RunSound", "AutoSize", "FolderTabs", "MainGroupName", "NumApps", "APP0",
+                           "APP1", "HalfHeightCaption", "DateFormat", "TimeDisplay", "ConfigTool", "MainLeft", "MainWidth"};
+    // What a run of the bar without the preferences leaves is the baseline.
+    ASSERT_TRUE(winetest::RunBar([](BarApp&) {}));
+    std::vector<std::string> before;
+    for (const char* name : names) before.push_back(StoredValue(name));
+    winetest::MessageBoxes boxes;
+    std::vector<std::string> seen;
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        PreferencesRun run;
+        run.steps = [&](PreferencesDialog& d) {
+            EXPECT_EQ(app.HelpContext(), 22);
+            EXPECT_EQ(d.TabCount(), 12);
+            // Every tab once: the three that never change stay disabled on every page.
+            for (int tab = 0; tab < d.TabCount(); ++tab) {
+                d.SelectTab(tab);
+                for (int id : {IDC_PREF_RES_TOOL, IDC_PREF_RES_GRAPH, IDC_PREF_WINDOWS_SHELL})
+                    EXPECT_FALSE(Enabled(d, id)) << "tab " << tab << " id " << id;
+            }
+            d.SelectTab(3);
+            EXPECT_TRUE(Enabled(d, IDC_PREF_RUN_TOOL));
+            EXPECT_TRUE(Checked(d, IDC_PREF_RUN_TOOL));
+            EXPECT_FALSE(Checked(d, IDC_PREF_NOTE_TOOL));
+            EXPECT_TRUE(Checked(d, IDC_PREF_CONFIG_TOOL));
+            EXPECT_TRUE(Checked(d, IDC_PREF_CHIME_HALF));
+            EXPECT_FALSE(Checked(d, IDC_PREF_CHIME_HOUR));
+            EXPECT_TRUE(Checked(d, IDC_PREF_TOP_MOST));
+            seen = {d.ItemText(IDC_PREF_MEM_WARNING), d.ItemText(IDC_PREF_RES_WARNING), d.ItemText(IDC_PREF_MAIN_GROUP),
+                    d.ItemText(IDC_PREF_DATA_PATH), d.ItemText(IDC_PREF_CHIME_FILE), d.ItemText(IDC_PREF_RUN_FILE)};
+            EXPECT_EQ(::SendMessageA(d.Item(IDC_PREF_SHOW_TITLES), CB_GETCOUNT, 0, 0), 4);
+            EXPECT_EQ(::SendMessageA(d.Item(IDC_PREF_FOLDER_TABS), CB_GETCOUNT, 0, 0), 3);
+        };
+        OpenPreferences(run);
+        EXPECT_EQ(app.HelpContext(), 1);
+        EXPECT_NE(app.Tool(ToolId::Run), nullptr);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(seen, (std::vector<std::string>{"12", "0", "Start", "C:\\kovdata\\", "C:\\sounds\\ding.wav", "[None]"}));
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Texts());
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(StoredValue(names[i]), before[i]) << names[i];
+}
+
+TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
+    winetest::SeedBar({Program("C:\\windows\\notepad.exe", "First"), Tool("KOVRUN", "RUN"),
+                       Program("C:\\windows\\regedit.exe", "Last")});
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        ItemButton* run = app.Tool(ToolId::Run);
+        ASSERT_NE(run, nullptr);
+        const HWND old = run->Handle();
+        const int count = app.ItemCount();
+        PreferencesRun off;
+        off.steps = [](PreferencesDialog& d) {
+            d.SelectTab(3);
+            ClickControl(d, IDC_PREF_RUN_TOOL);
+        };
+        OpenPreferences(off);
+        EXPECT_EQ(app.Tool(ToolId::Run), nullptr);
+        EXPECT_FALSE(::IsWindow(old));
+        EXPECT_EQ(app.ItemCount(), count - 1);
+        ASSERT_EQ(app.Items().size(), 2u);
+        EXPECT_EQ(StoredValue("NumApps"), "2");
+
+        PreferencesRun on;
+        on.steps = [](PreferencesDialog& d) {
+            d.SelectTab(3);
+            EXPECT_FALSE(Checked(d, IDC_PREF_RUN_TOOL));
+            ClickControl(d, IDC_PREF_RUN_TOOL);
+        };
+        OpenPreferences(on);
+        ItemButton* again = app.Tool(ToolId::Run);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(IndexOf(app, again), 2);
+        EXPECT_EQ(again->Item().title, "RUN");
+        EXPECT_EQ(again->Item().owningGroup, 0);
+        EXPECT_TRUE(::IsWindowVisible(again->Handle()));
+        EXPECT_EQ(app.ItemCount(), count);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(StoredValue("APP2").rfind("ICON=KOVRUN,,,KOVRUN,0,RUN,{=},#0@0| ", 0), 0u) << StoredValue("APP2");
+}
+
+TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
+    winetest::SeedBar({Tool("KOVNOTE", "NOTE"), Tool("KOVEXIT", "EXIT")});
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        ASSERT_NE(app.Tool(ToolId::Config), nullptr);
+        PreferencesRun flip;
+        flip.steps = [](PreferencesDialog& d) {
+            d.SelectTab(3);
+            for (int id : {IDC_PREF_NOTE_TOOL, IDC_PREF_EXIT_TOOL, IDC_PREF_PRINT_TOOL, IDC_PREF_CONFIG_TOOL})
+                ClickControl(d, id);
+        };
+        OpenPreferences(flip);
+        EXPECT_EQ(app.Tool(ToolId::Note), nullptr);
+        EXPECT_EQ(app.Tool(ToolId::Exit), nullptr);
+        ASSERT_NE(app.Tool(ToolId::Print), nullptr);
+        EXPECT_EQ(app.Tool(ToolId::Print)->Item().title, "PRINT");
+        EXPECT_EQ(app.Tool(ToolId::Config), nullptr);
+        EXPECT_EQ(app.Items().size(), 1u);
+        EXPECT_EQ(app.ItemCount(), 1);  // the preferences tool counted too
+        EXPECT_EQ(StoredValue("ConfigTool"), "No");
+
+        PreferencesRun back;
+        back.steps = [](PreferencesDialog& d) {
+            d.SelectTab(3);
+            ClickControl(d, IDC_PREF_CONFIG_TOOL);
+        };
+        OpenPreferences(back);
+        ASSERT_NE(app.Tool(ToolId::Config), nullptr);
+        EXPECT_EQ(app.Items().size(), 1u);  // never in the item list
+        EXPECT_EQ(app.ItemCount(), 2);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(StoredValue("ConfigTool"), "Yes");
+}
+
+TEST_F(Preferences, CaptionStyleChangeShowsTheRestartMessageOnceAndBackAndForthNone) {
+    winetest::SeedBar({});
+    winetest::MessageBoxes boxes;
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        const bool half = app.GetSettings().halfHeightCaption;
+        PreferencesRun flip;
+        flip.steps = [](PreferencesDialog& d) { ClickControl(d, IDC_PREF_HALF_CAPTION); };
+        OpenPreferences(flip);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Warning");
+        EXPECT_EQ(boxes.Calls()[0].text, "You have told KovDOK to change the\nway it displays the Title Bar.\n\n"
+                                         "You will need to restart KovDOK before\nthis change takes effect");
+        EXPECT_EQ(app.GetSettings().halfHeightCaption, !half);
+        EXPECT_EQ(app.Bar()->HalfCaption(), half);  // this run keeps its caption
+
+        PreferencesRun twice;
+        twice.steps = [](PreferencesDialog& d) {
+            ClickControl(d, IDC_PREF_HALF_CAPTION);
+            ClickControl(d, IDC_PREF_HALF_CAPTION);
+        };
+        OpenPreferences(twice);
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Preferences, DataFolderThatCannotBeMadeKeepsTheDialogOpen) {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    const std::string fresh = std::string(temp) + "kovprefs\\deeper";
+    ::RemoveDirectoryA(fresh.c_str());
+    ::RemoveDirectoryA((std::string(temp) + "kovprefs").c_str());
+    winetest::SeedBar({});
+    winetest::MessageBoxes boxes;
+    bool refusedStayedOpen = false;
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        PreferencesRun bad;
+        bad.steps = [](PreferencesDialog& d) {
+            d.SetItemText(IDC_PREF_DATA_PATH, "Q:\\nowhere");
+            ClickControl(d, IDC_PREF_AUTO_HIDE);
+        };
+        OpenPreferences(bad);
+        refusedStayedOpen = bad.stillOpenAfterFinish;
+        EXPECT_EQ(app.GetSettings().notesPath, "C:\\kovdata\\");
+        EXPECT_FALSE(app.GetSettings().autoHide);  // nothing of OK happened
+
+        PreferencesRun good;
+        good.steps = [&fresh](PreferencesDialog& d) { d.SetItemText(IDC_PREF_DATA_PATH, fresh); };
+        OpenPreferences(good);
+        EXPECT_FALSE(good.stillOpenAfterFinish);
+        EXPECT_EQ(app.GetSettings().notesPath, fresh + "\\");
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(refusedStayedOpen);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("Q:\\nowhere\\"), std::string::npos) << boxes.Calls()[0].text;
+    EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Error");
+    const DWORD made = ::GetFileAttributesA(fresh.c_str());
+    EXPECT_TRUE(made != INVALID_FILE_ATTRIBUTES && (made & FILE_ATTRIBUTE_DIRECTORY));
+    EXPECT_EQ(StoredValue("NotesPath"), fresh + "\\");
+    ::RemoveDirectoryA(fresh.c_str());
+    ::RemoveDirectoryA((std::string(temp) + "kovprefs").c_str());
+}
+
+TEST_F(Preferences, CancelKeepsWhatTheButtonsDidAndNothingElse) {
+    winetest::SeedBar({}, [](Settings& s) {
+        s.chimeSound = "C:\\sounds\\ding.wav";
+        s.runSound = "C:\\sounds\\go.wav";
+    });
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        PreferencesRun run;
+        run.finish = IDCANCEL;
+        std::string shown;
+        run.steps = [&shown](PreferencesDialog& d) {
+            d.SelectTab(9);
+            ClickControl(d, IDC_PREF_CHIME_CLEAR);
+            shown = d.ItemText(IDC_PREF_CHIME_FILE);
+            d.SelectTab(0);
+            ClickControl(d, IDC_PREF_AUTO_HIDE);
+        };
+        OpenPreferences(run);
+        EXPECT_EQ(shown, "[None]");
+        EXPECT_EQ(app.GetSettings().chimeSound, "");
+        EXPECT_EQ(app.GetSettings().runSound, "C:\\sounds\\go.wav");
+        EXPECT_FALSE(app.GetSettings().autoHide);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Preferences, NewDriveToolJoinsTheGroupOnShow) {
+    winetest::SeedBar({});
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        ASSERT_TRUE(DriveTool::All().empty());
+        PreferencesRun run;
+        run.finish = IDCANCEL;  // the new tool stays all the same
+        run.nested = [](kit::Dialog& d) {
+            if (!dynamic_cast<ChooseDriveDialog*>(&d)) return;
+            HWND list = d.Item(IDC_DRIVE_LIST);
+            const LRESULT at = ::SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>("[-c-]"));
+            ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+            winetest::Click(d.Handle(), IDOK);
+        };
+        run.steps = [](PreferencesDialog& d) {
+            d.SelectTab(3);
+            ClickControl(d, IDC_PREF_NEW_DRIVE);
+        };
+        OpenPreferences(run);
+        ASSERT_EQ(DriveTool::All().size(), 1u);
+        DriveTool* tool = DriveTool::All()[0];
+        EXPECT_EQ(tool->Item().parameters, "C");
+        EXPECT_EQ(tool->Item().title, "Disk Tool");
+        EXPECT_EQ(tool->Item().owningGroup, app.CurrentGroup());
+        EXPECT_FALSE(tool->Item().showInAllGroups);
+        EXPECT_TRUE(tool->Figures().ok);
+        EXPECT_TRUE(::IsWindowVisible(tool->Handle()));
+    });
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
