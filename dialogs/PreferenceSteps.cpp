@@ -114,6 +114,7 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     toggle(IDC_PREF_PERF_TOOL, before.perf, A::CreatePerfTool, A::RemovePerfTool);
     if (c.IsChecked(IDC_PREF_PERF_TOOL)) {
         s.perfNumerical = !c.IsChecked(IDC_PREF_PERF_GRAPH);
+        out.perfNumerical = s.perfNumerical;
         act(A::ShowPerfDisplay);
     }
 

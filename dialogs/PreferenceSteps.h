@@ -57,6 +57,8 @@ enum class PreferenceAction {
 struct PreferenceOutcome {
     std::vector<PreferenceAction> actions;
     int resourceWarning = 0;
+    // What ShowPerfDisplay puts in force, after a new performance tool took its defaults.
+    bool perfNumerical = false;
 };
 
 // OK: reads the controls into `settings` and lists the tool changes, step by step. `halfHeightAtOpening`

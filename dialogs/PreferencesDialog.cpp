@@ -14,6 +14,7 @@
 #include "resource.h"
 #include "tools/ChooseDriveDialog.h"
 #include "tools/DriveTool.h"
+#include "tools/ToolWindows.h"
 
 namespace {
 
@@ -95,11 +96,11 @@ BarItem ToolItem(ToolId tool, const char* title) {
 }
 
 // Which tools the bar has now.
-dialogs::ToolsPresent PresentTools(const BarApp& app) {
+dialogs::ToolsPresent PresentTools(BarApp& app) {
     dialogs::ToolsPresent t;
     const Settings& s = app.GetSettings();
-    t.clock = s.clockTool;
-    t.memory = s.memoryTool;
+    t.clock = app.Tools().Clock() != nullptr;
+    t.memory = app.Tools().Memory() != nullptr;
     t.perf = app.Tool(ToolId::Perf) != nullptr;
     t.perfNumerical = s.perfNumerical;
     t.config = app.Tool(ToolId::Config) != nullptr;
@@ -212,7 +213,7 @@ void PreferencesDialog::OnOK() {
     const dialogs::PreferenceOutcome outcome =
         dialogs::ApplyPreferences(controls, PresentTools(app), halfHeightAtOpening_, app.GetSettings());
     g_resourceWarning = outcome.resourceWarning;
-    for (dialogs::PreferenceAction action : outcome.actions) Carry(action);
+    for (dialogs::PreferenceAction action : outcome.actions) Carry(action, outcome);
 
     TabbedDialog::OnOK();
     app.SaveAll(false, false);
@@ -220,7 +221,7 @@ void PreferencesDialog::OnOK() {
     app.SelectGroup(app.CurrentGroup());
 }
 
-void PreferencesDialog::Carry(dialogs::PreferenceAction action) {
+void PreferencesDialog::Carry(dialogs::PreferenceAction action, const dialogs::PreferenceOutcome& outcome) {
     using A = dialogs::PreferenceAction;
     BarApp& app = BarApp::Get();
     switch (action) {
@@ -231,6 +232,8 @@ void PreferencesDialog::Carry(dialogs::PreferenceAction action) {
         case A::CreatePerfTool: app.CreateItem(ToolItem(ToolId::Perf, "")); break;
         case A::RemovePerfTool: app.RemoveToolItem(ToolId::Perf); break;
         case A::ShowPerfDisplay:
+            // A tool made a step before has taken its defaults: the page's choice goes over them.
+            app.GetSettings().perfNumerical = outcome.perfNumerical;
             if (ItemButton* perf = app.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
             break;
         case A::CreateConfigTool: app.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
@@ -243,11 +246,10 @@ void PreferencesDialog::Carry(dialogs::PreferenceAction action) {
         case A::TopMostOff:
             if (BarWindow* bar = app.Bar()) bar->SetTopMost(action == A::TopMostOn);
             break;
-        case A::CreateClock:
-        case A::CloseClock:
-        case A::CreateMemoryTool:
-        case A::CloseMemoryTool:
-            break;  // the clock and memory tool windows are made and closed here once they exist
+        case A::CreateClock: app.Tools().OpenClock(); break;
+        case A::CloseClock: app.Tools().CloseClock(); break;
+        case A::CreateMemoryTool: app.Tools().OpenMemory(); break;
+        case A::CloseMemoryTool: app.Tools().CloseMemory(); break;
         case A::RestartMessage: kit::ShowMessage(hwnd_, kRestartText, "KovDOK Warning", MB_OK); break;
     }
 }

@@ -29,7 +29,7 @@ private:
     void ShowControls(const dialogs::PreferenceControls& controls);
     void ShowSound(int editId, const std::string& file);
     bool AcceptDataPath();
-    void Carry(dialogs::PreferenceAction action);
+    void Carry(dialogs::PreferenceAction action, const dialogs::PreferenceOutcome& outcome);
 
     void OnHelp();
     void OnEditHotKey();

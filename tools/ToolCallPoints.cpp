@@ -1,13 +1,13 @@
 #include "tools/ToolCallPoints.h"
 
+#include "dialogs/PreferencesDialog.h"
 #include "items/Bubble.h"
 #include "tools/NtInfoDialog.h"
 
 namespace tools {
 
-// Until the Preferences dialog is part of the program a right double click on the clock opens
-// nothing.
-void RunPreferencesDialog(HWND) {}
+// The preferences always open over the bar, whichever tool asked.
+void RunPreferencesDialog(HWND) { ShowPreferences(); }
 
 void RunSystemInfoDialog(HWND parent) { ShowNtInfoDialog(parent); }
 

@@ -184,6 +184,11 @@ TEST(PreferenceSteps, ToolsComeAndGoInTheStepOrder) {
                                            A::CreateConfigTool, A::CreateExitTool, A::CreatePrintTool, A::TopMostOn,
                                            A::CreateClock, A::CreateMemoryTool, A::RestartMessage}));
     EXPECT_TRUE(s.perfNumerical);  // "Performance Tool Is Graphical" was not checked
+    EXPECT_TRUE(out.perfNumerical);
+    allOn.Set(IDC_PREF_PERF_GRAPH, true);
+    s = Defaults();
+    EXPECT_FALSE(ApplyPreferences(allOn, ToolsPresent{}, false, s).perfNumerical);
+    EXPECT_FALSE(s.perfNumerical);
 
     ToolsPresent all;
     all.clock = all.memory = all.perf = all.config = all.run = all.note = all.exit = all.print = true;

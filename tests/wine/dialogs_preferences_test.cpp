@@ -18,7 +18,10 @@
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 #include "tools/ChooseDriveDialog.h"
+#include "tools/ClockTool.h"
 #include "tools/DriveTool.h"
+#include "tools/MemoryTool.h"
+#include "tools/ToolWindows.h"
 
 namespace {
 
@@ -217,6 +220,88 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(StoredValue("ConfigTool"), "Yes");
+}
+
+TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesChoice) {
+    winetest::SeedBar({Program("C:\\windows\\notepad.exe", "Edit")});
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        ASSERT_NE(app.Tools().Clock(), nullptr);
+        ASSERT_NE(app.Tools().Memory(), nullptr);
+        ASSERT_EQ(app.Tool(ToolId::Perf), nullptr);
+        PreferencesRun off;
+        off.steps = [](PreferencesDialog& d) {
+            d.SelectTab(3);
+            EXPECT_TRUE(Checked(d, IDC_PREF_CLOCK_TOOL));
+            EXPECT_TRUE(Checked(d, IDC_PREF_MEMORY_TOOL));
+            ClickControl(d, IDC_PREF_CLOCK_TOOL);
+            ClickControl(d, IDC_PREF_MEMORY_TOOL);
+            ClickControl(d, IDC_PREF_PERF_TOOL);  // a new one, with numbers: the graph box stays unchecked
+        };
+        OpenPreferences(off);
+        EXPECT_EQ(app.Tools().Clock(), nullptr);
+        EXPECT_EQ(app.Tools().Memory(), nullptr);
+        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+        EXPECT_TRUE(app.GetSettings().perfNumerical);
+        EXPECT_EQ(StoredValue("ClockTool"), "No");
+        EXPECT_EQ(StoredValue("PerfDisplay"), "Numerical");
+
+        PreferencesRun on;
+        on.steps = [](PreferencesDialog& d) {
+            d.SelectTab(4);
+            EXPECT_FALSE(Checked(d, IDC_PREF_PERF_GRAPH));
+            ClickControl(d, IDC_PREF_PERF_GRAPH);
+            d.SelectTab(3);
+            ClickControl(d, IDC_PREF_CLOCK_TOOL);
+            ClickControl(d, IDC_PREF_MEMORY_TOOL);
+        };
+        OpenPreferences(on);
+        ASSERT_NE(app.Tools().Clock(), nullptr);
+        ASSERT_NE(app.Tools().Memory(), nullptr);
+        EXPECT_TRUE(::IsWindowVisible(app.Tools().Clock()->Handle()));
+        EXPECT_FALSE(app.GetSettings().perfNumerical);
+
+        PreferencesRun noPerf;
+        noPerf.steps = [](PreferencesDialog& d) { ClickControl(d, IDC_PREF_PERF_TOOL); };
+        OpenPreferences(noPerf);
+        EXPECT_EQ(app.Tool(ToolId::Perf), nullptr);
+        EXPECT_EQ(app.Items().size(), 1u);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(StoredValue("ClockTool"), "Yes");
+    EXPECT_EQ(StoredValue("MemoryTool"), "Yes");
+}
+
+TEST_F(Preferences, EveryPlaceThatOffersThePreferencesOpensThem) {
+    winetest::SeedBar({});
+    std::vector<std::string> opened;
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        std::string from;
+        kit::SetModalScript([&](kit::Dialog& d) {
+            if (!dynamic_cast<PreferencesDialog*>(&d)) return;
+            opened.push_back(from);
+            ::PostMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(d.Item(IDCANCEL)));
+        });
+        const HWND bar = app.BarHandle();
+        from = "menu";
+        ::SendMessageA(bar, WM_COMMAND, IDM_BAR_PREFERENCES, 0);
+        from = "frame";
+        ::SendMessageA(bar, WM_NCLBUTTONDBLCLK, HTLEFT, 0);  // a frame code with bit 8
+        from = "caption";
+        ::SendMessageA(bar, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);  // no bit 8: the minimize instead
+        if (::IsIconic(bar)) ::ShowWindow(bar, SW_RESTORE);
+        from = "clock";
+        ASSERT_NE(app.Tools().Clock(), nullptr);
+        ::SendMessageA(app.Tools().Clock()->Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(3, 3));
+        from = "tool";
+        ItemButton* config = app.Tool(ToolId::Config);
+        ASSERT_NE(config, nullptr);
+        ::SendMessageA(config->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+        ::SendMessageA(config->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+        kit::SetModalScript(nullptr);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(opened, (std::vector<std::string>{"menu", "frame", "clock", "tool"}));
 }
 
 TEST_F(Preferences, CaptionStyleChangeShowsTheRestartMessageOnceAndBackAndForthNone) {

@@ -45,7 +45,7 @@ wait_exit
 
 names='TopMost CustomizedMinimize SingleLClick SingleRClick ConfirmExit ReturnToTop DClickGroup MinimizeWin
 HalfHeightCaption HideGroups AutoHide DisableICache NoteFirstLine DateFormat TimeDisplay ShowTitles FolderTabs
-MainGroupName MemToolIsGraph ChimeType MemWarning AutoSize IconSize NotesPath ConfigTool NumApps'
+MainGroupName MemToolIsGraph ChimeType MemWarning AutoSize IconSize NotesPath ConfigTool ClockTool MemoryTool NumApps'
 declare -A before
 for n in $names; do before[$n]=$(reg_value "$n"); done
 app_lines | grep -q '^ICON=KOVRUN,' || fail "the first-run set has no RUN tool"
@@ -76,10 +76,11 @@ drive select Preferences 1428 1
 drive select Preferences 1429 1
 drive settext Preferences 1437 '  Work Group  '
 shot dialogs_preferences_titlestabs
-# Show Tools: the RUN, notes, exit and preferences tools go, the print and performance tools come
+# Show Tools: the clock, memory, RUN, notes, exit and preferences tools go, the print tool comes, the
+# performance tool goes or comes
 next_page 1418
 [ "$(drive state Preferences 1416)" = '0 0 1' ] || fail "Show Resources Tool is '$(drive state Preferences 1416)'"
-for id in 1418 1419 1420 1426 1435 1422; do click $id; done
+for id in 1414 1417 1418 1419 1420 1426 1435 1422; do click $id; done
 shot dialogs_preferences_showtools
 # Tool Display
 next_page 1413
