@@ -146,7 +146,10 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(seen, (std::vector<std::string>{"12", "0", "Start", "C:\\kovdata\\", "C:\\sounds\\ding.wav", "[None]"}));
     EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Texts());
-    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(StoredValue(names[i]), before[i]) << names[i];
+    // The item lines without their icon-cache slots, which the cache hands out on its own schedule.
+    auto withoutSlot = [](std::string line) { return line.substr(0, line.find("{ICF}")); };
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(withoutSlot(StoredValue(names[i])), withoutSlot(before[i])) << names[i];
 }
 
 TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
