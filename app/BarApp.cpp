@@ -289,15 +289,6 @@ HFONT BarApp::RecreateAsciiFont() {
     return asciiFont_.get();
 }
 
-void BarApp::RecreateFont(AppFont font) {
-    switch (font) {
-    case AppFont::Large: largeFont_ = MakeFont(settings_.largeFont); break;
-    case AppFont::Small: smallFont_ = MakeFont(settings_.smallFont); break;
-    case AppFont::Title: titleFont_ = MakeFont(settings_.titleFont); break;
-    case AppFont::Notes: notesFont_ = MakeFont(settings_.notesFont); break;
-    }
-}
-
 HFONT BarApp::RecreateTabFont() {
     tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
     return tabFont_.get();
@@ -756,4 +747,14 @@ void BarApp::CloseConfigTool() {
     ::SendMessageA(configItem_->Handle(), WM_CLOSE, 0, 0);
     configItem_.reset();
     --itemCount_;
+}
+
+void BarApp::RecreateFont(AppFont font) {
+    switch (font) {
+    case AppFont::Large: largeFont_ = MakeFont(settings_.largeFont); break;
+    case AppFont::Small: smallFont_ = MakeFont(settings_.smallFont); break;
+    case AppFont::Title: titleFont_ = MakeFont(settings_.titleFont); break;
+    // The default note font is made where all fonts are; the others come out as they were.
+    case AppFont::Notes: CreateFonts(); break;
+    }
 }
