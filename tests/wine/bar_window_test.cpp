@@ -559,7 +559,15 @@ TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
 
         // Without the setting the bar minimizes as usual, and a size-code double click is no toggle.
         settings.customizedMinimize = false;
+        // A size code opens the preferences instead: they are closed again at once.
+        bool preferences = false;
+        kit::SetModalScript([&preferences](kit::Dialog& d) {
+            preferences = true;
+            ::PostMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
         ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTBOTTOM, 0);
+        kit::SetModalScript(nullptr);
+        EXPECT_TRUE(preferences);
         EXPECT_FALSE(::IsIconic(bar.Handle()));
         ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
         EXPECT_TRUE(::IsIconic(bar.Handle()));
