@@ -8,8 +8,8 @@ ChooseDriveDialog::ChooseDriveDialog() : kit::Dialog(IDD_CHOOSE_DRIVE) {}
 
 bool ChooseDriveDialog::OnInitDialog() {
     kit::Dialog::OnInitDialog();
-    static char spec[] = "*";
-    ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_DIR, DDL_DRIVES | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(spec));
+    static char everyDrive[] = "*";
+    ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_DIR, DDL_DRIVES | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(everyDrive));
     return true;
 }
 

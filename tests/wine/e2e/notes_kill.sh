@@ -5,15 +5,15 @@
 . "$(dirname "$0")/notes_lib.sh"
 
 seed_bar 'ConfirmExit=No'
-specs=()
+notes=()
 line='the quick brown fox jumps over the lazy dog, again and again and again\n'
 body=''
 for _ in $(seq 40); do body+=$line; done
 for i in $(seq 200); do
   x=$((i % 40 * 20)) y=$((i % 25 * 24))
-  specs+=("note $i|$((i % 10 == 0 ? 1 : 0))|$x $y $((x + 220)) $((y + 180))|note $i\\n$body")
+  notes+=("note $i|$((i % 10 == 0 ? 1 : 0))|$x $y $((x + 220)) $((y + 180))|note $i\\n$body")
 done
-make_notes_file "${specs[@]}"
+make_notes_file "${notes[@]}"
 good=$(read_notes "$NOTES_FILE")
 [ "$(echo "$good" | grep -c .)" = 200 ] || fail "the seeded file does not read 200 notes"
 bytes=$(stat -c %s "$NOTES_FILE")

@@ -84,8 +84,8 @@ make_notes_file() {
   python3 - "$NOTES_FILE" "$@" <<'PY'
 import struct, sys
 out = [struct.pack('<ii', 2, len(sys.argv) - 2)]
-for spec in sys.argv[2:]:
-    title, minimized, rect, text = spec.split('|', 3)
+for note in sys.argv[2:]:
+    title, minimized, rect, text = note.split('|', 3)
     text = text.replace('\\n', '\r\n').encode('latin-1')
     font = struct.pack('<5i8B', -16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x22) + b'Arial'.ljust(32, b'\0')
     out.append(struct.pack('<4i', *map(int, rect.split())) + font + struct.pack('<i', len(text)) + text +

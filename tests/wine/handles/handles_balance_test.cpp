@@ -222,8 +222,8 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
          }},
         {"hot-key editor", 500,
          [](BarApp&) {
-             hotkeys::HotKeySpec spec = hotkeys::DefaultHotKeySpec();
-             hotkeys::HotKeyEditor::Edit(spec);
+             hotkeys::HotKeySpec key = hotkeys::DefaultHotKeySpec();
+             hotkeys::HotKeyEditor::Edit(key);
          }, Round::Dialog},
         {"bar menu", 1000, [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
         {"item context menu", 1000,
