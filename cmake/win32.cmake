@@ -69,13 +69,10 @@ target_include_directories(wine_handles PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
 target_link_options(wine_handles PRIVATE ${KOV_STATIC} ${KOV_HANDLE_WRAPS})
 target_link_libraries(wine_handles PRIVATE kov_shell GTest::gtest)
 add_dependencies(wine_handles KOVKH32 KOVDOK16)
-# The balance suite opens every dialog hundreds of times. It runs apart from `make test` until it is
-# quick again on the whole bar: `wine build/win32/bin/wine_handles.exe` inside the test world.
-option(KOV_HANDLE_SUITE "Run the handle balance suite with the other tests" OFF)
-if(KOV_HANDLE_SUITE)
-  gtest_discover_tests(wine_handles TEST_PREFIX "wine.handles." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    PROPERTIES RESOURCE_LOCK wine TIMEOUT 1200)
-endif()
+# The balance suite opens every dialog a hundred times and more: about 100 s alone under Wine,
+# minutes on a busy machine.
+gtest_discover_tests(wine_handles TEST_PREFIX "wine.handles." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+  PROPERTIES RESOURCE_LOCK wine TIMEOUT 1200)
 
 # Small programs the Wine tests start (one exe per file).
 file(GLOB KOV_WINE_HELPERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/helpers/*.cpp)

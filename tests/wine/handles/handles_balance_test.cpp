@@ -180,35 +180,35 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
     CancelEveryDialog();
     std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
     const std::vector<Round> rounds = {
-        {"disk information", 100, [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
-        {"run box", 300, [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"exit box", 300, [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"system information", 100, [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
-        {"ASCII chart", 100,
+        {"disk information", 40, [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
+        {"run box", 100, [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"exit box", 100, [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"system information", 40, [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
+        {"ASCII chart", 40,
          [](BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
              ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
              for (tools::AsciiChart* chart : std::vector<tools::AsciiChart*>(tools::AsciiChart::OpenCharts()))
                  ::DestroyWindow(chart->Handle());
          }},
-        {"Go To", 500, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
-        {"Move To", 500,
+        {"Go To", 150, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
+        {"Move To", 150,
          [](BarApp& app) {
              app.SetCurrentItem(winetest::FindItem(app, "Pad"));
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
          }, Round::Dialog},
-        {"item properties", 300,
+        {"item properties", 100,
          [](BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); }, Round::Dialog},
-        {"item properties with an icon picked", 200,
+        {"item properties with an icon picked", 60,
          [](BarApp& app) {
              g_pickIcon = g_pickIcon < 0 ? 1 : g_pickIcon;
              winetest::FindItem(app, "Self")->OpenProperties();
              g_pickIcon = -1;
          },
          Round::Dialog},
-        {"Add New Item", 200, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
+        {"Add New Item", 60, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
          Round::Dialog},
-        {"item made with its icon and deleted", 300,
+        {"item made with its icon and deleted", 100,
          [](BarApp& app) {
              BarItem item = winetest::ProgramItem(SelfPath(), "Made");
              item.iconIndex = 2;
@@ -220,36 +220,36 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.DeleteItem(*button);
              app.Bar()->Relayout();
          }},
-        {"hot-key editor", 500,
+        {"hot-key editor", 150,
          [](BarApp&) {
              hotkeys::HotKeySpec key = hotkeys::DefaultHotKeySpec();
              hotkeys::HotKeyEditor::Edit(key);
          }, Round::Dialog},
-        {"bar menu", 1000, [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
-        {"item context menu", 1000,
+        {"bar menu", 300, [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
+        {"item context menu", 300,
          [](BarApp& app) {
              ItemButton* pad = winetest::FindItem(app, "Pad");
              ::SendMessageA(pad->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
          }, Round::Popup},
-        {"task list", 1000,
+        {"task list", 300,
          [](BarApp& app) {
              if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
          }, Round::Popup},
         // Each time through every page: the first pass makes the buttons of the other pages,
         // which stay.
-        {"group switch (three pages)", 400,
+        {"group switch (three pages)", 150,
          [](BarApp& app) {
              for (int group : {1, 2, 0}) {
                  app.SelectGroup(group);
                  PaintEverything(app);
              }
          }},
-        {"layout", 1000,
+        {"layout", 300,
          [](BarApp& app) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
-        {"clock and memory tools closed and made again", 200,
+        {"clock and memory tools closed and made again", 60,
          [](BarApp& app) {
              app.Tools().CloseClock();
              app.Tools().CloseMemory();
@@ -259,7 +259,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
-        {"bubble shown on each button and hidden", 300,
+        {"bubble shown on each button and hidden", 100,
          [](BarApp& app) {
              for (const auto& button : app.Items()) {
                  if (!button->Handle() || !::IsWindowVisible(button->Handle())) continue;
@@ -268,7 +268,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              }
              items::HideBubble();
          }},
-        {"fonts made again", 300,
+        {"fonts made again", 100,
          [](BarApp& app) {
              app.CreateFonts();
              app.RecreateAsciiFont();
@@ -276,12 +276,12 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
-        {"system colour change", 300,
+        {"system colour change", 100,
          [](BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_SYSCOLORCHANGE, 0, 0);
              PaintEverything(app);
          }},
-        {"tool tick", 1000,
+        {"tool tick", 300,
          [](BarApp& app) {
              app.Tools().Tick();
              PaintEverything(app);
