@@ -8,6 +8,7 @@
 #include "app/DataPathDialog.h"
 #include "app/FirstRun.h"
 #include "app/Help.h"
+#include "app/LogFonts.h"
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
@@ -51,23 +52,8 @@ kit::Icon LoadOwnedIcon(int id) {
                                                      LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
 }
 
-LOGFONTA MakeLogFont(const FontSetting& f, int escapement = 0) {
-    LOGFONTA lf{};
-    lf.lfHeight = f.height;
-    lf.lfWeight = f.weight;
-    lf.lfItalic = f.italic;
-    lf.lfCharSet = f.charSet;
-    lf.lfPitchAndFamily = f.pitchAndFamily;
-    lf.lfQuality = 2;
-    lf.lfEscapement = escapement;
-    lf.lfOrientation = escapement;
-    const std::string face = f.face.substr(0, LF_FACESIZE - 1);
-    face.copy(lf.lfFaceName, face.size());
-    return lf;
-}
-
 kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
-    const LOGFONTA lf = MakeLogFont(f, escapement);
+    const LOGFONTA lf = app::LogFontOf(f, escapement);
     return kit::Font(::CreateFontIndirectA(&lf));
 }
 
@@ -276,7 +262,7 @@ void BarApp::CreateFonts() {
     largeFont_ = MakeFont(settings_.largeFont);
     smallFont_ = MakeFont(settings_.smallFont);
     titleFont_ = MakeFont(settings_.titleFont);
-    notes_.SetDefaultFont(MakeLogFont(settings_.notesFont));
+    notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
     // Last, because the tab font sets the strips' size and may resize the bar.
     if (bar_ && bar_->IsAlive())
         bar_->CreateTabFont();

@@ -6,6 +6,7 @@
 
 #include "app/BarApp.h"
 #include "app/Help.h"
+#include "app/LogFonts.h"
 #include "app/StartupRules.h"
 #include "bar/BarWindow.h"
 #include "hotkeys/HotKeyEditor.h"
@@ -38,31 +39,6 @@ constexpr const char* kRestartText =
 
 int g_resourceWarning = 0;
 bool g_open = false;
-
-LOGFONTA LogFontOf(const FontSetting& f) {
-    LOGFONTA lf{};
-    lf.lfHeight = f.height;
-    lf.lfWeight = f.weight;
-    lf.lfItalic = f.italic;
-    lf.lfCharSet = f.charSet;
-    lf.lfPitchAndFamily = f.pitchAndFamily;
-    const std::string face = f.face.substr(0, LF_FACESIZE - 1);
-    face.copy(lf.lfFaceName, face.size());
-    return lf;
-}
-
-FontSetting FontSettingOf(const LOGFONTA& lf) {
-    FontSetting f;
-    f.height = lf.lfHeight;
-    f.weight = lf.lfWeight;
-    f.italic = lf.lfItalic;
-    f.charSet = lf.lfCharSet;
-    f.pitchAndFamily = lf.lfPitchAndFamily;
-    char face[LF_FACESIZE + 1] = {};
-    lstrcpynA(face, lf.lfFaceName, LF_FACESIZE);
-    f.face = std::string(face).substr(0, kFontFaceCapacity);
-    return f;
-}
 
 // A folder that is there, or that can be made with every folder above it.
 bool FolderIsThere(const std::string& path) {
@@ -272,13 +248,13 @@ void PreferencesDialog::OnFont(UINT id) {
         case IDC_PREF_TAB_FONT: setting = &s.tabFont; break;
         default: return;
     }
-    LOGFONTA lf = LogFontOf(*setting);
+    LOGFONTA lf = app::LogFontOf(*setting);
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = hwnd_;
     choice.lpLogFont = &lf;
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (id == IDC_PREF_TAB_FONT ? CF_TTONLY : 0);
-    if (::ChooseFontA(&choice)) *setting = FontSettingOf(lf);
+    if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf);
     // Chosen or not, the font is made anew from its setting.
     if (id == IDC_PREF_TAB_FONT) {
         if (BarWindow* bar = app.Bar()) bar->CreateTabFont();

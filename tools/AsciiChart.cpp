@@ -3,10 +3,10 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "app/BarApp.h"
+#include "app/LogFonts.h"
 #include "kit/Window.h"
 #include "resource.h"
 #include "tools/AsciiLines.h"
@@ -18,30 +18,6 @@ namespace {
 std::vector<AsciiChart*>& Charts() {
     static std::vector<AsciiChart*> charts;
     return charts;
-}
-
-LOGFONTA ToLogFont(const FontSetting& f) {
-    LOGFONTA lf{};
-    lf.lfHeight = f.height;
-    lf.lfWeight = f.weight;
-    lf.lfItalic = f.italic;
-    lf.lfCharSet = f.charSet;
-    lf.lfPitchAndFamily = f.pitchAndFamily;
-    lf.lfQuality = 2;
-    const std::string face = f.face.substr(0, LF_FACESIZE - 1);
-    face.copy(lf.lfFaceName, face.size());
-    return lf;
-}
-
-FontSetting FromLogFont(const LOGFONTA& lf) {
-    FontSetting f;
-    f.height = lf.lfHeight;
-    f.weight = lf.lfWeight;
-    f.italic = lf.lfItalic;
-    f.charSet = lf.lfCharSet;
-    f.pitchAndFamily = lf.lfPitchAndFamily;
-    f.face = std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
-    return f;
 }
 
 }  // namespace
@@ -128,14 +104,14 @@ void AsciiChart::CopySelection() {
 void AsciiChart::OnFont() {
     BarApp& app = BarApp::Get();
     FontSetting& setting = app.GetSettings().asciiFont;
-    LOGFONTA lf = ToLogFont(setting);
+    LOGFONTA lf = app::LogFontOf(setting);
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = hwnd_;
     choice.lpLogFont = &lf;
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&choice)) return;
-    setting = FromLogFont(lf);
+    setting = app::FontSettingOf(lf);
     // The old font goes when the new one is made: every open chart takes the new one, so that
     // none is left drawing with a deleted font.
     HFONT font = app.RecreateAsciiFont();

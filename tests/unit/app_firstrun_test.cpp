@@ -65,7 +65,7 @@ TEST(FirstRun, MissingProgramsGiveWayToTodaysOrAreLeftOut) {
         std::vector<std::string> titles;
         for (const BarItem& item : items) titles.push_back(item.title);
         EXPECT_EQ(titles, c.titles) << c.what;
-        for (const std::string& tool : {"KOVPERF", "KOVRUN", "KOVNOTE", "KOVEXIT", "KOVGROUP"})
+        for (const char* tool : {"KOVPERF", "KOVRUN", "KOVNOTE", "KOVEXIT", "KOVGROUP"})
             EXPECT_EQ(std::count(asked.begin(), asked.end(), tool), 0) << c.what << ": a tool is no program";
     }
     // The counterparts as the bar stores them, in the groups of the items they replace.

@@ -221,7 +221,9 @@ TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
     std::string titles;
     for (const BarItem& item : items) {
         titles += item.title + ";";
-        if (item.path.find('.') != std::string::npos) EXPECT_TRUE(SystemFinds(item.path)) << item.path;
+        if (item.path.find('.') != std::string::npos) {
+            EXPECT_TRUE(SystemFinds(item.path)) << item.path;
+        }
     }
     for (const char* gone : {"File Manager;", "Print Manager;", "System Editor;"})
         EXPECT_EQ(titles.find(gone), std::string::npos) << gone << " in " << titles;

@@ -23,6 +23,7 @@
 #include "kit/MessageBox.h"
 #include "resource.h"
 #include "support/LaunchRecord.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -31,30 +32,8 @@ using Step = std::function<void(HWND dialog)>;
 
 // ---- a running bar ----
 
-std::function<void()> g_onRunning;
-
-void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
-    if (!app || !app->StartupFinished() || !g_onRunning) return;
-    ::KillTimer(nullptr, timer);
-    auto onRunning = std::move(g_onRunning);
-    g_onRunning = nullptr;
-    onRunning();
-}
-
 void RunBar(const std::function<void(BarApp&)>& whileRunning) {
-    BarApp app;
-    bool ran = false;
-    g_onRunning = [&app, &ran, whileRunning] {
-        ran = true;
-        whileRunning(app);
-        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
-    app.Run(::GetModuleHandleA(nullptr), "");
-    ::KillTimer(nullptr, timer);
-    g_onRunning = nullptr;
-    EXPECT_TRUE(ran) << "the bar never finished its start-up";
+    EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
 std::string DataDir() {

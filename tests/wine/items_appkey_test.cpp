@@ -176,7 +176,9 @@ TEST_F(AppKeys, AltKeysOpenTheBarsMenusWithTheKeysOffMeanwhile) {
             ASSERT_TRUE(Activate(app));
             Chord({VK_MENU, c.key});
             ASSERT_TRUE(winetest::PumpUntil([&] { return seen.has_value(); }, 20000)) << c.key;
-            if (c.menu) EXPECT_EQ(seen->menu, c.menu);
+            if (c.menu) {
+                EXPECT_EQ(seen->menu, c.menu);
+            }
             EXPECT_EQ(seen->owner, app.BarHandle());
             EXPECT_EQ(seen->at.x, c.at.x) << c.key;
             EXPECT_EQ(seen->at.y, c.at.y) << c.key;

@@ -30,6 +30,7 @@
 #include "kit/MessageBox.h"
 #include "support/LaunchRecord.h"
 #include "support/PopupMenus.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -59,49 +60,15 @@ BarItem Group(int number, const std::string& title, int owningGroup = 0) {
 
 // Stored settings with these items, so the bar starts without any question.
 void Seed(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {}) {
-    Settings s(32, 32);
-    s.notesPath = "C:\\kovdata\\";
-    s.confirmExit = false;
-    if (adjust) adjust(s);
-    std::vector<std::string> lines;
-    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
-    WriteSettingsValues(store, s, lines, {}, false);
-}
-
-std::function<void()> g_onRunning;
-
-void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
-    if (!app || !app->StartupFinished() || !g_onRunning) return;
-    ::KillTimer(nullptr, timer);
-    auto onRunning = std::move(g_onRunning);
-    g_onRunning = nullptr;
-    onRunning();
+    ASSERT_TRUE(winetest::SeedBar(items, adjust));
 }
 
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over.
 void RunBar(const std::function<void(BarApp&)>& whileRunning) {
-    BarApp app;
-    bool ran = false;
-    g_onRunning = [&app, &ran, whileRunning] {
-        ran = true;
-        whileRunning(app);
-        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
-    app.Run(::GetModuleHandleA(nullptr), "");
-    ::KillTimer(nullptr, timer);
-    g_onRunning = nullptr;
-    EXPECT_TRUE(ran) << "the bar never finished its start-up";
+    EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
-ItemButton* Find(BarApp& app, const std::string& title) {
-    for (const auto& b : app.Items())
-        if (b->Item().title == title) return b.get();
-    return nullptr;
-}
+ItemButton* Find(BarApp& app, const std::string& title) { return winetest::FindItem(app, title); }
 
 std::string Titles(BarApp& app) {
     std::string t;
@@ -109,17 +76,7 @@ std::string Titles(BarApp& app) {
     return t;
 }
 
-std::string StoredText(const std::string& name) {
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return "<no key>";
-    char data[1024] = {};
-    DWORD size = sizeof data - 1, type = 0;
-    const bool ok = ::RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size) ==
-                    ERROR_SUCCESS;
-    ::RegCloseKey(key);
-    return ok ? std::string(data) : "<missing>";
-}
+std::string StoredText(const std::string& name) { return winetest::StoredValue(name); }
 
 using winetest::Record;
 

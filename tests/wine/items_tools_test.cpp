@@ -18,35 +18,14 @@
 #include "kit/MessageBox.h"
 #include "resource.h"
 #include "support/LaunchRecord.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 #include "tools/DiskInfoDialog.h"
 
 namespace {
 
-std::function<void()> g_onRunning;
-
-void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
-    if (!app || !app->StartupFinished() || !g_onRunning) return;
-    ::KillTimer(nullptr, timer);
-    auto onRunning = std::move(g_onRunning);
-    g_onRunning = nullptr;
-    onRunning();
-}
-
 void RunBar(const std::function<void(BarApp&)>& whileRunning) {
-    BarApp app;
-    bool ran = false;
-    g_onRunning = [&app, &ran, whileRunning] {
-        ran = true;
-        whileRunning(app);
-        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
-    app.Run(::GetModuleHandleA(nullptr), "");
-    ::KillTimer(nullptr, timer);
-    g_onRunning = nullptr;
-    EXPECT_TRUE(ran) << "the bar never finished its start-up";
+    EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
 BarItem Tool(const std::string& path, const std::string& title, int groupNumber = 0) {
@@ -59,14 +38,7 @@ BarItem Tool(const std::string& path, const std::string& title, int groupNumber 
 
 void Seed(const std::vector<BarItem>& items) {
     winetest::DeleteSettingsKey();
-    Settings s(32, 32);
-    s.notesPath = "C:\\kovdata\\";
-    s.confirmExit = false;
-    std::vector<std::string> lines;
-    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
-    WriteSettingsValues(store, s, lines, {}, false);
+    ASSERT_TRUE(winetest::SeedBar(items));
 }
 
 ItemButton& Find(BarApp& app, const std::string& title) {

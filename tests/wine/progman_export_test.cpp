@@ -21,11 +21,7 @@ namespace {
 
 using winetest::GroupItem;
 
-// Stored settings with `items`, then a bar run that hands itself to `body`.
-bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(BarApp&)>& body) {
-    winetest::SeedBar(items);
-    return winetest::RunBar(body);
-}
+using winetest::RunSeededBar;
 
 BarItem ProgramItem(const std::string& path, const std::string& title, int group, const std::string& parameters = "",
                     const std::string& directory = "") {

@@ -27,11 +27,7 @@ namespace {
 
 using winetest::GroupItem;
 
-// Stored settings with `items`, then a bar run that hands itself to `body`.
-bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(BarApp&)>& body) {
-    winetest::SeedBar(items);
-    return winetest::RunBar(body);
-}
+using winetest::RunSeededBar;
 
 std::string Upper(std::string text) {
     ::CharUpperBuffA(&text[0], static_cast<DWORD>(text.size()));

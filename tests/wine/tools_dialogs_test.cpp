@@ -120,7 +120,7 @@ void CALLBACK AnswerBrowse(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST(RunBox, BrowseFillsInTheChosenFileAndCancelLeavesTheText) {
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    for (const std::string answer : {std::string(self), std::string()}) {
+    for (const std::string& answer : {std::string(self), std::string()}) {
         g_browseAnswer = answer;
         g_browseSeen = false;
         std::string after;

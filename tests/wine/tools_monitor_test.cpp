@@ -17,6 +17,7 @@
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
 #include "kit/Dialog.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 #include "tools/ClockTool.h"
 #include "tools/MemoryTool.h"
@@ -42,31 +43,9 @@ void Seed(const std::function<void(Settings&)>& adjust = {}) {
     WriteSettingsValues(store, s, {FormatItemLine(perf, false), FormatItemLine(program, false)}, {}, true);
 }
 
-std::function<void()> g_onRunning;
-
-void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
-    if (!app || !app->StartupFinished() || !g_onRunning) return;
-    ::KillTimer(nullptr, timer);
-    auto onRunning = std::move(g_onRunning);
-    g_onRunning = nullptr;
-    onRunning();
-}
-
 void RunBar(const std::function<void(BarApp&)>& whileRunning) {
-    BarApp app;
-    bool ran = false;
-    g_onRunning = [&app, &ran, whileRunning] {
-        ran = true;
-        whileRunning(app);
-        ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
-    app.Run(::GetModuleHandleA(nullptr), "");
-    ::KillTimer(nullptr, timer);
-    g_onRunning = nullptr;
+    EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
     kit::SetModalScript(nullptr);
-    EXPECT_TRUE(ran) << "the bar never finished its start-up";
 }
 
 // Pixels of one colour in a window's client area, as the screen shows them.

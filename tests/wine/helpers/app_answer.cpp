@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "VisibleWindow.h"
+
 namespace {
 
 struct Search {
@@ -27,39 +29,12 @@ BOOL CALLBACK FindChild(HWND child, LPARAM param) {
     return TRUE;
 }
 
-struct TopLevel {
-    const char* title;
-    HWND found = nullptr;
-};
-
-// A box that was just answered may linger hidden under the same title: only visible ones count.
-BOOL CALLBACK FindVisible(HWND w, LPARAM param) {
-    auto* t = reinterpret_cast<TopLevel*>(param);
-    char text[256] = {};
-    ::GetWindowTextA(w, text, sizeof text);
-    if (::IsWindowVisible(w) && lstrcmpA(text, t->title) == 0) {
-        t->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND WaitFor(const char* title) {
-    for (int i = 0; i < 100; ++i) {
-        TopLevel t{title};
-        ::EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&t));
-        if (t.found) return t.found;
-        ::Sleep(100);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     const std::string action = argv[1];
-    HWND window = WaitFor(argv[2]);
+    HWND window = helpers::WaitForVisibleWindow(argv[2]);
     if (!window) return 1;
     if (action == "close") {
         ::PostMessageA(window, WM_CLOSE, 0, 0);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "VisibleWindow.h"
+
 namespace {
 
 std::vector<HWND> g_found;
@@ -45,28 +47,6 @@ std::string TextOf(HWND w) {
     return out;
 }
 
-struct Visible {
-    const char* title;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindVisible(HWND w, LPARAM param) {
-    auto* v = reinterpret_cast<Visible*>(param);
-    char text[256] = {};
-    ::GetWindowTextA(w, text, sizeof text);
-    if (::IsWindowVisible(w) && lstrcmpA(text, v->title) == 0) {
-        v->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND Window(const char* title) {
-    Visible v{title};
-    ::EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&v));
-    return v.found;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +70,7 @@ int main(int argc, char** argv) {
         return g_found.empty() ? 1 : 0;
     }
     if (argc < 3) return 2;
-    HWND top = Window(argv[2]);
+    HWND top = helpers::VisibleWindow(argv[2]);
     if (!top) return 1;
     if (action == "activate") return ::SetForegroundWindow(top) ? 0 : 1;
     if (argc < 4) return 2;

@@ -11,36 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "VisibleWindow.h"
+
 namespace {
-
-struct Find {
-    const char* title;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindVisible(HWND w, LPARAM param) {
-    auto* f = reinterpret_cast<Find*>(param);
-    char text[256] = {};
-    ::GetWindowTextA(w, text, sizeof text);
-    if (::IsWindowVisible(w) && lstrcmpA(text, f->title) == 0) {
-        f->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND TopLevel(const char* title) {
-    Find f{title};
-    ::EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&f));
-    return f.found;
-}
 
 struct Child {
     std::string cls;
     int wanted;  // -1: every visible one
     int seen = 0;
     HWND found = nullptr;
-    std::vector<HWND> shown;
+    std::vector<HWND> shown{};
 };
 
 BOOL CALLBACK FindChild(HWND w, LPARAM param) {
@@ -83,16 +63,16 @@ int main(int argc, char** argv) {
         ::CloseClipboard();
         return code;
     }
-    if (action == "rect" && argc > 2) return PrintRect(TopLevel(argv[2]));
+    if (action == "rect" && argc > 2) return PrintRect(helpers::VisibleWindow(argv[2]));
     if (action == "child" && argc > 4) {
-        HWND parent = TopLevel(argv[2]);
+        HWND parent = helpers::VisibleWindow(argv[2]);
         if (!parent) return 1;
         Child c{argv[3], std::atoi(argv[4])};
         ::EnumChildWindows(parent, &FindChild, reinterpret_cast<LPARAM>(&c));
         return PrintRect(c.found);
     }
     if (action == "shown" && argc > 3) {
-        HWND parent = TopLevel(argv[2]);
+        HWND parent = helpers::VisibleWindow(argv[2]);
         if (!parent) return 1;
         Child c{argv[3], -1};
         ::EnumChildWindows(parent, &FindChild, reinterpret_cast<LPARAM>(&c));

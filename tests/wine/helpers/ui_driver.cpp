@@ -13,40 +13,12 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-struct TopLevel {
-    const char* title;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK FindVisible(HWND w, LPARAM param) {
-    auto* t = reinterpret_cast<TopLevel*>(param);
-    char text[256] = {};
-    ::GetWindowTextA(w, text, sizeof text);
-    if (::IsWindowVisible(w) && lstrcmpA(text, t->title) == 0) {
-        t->found = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND WaitFor(const char* title) {
-    for (int i = 0; i < 100; ++i) {
-        TopLevel t{title};
-        ::EnumWindows(&FindVisible, reinterpret_cast<LPARAM>(&t));
-        if (t.found) return t.found;
-        ::Sleep(100);
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "VisibleWindow.h"
 
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const std::string action = argv[1];
-    HWND window = WaitFor(argv[2]);
+    HWND window = helpers::WaitForVisibleWindow(argv[2]);
     if (!window) return 1;
     const int id = std::atoi(argv[3]);
     if (action == "command") {

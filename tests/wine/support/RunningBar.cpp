@@ -44,7 +44,7 @@ BarItem GroupItem(int number, const std::string& title, int owningGroup) {
     return item;
 }
 
-void SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust,
+bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust,
              const std::vector<std::string>& runHistory) {
     Settings s(32, 32);
     s.notesPath = "C:\\kovdata\\";
@@ -53,8 +53,9 @@ void SeedBar(const std::vector<BarItem>& items, const std::function<void(Setting
     std::vector<std::string> lines;
     for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
     RegistryStore store;
-    if (store.OpenForWriting() != RegistryStore::Created::Ok) return;
+    if (store.OpenForWriting() != RegistryStore::Created::Ok) return false;
     WriteSettingsValues(store, s, lines, runHistory, false);
+    return true;
 }
 
 bool RunBar(const std::function<void(BarApp&)>& whileRunning) {

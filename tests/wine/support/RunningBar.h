@@ -16,15 +16,18 @@ BarItem ProgramItem(const std::string& path, const std::string& title, int ownin
 BarItem GroupItem(int number, const std::string& title, int owningGroup = 0);
 
 // Writes stored settings with these items (data folder set, no exit question), so that the bar
-// starts without asking anything.
-void SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {},
+// starts without asking anything. False when the key could not be written.
+bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {},
              const std::vector<std::string>& runHistory = {});
 
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over, then the
 // bar is closed. False when start-up never finished.
 bool RunBar(const std::function<void(BarApp&)>& whileRunning);
-// The same, for a bar whose settings were seeded before.
-inline bool RunSeededBar(const std::function<void(BarApp&)>& whileRunning) { return RunBar(whileRunning); }
+// Stored settings with `items`, then a run of the bar as above.
+inline bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(BarApp&)>& whileRunning) {
+    SeedBar(items);
+    return RunBar(whileRunning);
+}
 
 ItemButton* FindItem(BarApp& app, const std::string& title);
 
