@@ -347,6 +347,7 @@ void BarApp::ReadSettings() {
     case RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
     case RegistryStore::Opened::Ok: break;
     }
+    store.ReadAllValues();  // most of the names asked for are not stored: one pass is cheaper
 
     // The stored-position rule keeps the bar within the right and bottom edges of all monitors
     // together; the place is then made to show on the nearest one.

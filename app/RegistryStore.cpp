@@ -1,5 +1,7 @@
 #include "app/RegistryStore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -23,10 +25,15 @@ kit::RegKey Create(HKEY parent, const char* name, REGSAM access) {
     return kit::RegKey(key);
 }
 
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 }  // namespace
 
 RegistryStore::Opened RegistryStore::OpenForReading() {
-    key_.reset();
+    Close();
     kit::RegKey software = Open(HKEY_CURRENT_USER, kSoftware);
     if (!software) return Opened::NoSoftware;
     kit::RegKey vendor = Open(software, kVendor);
@@ -36,7 +43,7 @@ RegistryStore::Opened RegistryStore::OpenForReading() {
 }
 
 RegistryStore::Created RegistryStore::OpenForWriting() {
-    key_.reset();
+    Close();
     kit::RegKey software = Create(HKEY_CURRENT_USER, kSoftware, KEY_WRITE);
     if (!software) return Created::SoftwareFailed;
     kit::RegKey vendor = Create(software, kVendor, KEY_ALL_ACCESS);
@@ -45,19 +52,58 @@ RegistryStore::Created RegistryStore::OpenForWriting() {
     return key_ ? Created::Ok : Created::ProgramKeyFailed;
 }
 
-std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, std::size_t capacity) {
-    if (!key_) return std::nullopt;
-    // One query for the usual value; a longer one is read whole with the size it reported, then cut.
+bool RegistryStore::ReadAllValues() {
+    values_.clear();
+    haveAll_ = false;
+    if (!key_) return false;
+    DWORD count = 0, longestName = 0, longestData = 0;
+    if (::RegQueryInfoKeyA(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName,
+                           &longestData, nullptr, nullptr) != ERROR_SUCCESS)
+        return false;
+    std::vector<char> name(longestName + 1);
+    std::vector<char> data(longestData + 1);
+    for (DWORD i = 0;; ++i) {
+        DWORD nameLength = static_cast<DWORD>(name.size()), got = static_cast<DWORD>(data.size() - 1), type = 0;
+        const LONG result = ::RegEnumValueA(key_, i, name.data(), &nameLength, nullptr, &type,
+                                            reinterpret_cast<BYTE*>(data.data()), &got);
+        if (result == ERROR_NO_MORE_ITEMS) break;
+        if (result != ERROR_SUCCESS) {  // changed while it was listed (a value grew): read one by one
+            values_.clear();
+            return false;
+        }
+        Value& value = values_[Lower(std::string(name.data(), nameLength))];
+        value.type = type;
+        value.data.assign(data.data(), data.data() + got);
+    }
+    haveAll_ = true;
+    return true;
+}
+
+bool RegistryStore::Query(const std::string& name, Value& value) const {
+    if (haveAll_) {
+        const auto found = values_.find(Lower(name));
+        if (found == values_.end()) return false;
+        value = found->second;
+        return true;
+    }
+    // One query for the usual value; a longer one is read again with the size it reported.
     DWORD type = 0, got = 1024;
-    std::vector<char> data(got + 1, '\0');
+    std::vector<char> data(got);
     LONG result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
     if (result == ERROR_MORE_DATA) {
-        data.assign(got + 1, '\0');
+        data.assign(got, '\0');
         result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
     }
-    if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return std::nullopt;
-    if (got > data.size() - 1) got = static_cast<DWORD>(data.size() - 1);
-    std::string text(data.data(), got);
+    if (result != ERROR_SUCCESS) return false;
+    value.type = type;
+    value.data.assign(data.data(), data.data() + std::min<std::size_t>(got, data.size()));
+    return true;
+}
+
+std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, std::size_t capacity) {
+    Value value;
+    if (!key_ || !Query(name, value) || (value.type != REG_SZ && value.type != REG_EXPAND_SZ)) return std::nullopt;
+    std::string text(value.data.begin(), value.data.end());
     if (text.size() > capacity) text.resize(capacity);
     const std::size_t end = text.find('\0');
     if (end != std::string::npos) text.resize(end);
@@ -65,13 +111,12 @@ std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, 
 }
 
 std::optional<std::uint32_t> RegistryStore::ReadNumber(const std::string& name) {
-    if (!key_) return std::nullopt;
-    DWORD type = 0, value = 0, size = sizeof value;
-    if (::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
-            ERROR_SUCCESS ||
-        type != REG_DWORD || size != sizeof value)
+    Value value;
+    if (!key_ || !Query(name, value) || value.type != REG_DWORD || value.data.size() != sizeof(DWORD))
         return std::nullopt;
-    return value;
+    DWORD number = 0;
+    std::copy(value.data.begin(), value.data.end(), reinterpret_cast<char*>(&number));
+    return number;
 }
 
 bool RegistryStore::WriteText(const std::string& name, const std::string& text) {

@@ -88,7 +88,8 @@ bool BarWindow::Create() {
                    0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetText(kit::LoadText(IDS_PRODUCT));
     sysMenu_.Load(bar::BootShell());
-    ::DragAcceptFiles(hwnd_, TRUE);
+    // What DragAcceptFiles does, without bringing the shell library in before the bar shows.
+    ::SetWindowLongA(hwnd_, GWL_EXSTYLE, ::GetWindowLongA(hwnd_, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     if (HICON icon = BarApp::Get().ProgramIcon())
         ::SetClassLongPtrA(hwnd_, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
     return true;
@@ -355,6 +356,9 @@ bar::LayoutMetrics BarWindow::Metrics() const {
 }
 
 void BarWindow::ApplyWindowSize(bar::Size size) {
+    // A size that stays is not set again: every move of the bar asks the system for its monitors anew.
+    const RECT now = WindowRect(hwnd_);
+    if (now.right - now.left == size.cx && now.bottom - now.top == size.cy) return;
     BarApp& app = BarApp::Get();
     const bool wasSuspended = app.LayoutSuspended();
     app.SetLayoutSuspended(true);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
@@ -121,6 +123,54 @@ TEST(AppRegistry, NumberOfAnotherSizeIsNotRead) {
     RegistryStore store;
     ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
     EXPECT_FALSE(store.ReadNumber("IconSize").has_value());
+}
+
+// Reading the whole key first gives every read the answer it gets from the registry itself: texts
+// cut or whole, numbers of the right size only, values of another type, names in any case, and
+// values that are not there.
+TEST(AppRegistry, ValuesReadInOnePassReadAsTheyDoOneByOne) {
+    SetRaw("Long", REG_SZ, std::string(3000, 'x'));
+    SetRaw("Plain", REG_SZ, "C:\\TOOLS\\");
+    SetRaw("WithTerminator", REG_SZ, std::string("abc\0", 4));
+    SetRaw("Empty", REG_SZ, "");
+    SetRaw("Expand", REG_EXPAND_SZ, "%WINDIR%");
+    SetRaw("Binary", REG_BINARY, "abc");
+    SetRaw("Number", REG_DWORD, std::string("\x2a\x00\x00\x00", 4));
+    SetRaw("ShortNumber", REG_DWORD, std::string("\x10\x00", 2));
+    const std::vector<std::string> names{"Long", "plain", "WITHTERMINATOR", "Empty", "Expand", "Binary",
+                                         "Number", "shortnumber", "Missing"};
+    struct Read {
+        std::optional<std::string> text, wholeText;
+        std::optional<std::uint32_t> number;
+        bool operator==(const Read& o) const { return text == o.text && wholeText == o.wholeText && number == o.number; }
+    };
+    const auto readAll = [&](bool onePass) {
+        RegistryStore store;
+        EXPECT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+        if (onePass) {
+            EXPECT_TRUE(store.ReadAllValues());
+        }
+        std::vector<Read> reads;
+        for (const std::string& name : names)
+            reads.push_back({store.ReadText(name), store.ReadText(name, 5000), store.ReadNumber(name)});
+        return reads;
+    };
+    const std::vector<Read> oneByOne = readAll(false), onePass = readAll(true);
+    ASSERT_EQ(oneByOne.size(), onePass.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(oneByOne[i] == onePass[i]) << names[i];
+    // The answers themselves, so that both ways cannot be wrong alike.
+    EXPECT_EQ(onePass[0].text, std::string(500, 'x'));
+    EXPECT_EQ(onePass[0].wholeText, std::string(3000, 'x'));
+    EXPECT_EQ(onePass[1].text, "C:\\TOOLS\\");
+    EXPECT_EQ(onePass[2].text, "abc");
+    EXPECT_EQ(onePass[3].text, "");
+    EXPECT_EQ(onePass[4].text, "%WINDIR%");
+    EXPECT_FALSE(onePass[5].text.has_value());
+    EXPECT_EQ(onePass[6].number, 42u);
+    EXPECT_FALSE(onePass[6].text.has_value());
+    EXPECT_FALSE(onePass[7].number.has_value());
+    EXPECT_FALSE(onePass[8].text.has_value());
+    EXPECT_FALSE(onePass[8].number.has_value());
 }
 
 TEST(AppRegistry, DeletedValueIsGoneAndMissingOnesAreFine) {

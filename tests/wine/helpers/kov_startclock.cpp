@@ -1,8 +1,9 @@
 // Times a program's start: from CreateProcess to the first visible top-level window of the new
 // process (with --title, the first one whose text begins so, so that a splash window does not count).
 // Prints the milliseconds on one line, then closes the program (WM_CLOSE with --close, so that it
-// saves; otherwise it is ended at once).
-//   kov_startclock [--close] [--title TEXT] program.exe [arguments]
+// saves; otherwise it is ended at once). With --painted the line holds a second figure: the time until
+// that window and its visible children had no part left to paint.
+//   kov_startclock [--close] [--painted] [--title TEXT] program.exe [arguments]
 #include <windows.h>
 
 #include <cstdio>
@@ -30,15 +31,32 @@ BOOL CALLBACK FindShown(HWND hwnd, LPARAM lParam) {
     return TRUE;
 }
 
+BOOL CALLBACK FindUnpainted(HWND child, LPARAM lParam) {
+    if (!::IsWindowVisible(child) || !::GetUpdateRect(child, nullptr, FALSE)) return TRUE;
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
+}
+
+// Whether the window and every visible child have been painted since they last needed it.
+bool Painted(HWND window) {
+    if (::GetUpdateRect(window, nullptr, FALSE)) return false;
+    bool pending = false;
+    ::EnumChildWindows(window, &FindUnpainted, reinterpret_cast<LPARAM>(&pending));
+    return !pending;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int first = 1;
-    bool close = false;
+    bool close = false, painted = false;
     const char* title = nullptr;
     for (;;) {
         if (first < argc && std::strcmp(argv[first], "--close") == 0) {
             close = true;
+            ++first;
+        } else if (first < argc && std::strcmp(argv[first], "--painted") == 0) {
+            painted = true;
             ++first;
         } else if (first + 1 < argc && std::strcmp(argv[first], "--title") == 0) {
             title = argv[first + 1];
@@ -48,7 +66,7 @@ int main(int argc, char** argv) {
         }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: kov_startclock [--close] [--title TEXT] program [arguments]\n");
+        std::fprintf(stderr, "usage: kov_startclock [--close] [--painted] [--title TEXT] program [arguments]\n");
         return 2;
     }
     std::string command;
@@ -67,19 +85,37 @@ int main(int argc, char** argv) {
         return 1;
     }
     Search s{pi.dwProcessId, title, nullptr};
-    double ms = -1;
-    for (;;) {
-        ::EnumWindows(&FindShown, reinterpret_cast<LPARAM>(&s));
+    auto elapsed = [&] {
         ::QueryPerformanceCounter(&now);
-        const double elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+        return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+    };
+    double ms = -1, paintedMs = -1;
+    for (;;) {
+        // Only the new program's own windows: a look at every window each millisecond would load the
+        // window server that the program is busy with.
+        ::EnumThreadWindows(pi.dwThreadId, &FindShown, reinterpret_cast<LPARAM>(&s));
+        const double t = elapsed();
         if (s.found) {
-            ms = elapsed;
+            ms = t;
             break;
         }
-        if (elapsed > 60000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+        if (t > 60000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
         ::Sleep(1);
     }
-    std::printf("%.1f\n", ms);
+    while (painted && s.found) {
+        const bool done = Painted(s.found);
+        const double t = elapsed();
+        if (done) {
+            paintedMs = t;
+            break;
+        }
+        if (t > 60000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+        ::Sleep(1);
+    }
+    if (painted)
+        std::printf("%.1f %.1f\n", ms, paintedMs);
+    else
+        std::printf("%.1f\n", ms);
     std::fflush(stdout);
     if (close && s.found) {
         ::PostMessageA(s.found, WM_CLOSE, 0, 0);
@@ -90,5 +126,5 @@ int main(int argc, char** argv) {
     }
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
-    return ms < 0 ? 1 : 0;
+    return ms < 0 || (painted && paintedMs < 0) ? 1 : 0;
 }
