@@ -23,7 +23,9 @@ DWORD g_spare2 = 0;
 bool IsKeyDown(int virtualKey) { return (::GetKeyState(virtualKey) & 0x8000) != 0; }
 
 LRESULT CALLBACK KeyFilter(int code, WPARAM wParam, LPARAM lParam) {
-    if (keyhook::MatchesHotKey(code, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam), g_modifiers, g_key,
+    // Only while a bar holds the hook is the combination its own: a hook the system still runs for a
+    // bar that freed it, or that was killed before it could, takes nothing.
+    if (g_hook && keyhook::MatchesHotKey(code, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam), g_modifiers, g_key,
                                &IsKeyDown)) {
         HWND target = g_target;
         if (::IsWindow(target)) {

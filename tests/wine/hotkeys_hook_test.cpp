@@ -113,14 +113,18 @@ protected:
             reports_.clear();
             barKeys_.clear();
             hktest::Chord(keys);
-            EXPECT_TRUE(winetest::PumpUntil([&] {
+            const bool handled = winetest::PumpUntil([&] {
                 return PeerGot(first) || BarGot(lastDown) || (barMayComeForward && ::GetForegroundWindow() == bar_);
-            })) << "the chord reached neither the peer nor the bar: " << Reports();
+            });
             // Every key is in the system's queue by now: what is bound for the bar arrives here.
             kit::PumpWaitingMessages();
-            if (!BarGot(lastDown)) return;
+            if (handled && !BarGot(lastDown)) return;
+            // Otherwise the focus moved in mid-chord on a loaded system: the keys after the move went to
+            // a window neither side watches, or the last one reached the bar pressed. Typed again.
+            std::printf("chord typed again: peer saw \"%s\"%s\n", Reports().c_str(),
+                        handled ? ", the bar its last key" : ", the bar nothing");
         }
-        ADD_FAILURE() << "the bar came to the front by itself in every chord";
+        ADD_FAILURE() << "the chord never reached the peer whole: " << Reports();
     }
 
     bool BarGot(const std::string& key) const {
@@ -207,6 +211,22 @@ TEST_F(HotKeyHookTest, FreeHookTwiceReturnsZeroTheSecondTime) {
     EXPECT_EQ(hotkeys::RemoveHotKeyHook(), 0);
     TypeAtPeer({VK_MENU, VK_CONTROL, 'R'}, false);
     EXPECT_TRUE(PeerGot("D52")) << Reports();  // no hook, no hot key
+}
+
+// A hook the system still runs after the bar freed the library's hook (here: a first hook, left
+// installed when a second took its place and was freed; under Wine also what a killed bar leaves
+// behind) takes nothing: the combination reaches the program.
+TEST_F(HotKeyHookTest, AHookLeftBehindTakesNothing) {
+    HotKeySpec hotKey;
+    ::InitDLL(bar_, &hotKey, 0, 0);
+    const auto leftBehind = reinterpret_cast<HHOOK>(::SetKeyHook("KeyFilter", WH_KEYBOARD));
+    ASSERT_NE(leftBehind, nullptr);
+    ASSERT_NE(::SetKeyHook("KeyFilter", WH_KEYBOARD), 0u);
+    ASSERT_TRUE(::FreeHook("KeyFilter", WH_KEYBOARD));
+    TypeAtPeer({VK_MENU, VK_CONTROL, 'R'}, false);
+    EXPECT_TRUE(PeerGot("D52")) << Reports();
+    EXPECT_EQ(::GetForegroundWindow(), peerWindow_);
+    ::UnhookWindowsHookEx(leftBehind);
 }
 
 // The section that holds the combination is one copy for every process mapping the library.
