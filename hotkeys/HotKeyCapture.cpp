@@ -26,7 +26,8 @@ std::string ModifierText(std::uint16_t modifiers) {
 Composition Compose(std::uint16_t modifiers, std::uint32_t virtualKey, std::string_view keyName) {
     Composition c;
     c.text = ModifierText(modifiers);
-    if (keyName.empty()) return c;
+    // Key code 0 is no key: the hook would never see it.
+    if (keyName.empty() || virtualKey == 0) return c;
     if (virtualKey == kVirtualShift || virtualKey == kVirtualControl || virtualKey == kVirtualAlt) return c;
     // Three modifiers and a long key name can outgrow what Install keeps; rather than store a
     // name cut in the middle, such a key is treated like one without a name.

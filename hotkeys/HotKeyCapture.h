@@ -21,7 +21,7 @@ std::string ModifierText(std::uint16_t modifiers);
 // A combination composed from the modifiers held, the virtual key and its name.
 struct Composition {
     std::string text;           // what the field shows
-    std::uint32_t key = 0;      // 0 when the key is not a main key (modifier, no name, too long)
+    std::uint32_t key = 0;      // 0 when the key is not a main key (modifier, no name or code, too long)
     bool installable = false;   // complete, with Alt or Ctrl
 };
 Composition Compose(std::uint16_t modifiers, std::uint32_t virtualKey, std::string_view keyName);

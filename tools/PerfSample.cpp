@@ -55,6 +55,13 @@ private:
     std::size_t size_;
 };
 
+// How far a 64-bit counter or timer moved from `before` to `now`: the difference taken modulo 2^64,
+// as the system's counters wrap past their top, so that no two values of the block overflow it.
+double Advance(std::int64_t now, std::int64_t before) {
+    return static_cast<double>(
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(before)));
+}
+
 }  // namespace
 
 std::uint32_t ClampPerfPeriod(std::uint32_t periodMs) {
@@ -163,8 +170,8 @@ bool PerfSampler::Sample(const std::uint8_t* data, std::size_t size, std::option
                         } else {
                             currentValue = value;
                             currentTime = time;
-                            const double elapsed = static_cast<double>(currentTime - previousTime);
-                            double q = elapsed != 0.0 ? static_cast<double>(currentValue - previousValue) / elapsed : 0.0;
+                            const double elapsed = Advance(currentTime, previousTime);
+                            double q = elapsed != 0.0 ? Advance(currentValue, previousValue) / elapsed : 0.0;
                             if (q < 0.0) q = 0.0;
                             if (q > 100.0) q = 100.0;
                             total += q;

@@ -2,11 +2,19 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fuzz {
+
+// A finding: says which property broke, then aborts so that libFuzzer keeps the input.
+[[noreturn]] inline void Fail(const char* what) {
+    std::fprintf(stderr, "finding: %s\n", what);
+    std::abort();
+}
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return std::string_view(reinterpret_cast<const char*>(data), size);

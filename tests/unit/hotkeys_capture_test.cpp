@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{kAlt | kCtrl, 0x11, "Ctrl", "Alt+Ctrl", 0, false},
         ComposeCase{kAlt, 0x12, "Alt", "Alt", 0, false},
         ComposeCase{kAlt | kCtrl, 0xFF, "", "Alt+Ctrl", 0, false},
+        // Key code 0 is no key: installed, it would be a hot key that never fires.
+        ComposeCase{kAlt | kCtrl, 0, "X", "Alt+Ctrl", 0, false},
         // Exactly the 29 characters Install keeps, and one more: refused rather than cut.
         ComposeCase{kAlt | kCtrl | kShift, 0x90, "ABCDEFGHIJKLMN", "Alt+Ctrl+Shift+ABCDEFGHIJKLMN", 0x90, true},
         ComposeCase{kAlt | kCtrl | kShift, 0x90, "ABCDEFGHIJKLMNO", "Alt+Ctrl+Shift", 0, false},

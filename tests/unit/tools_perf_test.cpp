@@ -3,90 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "PerfBlock.h"
+
 using namespace tools;
 namespace p = tools::perf;
+using testbytes::BlockBuilder;
 
 namespace {
-
-// Builds a performance data block in the published layout: objects with counter definitions
-// and instances, each instance with its UTF-16 name and a counter block holding one 64-bit value.
-class BlockBuilder {
-public:
-    struct Instance {
-        std::string name;
-        std::int64_t value;
-    };
-    struct Object {
-        std::uint32_t index = p::kProcessObject;
-        std::vector<std::uint32_t> counters{p::kProcessorTimeCounter};  // counter name indexes
-        std::vector<Instance> instances;
-    };
-
-    explicit BlockBuilder(std::int64_t time100ns) : time_(time100ns) {}
-    BlockBuilder& Add(Object o) {
-        objects_.push_back(std::move(o));
-        return *this;
-    }
-
-    std::vector<std::uint8_t> Build() const {
-        std::vector<std::uint8_t> b(p::kBlockSize, 0);
-        Put32(b, p::kBlockHeaderLength, p::kBlockSize);
-        Put32(b, p::kBlockNumObjectTypes, static_cast<std::uint32_t>(objects_.size()));
-        Put64(b, p::kBlockPerfTime100nSec, time_);
-        for (const Object& o : objects_) {
-            const std::size_t at = b.size();
-            b.resize(at + p::kObjSize, 0);
-            Put32(b, at + p::kObjHeaderLength, p::kObjSize);
-            Put32(b, at + p::kObjNameTitleIndex, o.index);
-            Put32(b, at + p::kObjNumCounters, static_cast<std::uint32_t>(o.counters.size()));
-            Put32(b, at + p::kObjNumInstances, static_cast<std::uint32_t>(o.instances.size()));
-            std::uint32_t offset = 8;  // the value sits after the counter block's length (and padding)
-            for (std::uint32_t name : o.counters) {
-                const std::size_t c = b.size();
-                b.resize(c + p::kCtrSize, 0);
-                Put32(b, c + p::kCtrByteLength, p::kCtrSize);
-                Put32(b, c + p::kCtrNameTitleIndex, name);
-                Put32(b, c + p::kCtrOffset, offset);
-                offset += 8;
-            }
-            Put32(b, at + p::kObjDefinitionLength, static_cast<std::uint32_t>(b.size() - at));
-            for (const Instance& i : o.instances) {
-                const std::size_t inst = b.size();
-                const std::uint32_t nameBytes = static_cast<std::uint32_t>((i.name.size() + 1) * 2);
-                const std::uint32_t length = static_cast<std::uint32_t>(p::kInstSize + ((nameBytes + 7) & ~7u));
-                b.resize(inst + length, 0);
-                Put32(b, inst + p::kInstByteLength, length);
-                Put32(b, inst + p::kInstNameOffset, p::kInstSize);
-                for (std::size_t k = 0; k < i.name.size(); ++k) b[inst + p::kInstSize + 2 * k] = i.name[k];
-                const std::size_t counters = b.size();
-                const std::uint32_t blockLength = 8 + 8 * static_cast<std::uint32_t>(o.counters.size());
-                b.resize(counters + blockLength, 0);
-                Put32(b, counters, blockLength);
-                for (std::size_t k = 0; k < o.counters.size(); ++k) Put64(b, counters + 8 + 8 * k, i.value);
-            }
-            Put32(b, at + p::kObjTotalByteLength, static_cast<std::uint32_t>(b.size() - at));
-        }
-        Put32(b, p::kBlockTotalByteLength, static_cast<std::uint32_t>(b.size()));
-        return b;
-    }
-
-    static void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
-    }
-    static void Put64(std::vector<std::uint8_t>& b, std::size_t at, std::int64_t v) {
-        const auto u = static_cast<std::uint64_t>(v);
-        Put32(b, at, static_cast<std::uint32_t>(u));
-        Put32(b, at + 4, static_cast<std::uint32_t>(u >> 32));
-    }
-
-private:
-    std::int64_t time_;
-    std::vector<Object> objects_;
-};
 
 BlockBuilder::Object Processes(std::int64_t idleValue, bool idleFirst = true) {
     BlockBuilder::Object o;
@@ -146,6 +74,28 @@ TEST(PerfSampleTest, PairsDoNotOverlapAndAZeroIntervalGivesZero) {
     EXPECT_FLOAT_EQ(s.IdleFraction(), 0.5f);
     ASSERT_TRUE(Feed(s, BlockBuilder(2000).Add(Processes(1600)).Build()));
     EXPECT_EQ(s.IdleFraction(), 0.0f);
+}
+
+// The counter and the timer are 64-bit values from the block: one that wrapped past its top still
+// gives the time it advanced, and values a whole range apart give no result instead of an overflow.
+TEST(PerfSampleTest, CountersAtTheEndsOfTheirRangeWrapAround) {
+    constexpr std::int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+    const struct {
+        const char* what;
+        std::int64_t time0, value0, time1, value1;
+        float published;
+    } cases[] = {
+        {"the counter wrapped past its top", 10000, kMax - 99, 11000, kMin + 150, 0.25f},
+        {"the timer wrapped past its top", kMax - 499, 1000, kMin + 500, 1250, 0.25f},
+        {"a counter a whole range below", 10000, kMin + 1, 11000, 1000, 0.0f},
+        {"a timer that went back", 0, 0, kMin, 500, 0.0f},
+    };
+    for (const auto& c : cases) {
+        PerfSampler s;
+        ASSERT_TRUE(Feed(s, BlockBuilder(c.time0).Add(Processes(c.value0)).Build())) << c.what;
+        ASSERT_TRUE(Feed(s, BlockBuilder(c.time1).Add(Processes(c.value1)).Build())) << c.what;
+        EXPECT_FLOAT_EQ(s.IdleFraction(), c.published) << c.what;
+    }
 }
 
 TEST(PerfSampleTest, MissingProcessObjectFallsBackToTheSystemTimes) {
