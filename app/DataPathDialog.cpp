@@ -31,13 +31,15 @@ std::string ApplicationDataFolder() {
 }
 
 bool MakeWritableFolder(const std::string& folder) {
+    // Too deep for the file names that go in it: nothing is made.
+    if (folder.size() > MAX_PATH - 14) return false;
     for (const std::string& step : FolderChain(folder))
         if (!::CreateDirectoryA(step.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) break;
     const DWORD attributes = ::GetFileAttributesA(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
     // A file made and removed again: the notes and the icon cache need no less.
     char probe[MAX_PATH + 1] = {};
-    if (folder.size() > MAX_PATH - 14 || !::GetTempFileNameA(folder.c_str(), "KOV", 0, probe)) return false;
+    if (!::GetTempFileNameA(folder.c_str(), "KOV", 0, probe)) return false;
     ::DeleteFileA(probe);
     return true;
 }

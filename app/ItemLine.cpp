@@ -163,4 +163,9 @@ std::string FormatItemLine(const BarItem& item, bool withCacheIndex) {
     return line;
 }
 
-bool ItemLineFits(const BarItem& item) { return FormatItemLine(item, true).size() <= kItemLineCapacity; }
+bool ItemLineFits(const BarItem& item) {
+    // Measured as the new button stores it: an empty title becomes up to 100 characters of the path.
+    BarItem stored = item;
+    CompleteItemFields(stored);
+    return FormatItemLine(stored, true).size() <= kItemLineCapacity;
+}

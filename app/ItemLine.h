@@ -11,7 +11,8 @@
 // whole up to this length, and no longer line is ever stored, so every line reads back as written.
 constexpr std::size_t kItemLineCapacity = 4 * 260 + 100 + 100;
 
-// Whether the item's stored line stays within kItemLineCapacity.
+// Whether the item's stored line stays within kItemLineCapacity, once a new button has completed
+// its fields (an empty title and icon file are taken from the path).
 bool ItemLineFits(const BarItem& item);
 
 // Which window a stored item becomes.

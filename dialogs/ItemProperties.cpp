@@ -1,5 +1,6 @@
 #include "dialogs/ItemProperties.h"
 
+#include "app/ItemLine.h"
 #include "base/Text.h"
 
 namespace dialogs {
@@ -44,6 +45,19 @@ std::optional<std::string> FieldWithComma(const PropertyInput& in) {
 
 std::string CommaRefusalText(const std::string& field) {
     return "The " + field + " may not contain a comma.\nKovDOK stores the fields of an item separated by commas.";
+}
+
+std::optional<std::string> TooLongRefusal(const PropertyInput& in, const BarItem& item) {
+    BarItem after = item;
+    ApplyProperties(in, after);
+    if (ItemLineFits(after)) return std::nullopt;
+    // The three free texts share what the path, the icon file and the fixed fields leave.
+    const std::size_t texts = after.directory.size() + after.parameters.size() + after.title.size();
+    const std::size_t rest = FormatItemLine(after, true).size() - texts;
+    const std::size_t room = kItemLineCapacity > rest ? kItemLineCapacity - rest : 0;
+    return "The Startup Directory, the Command Line Parameters and the Icon Title are too long to be stored:\n"
+           "together they hold " + std::to_string(texts) + " characters, and with this item's path and icon file\n"
+           "KovDOK can keep at most " + std::to_string(room) + " of them.";
 }
 
 PropertyOutcome ApplyProperties(const PropertyInput& in, BarItem& item) {

@@ -331,6 +331,13 @@ void ItemPropertiesDialog::OnOK() {
         kit::ShowMessage(hwnd_, dialogs::CommaRefusalText(*field), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    // The icon file the item keeps: the one chosen on the icon page or with a shortcut (below).
+    BarItem keeps = item_.Item();
+    if (!chosenIconFile_.empty() && (CurrentTab() == 1 || shortcutIcon_)) keeps.iconFile = chosenIconFile_;
+    if (const std::optional<std::string> refusal = dialogs::TooLongRefusal(in, keeps)) {
+        kit::ShowMessage(hwnd_, *refusal, "KovDOK", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
 
     ::DragAcceptFiles(hwnd_, FALSE);
     ClosePreview();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/BarApp.h"
+#include "app/DataPathDialog.h"
 #include "app/Help.h"
 #include "app/LogFonts.h"
 #include "app/StartupRules.h"
@@ -39,20 +40,6 @@ constexpr const char* kRestartText =
 
 int g_resourceWarning = 0;
 bool g_open = false;
-
-// A folder that is there, or that can be made with every folder above it.
-bool FolderIsThere(const std::string& path) {
-    std::string folder = path;
-    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    const bool root = folder.size() <= 1 || (folder.size() == 2 && folder[1] == ':');
-    if (root && folder.size() == 2) folder += '\\';
-    const DWORD attributes = ::GetFileAttributesA(folder.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (root) return false;  // a drive that is not there cannot be made
-    const std::size_t cut = folder.find_last_of("\\/");
-    if (cut != std::string::npos && !FolderIsThere(folder.substr(0, cut + 1))) return false;
-    return ::CreateDirectoryA(folder.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
-}
 
 struct SoundControls {
     UINT choose, clear, edit;
@@ -168,7 +155,9 @@ void PreferencesDialog::ShowSound(int editId, const std::string& file) { SetItem
 
 bool PreferencesDialog::AcceptDataPath() {
     const std::string path = NotesPathFromInput(ItemText(IDC_PREF_DATA_PATH));
-    if (FolderIsThere(path)) return true;
+    // The start's own rule: a folder the notes and the icon cache can be written in, made when it
+    // is missing. One too deep for their file names is refused here, not at the next save.
+    if (MakeWritableFolder(path)) return true;
     kit::ShowMessage(hwnd_,
                      "The folder " + path + " does not exist and cannot be created.\n\nPlease enter a folder "
                      "where KovDOK may create and write its files.",

@@ -117,6 +117,12 @@ BarDrop PlanBarDrop(std::string_view dropped, int currentGroup, const FindExecut
         return drop;
     }
     const std::string foundProgram = StripQuotes(base::Trim(found.program));
+    if (foundProgram.empty()) {
+        // A success that names no program: an item without a path would start nothing.
+        drop.kind = BarDrop::ShellError;
+        drop.error = 31;  // no association
+        return drop;
+    }
     const std::optional<std::string> storableProgram = StorableName(foundProgram, shortPath);
     if (!storableProgram) return Refusal(foundProgram);
     const std::string& program = *storableProgram;

@@ -74,12 +74,14 @@ std::vector<NoteRecord> ReadNotesFile(const std::uint8_t* data, std::size_t size
         n.normal = NoteRect{GetInt(p), GetInt(p + 4), GetInt(p + 8), GetInt(p + 12)};
         std::memcpy(n.font.data(), p + 16, kFontBytes);
         const std::int32_t length = GetInt(p + 16 + kFontBytes);
-        if (length < 0 || static_cast<std::size_t>(length) > kMaxStoredText) break;
+        if (length < 0) break;
         const auto textLength = static_cast<std::size_t>(length);
         const std::size_t tail = titled ? 4 + kTitleField : 0;
-        if (size - at - kRecordHead < textLength + tail) break;
+        if (size - at - kRecordHead < tail || size - at - kRecordHead - tail < textLength) break;
         p += kRecordHead;
-        n.text = UpToZero(p, textLength);
+        // A longer text than the writer ever makes, but whole in the file: its note keeps the first
+        // bytes a note can hold, and the notes after it are read on.
+        n.text = UpToZero(p, std::min(textLength, kMaxStoredText));
         p += textLength;
         if (titled) {
             n.minimized = GetInt(p) != 0;

@@ -14,7 +14,7 @@ constexpr const char* kNotesFileName = "KOV_DOK.NOT";
 constexpr std::int32_t kNotesFileVersion = 2;
 // The edit field's text goes through a 65,000-byte buffer with its terminator.
 constexpr std::size_t kMaxNoteText = 64999;
-// The longest text length field a reader accepts; the writer never goes above kMaxNoteText.
+// The most of a record's text a reader takes; the writer never goes above kMaxNoteText.
 constexpr std::size_t kMaxStoredText = 65000;
 constexpr std::size_t kTitleField = 100;
 constexpr std::size_t kMaxTitle = kTitleField - 1;
@@ -43,8 +43,9 @@ struct NoteRecord {
 std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes);
 
 // The notes of a file. Never reads outside `data[0, size)`: a count beyond what the bytes hold, a
-// record cut short or a text length outside 0..kMaxStoredText ends the reading, keeping the notes
-// read before it. A text ends at its first zero byte, as the edit field would take it.
+// record cut short or a negative text length ends the reading, keeping the notes read before it.
+// A text longer than kMaxStoredText that the file holds whole gives its first kMaxStoredText bytes.
+// A text ends at its first zero byte, as the edit field would take it.
 std::vector<NoteRecord> ReadNotesFile(const std::uint8_t* data, std::size_t size);
 
 // Size of one version-2 record holding `textLength` bytes of text.

@@ -5,6 +5,7 @@
 
 #include "app/BarApp.h"
 #include "app/GroupModel.h"
+#include "app/ItemLine.h"
 #include "bar/BarWindow.h"
 #include "items/ItemButton.h"
 #include "items/TextPromptDialog.h"
@@ -172,6 +173,11 @@ void ImportDialog::ImportSelectedItem() {
     BarApp& app = BarApp::Get();
     const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), app.CurrentGroup(), SystemPlatform());
     if (!item) return;
+    // An item the settings could not keep whole would be gone after the next save.
+    if (!ItemLineFits(*item)) {
+        kit::ShowMessage(hwnd_, NotImportedText({item->title}), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     AddItem(*item);
     app.SaveAll(true, true);
 }
@@ -197,10 +203,18 @@ void ImportDialog::ImportSelectedGroup() {
     WorkingWindow* working = WorkingWindow::Open(hwnd_);
     const ConversionPlatform platform = SystemPlatform();
     const int count = static_cast<int>(::SendMessageA(Item(IDC_IMPORT_ITEMS), LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i)
-        if (auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform)) AddItem(*item);
+    std::vector<std::string> tooLong;
+    for (int i = 0; i < count; ++i) {
+        const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform);
+        if (!item) continue;
+        if (ItemLineFits(*item))
+            AddItem(*item);
+        else
+            tooLong.push_back(item->title);
+    }
     if (working) working->Close();
     app.SaveAll(true, true);
+    if (!tooLong.empty()) kit::ShowMessage(hwnd_, NotImportedText(tooLong), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ImportDialog::OnHelp() {

@@ -23,6 +23,8 @@ std::string WithExeWhenBare(std::string path) {
 
 std::string ItemsListEntry(const ProgmanItemLine& line) {
     std::string entry = line.title;
+    // A tab in a long title would pass for the separator when the entry is read back.
+    std::replace(entry.begin(), entry.end(), '\t', ' ');
     if (entry.size() < kTitleColumn) entry.append(kTitleColumn - entry.size(), ' ');
     entry += kSeparator;
     entry += line.wholeLine;
@@ -39,6 +41,12 @@ ItemsListEntryParts ReadItemsListEntry(std::string_view entry) {
 
 std::string ProposedGroupName(std::string_view groupsListEntry) {
     return base::Trim(groupsListEntry.substr(0, kTitleColumn));
+}
+
+std::string NotImportedText(const std::vector<std::string>& titles) {
+    std::string text = "These items were not imported: their fields are too long\nfor KovDOK to store.\n";
+    for (const std::string& title : titles) text += "\n" + title;
+    return text;
 }
 
 std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform) {
@@ -84,6 +92,10 @@ std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGro
     item.runState = RunState::Normal;
     item.owningGroup = targetGroup;
     item.groupNumber = 0;
+    // The settings keep an item as one line of comma-separated fields: a comma in a field would
+    // shift every field after it at the next start, so no item is made.
+    for (const std::string* field : {&item.path, &item.parameters, &item.directory, &item.iconFile, &item.title})
+        if (base::Contains(*field, ",")) return std::nullopt;
     return item;
 }
 

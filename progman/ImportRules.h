@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/BarItem.h"
 #include "progman/ProgmanText.h"
@@ -17,7 +18,7 @@ namespace progman {
 constexpr std::size_t kTitleColumn = 50;
 constexpr std::size_t kParametersCapacity = 2000;
 
-// The title padded to the column, a space, a tab, then the whole line.
+// The title (its tabs as blanks) padded to the column, a space, a tab, then the whole line.
 std::string ItemsListEntry(const ProgmanItemLine& line);
 
 struct ItemsListEntryParts {
@@ -38,8 +39,13 @@ struct ConversionPlatform {
     std::function<std::string(std::string)> upper;
 };
 
+// The notice that names the items an import left out: their fields together are longer than the
+// bar's stored item line, so the next save could not keep them.
+std::string NotImportedText(const std::vector<std::string>& titles);
+
 // One items-list entry as the bar item it becomes in `targetGroup`; nothing for a line without a
-// command, which names nothing to start.
+// command, which names nothing to start, and for an item with a comma in a field, which the stored
+// item line cannot keep. Whether its line is short enough is the caller's to ask (ItemLineFits).
 std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform);
 
 }  // namespace progman

@@ -79,6 +79,10 @@ ProgmanItemLine ParseProgmanItemLine(std::string_view line) {
 
 std::vector<ProgmanItemLine> ParseGroupContents(std::string_view reply) {
     std::vector<ProgmanItemLine> items;
+    if (reply.size() >= kReplyCapacity && reply.back() != '\r' && reply.back() != '\n') {
+        const std::size_t end = reply.find_last_of("\r\n");
+        reply = reply.substr(0, end == std::string_view::npos ? 0 : end);
+    }
     const std::vector<std::string> lines = SplitLines(reply);
     for (std::size_t i = 1; i < lines.size(); ++i) items.push_back(ParseProgmanItemLine(lines[i]));
     return items;

@@ -39,7 +39,9 @@ std::string ContentsRequestName(std::string_view listedName);
 // up to where the shape breaks off; the fields after that are empty.
 ProgmanItemLine ParseProgmanItemLine(std::string_view line);
 
-// The item lines of a contents reply: the first line is the group's header and is skipped.
+// The item lines of a contents reply: the first line is the group's header and is skipped. A
+// reply that fills the whole reply buffer was cut there: its last line, unless a line end follows
+// it, is a part of an item and is dropped, so that no item comes with a cut path or directory.
 std::vector<ProgmanItemLine> ParseGroupContents(std::string_view reply);
 
 // Every text field is sent quoted, with any double quote inside it removed, so that no field can

@@ -1,5 +1,6 @@
 #include "dialogs/ItemProperties.h"
 #include "dialogs/ShortcutFile.h"
+#include "app/ItemLine.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(ItemPropertiesTest, PathIsCutBeforeItIsTrimmed) {
     in.path = std::string(298, 'p') + "  .EXE";
     ApplyProperties(in, item);
     EXPECT_EQ(item.path, std::string(298, 'p') + ".EXE");  // 299 characters read: ".EX" lost, then trimmed
+}
+
+// The stored line is the real limit: texts that fill it exactly are taken, one character more is
+// refused with the room that is left, and the icon file the item keeps counts.
+TEST(ItemPropertiesTest, TextsTheStoredLineCannotHoldAreRefusedWithTheRoomLeft) {
+    BarItem item = Existing("C:\\A.EXE");
+    item.iconFile = "C:\\A.EXE";
+    PropertyInput in;
+    in.path = item.path;
+    in.title = "T";
+    BarItem probe = item;
+    ApplyProperties(in, probe);
+    const std::size_t room = kItemLineCapacity - FormatItemLine(probe, true).size() + 1;  // the title's one
+    in.parameters = std::string(room - 1, 'p');
+    EXPECT_FALSE(TooLongRefusal(in, item).has_value());
+    in.parameters += 'p';
+    const auto refusal = TooLongRefusal(in, item);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->find("together they hold " + std::to_string(room + 1) + " characters"), std::string::npos)
+        << *refusal;
+    EXPECT_NE(refusal->find("at most " + std::to_string(room) + " of them"), std::string::npos) << *refusal;
+    // The same texts beside a longer icon file: less room.
+    in.parameters.pop_back();
+    item.iconFile = "C:\\" + std::string(400, 'i') + ".ICO";
+    EXPECT_TRUE(TooLongRefusal(in, item).has_value());
 }
 
 TEST(ItemPropertiesTest, RunStateTakesNormalThenMaximizedThenMinimized) {

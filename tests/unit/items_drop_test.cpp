@@ -144,11 +144,15 @@ TEST(BarDropTest, DocumentGoesThroughItsAssociation) {
 
 TEST(BarDropTest, FailedLookupIsAShellError) {
     Finder find;
-    find.answer = {31, {}};
-    const BarDrop d = PlanBarDrop("C:\\DOCS\\A.XYZ", 0, find.Fn(), nullptr, Strings);
-    EXPECT_EQ(d.kind, BarDrop::ShellError);
-    EXPECT_EQ(d.error, 31);
-    EXPECT_EQ(d.name, "C:\\DOCS\\A.XYZ");
+    // A lookup that says it succeeded but names no program is no association either: an item
+    // without a path would start nothing.
+    for (const FoundProgram& answer : {FoundProgram{31, {}}, FoundProgram{42, {}}, FoundProgram{42, " \"\" "}}) {
+        find.answer = answer;
+        const BarDrop d = PlanBarDrop("C:\\DOCS\\A.XYZ", 0, find.Fn(), nullptr, Strings);
+        EXPECT_EQ(d.kind, BarDrop::ShellError) << answer.result << " " << answer.program;
+        EXPECT_EQ(d.error, 31);
+        EXPECT_EQ(d.name, "C:\\DOCS\\A.XYZ");
+    }
 }
 
 TEST(BarDropTest, OverlongNameIsRefusedNotCut) {
@@ -176,6 +180,25 @@ TEST(BarDropTest, ItemLineOfADroppedProgramReadsBackWhole) {
     const BarDrop refused = PlanBarDrop("C:\\" + std::string(490, 'd') + "\\B.EXE", 0, nullptr, nullptr, Strings);
     EXPECT_EQ(refused.kind, BarDrop::ShellError);  // 499 characters, three times over: no line holds it
     EXPECT_EQ(refused.error, 3);
+}
+
+// A name with nothing after its last backslash gives no title, and the new button takes the
+// program's name as one: the line is measured with that title, which can make it too long.
+TEST(BarDropTest, ItemLineIsMeasuredWithTheTitleTheButtonGets) {
+    Finder find;
+    for (std::size_t length : {260u, 300u, 330u}) {
+        find.answer = {42, "C:\\" + std::string(length, 'd') + "\\" + std::string(120, 'p') + ".EXE"};
+        const BarDrop d = PlanBarDrop("C:\\DOCS.D\\", 0, find.Fn(), nullptr, Strings);
+        if (length == 260u) {
+            ASSERT_EQ(d.kind, BarDrop::CreateItem);
+            BarItem made = d.item;
+            CompleteItemFields(made);
+            EXPECT_EQ(ParseItemLine(FormatItemLine(made, true)), made);
+        } else {
+            EXPECT_EQ(d.kind, BarDrop::ShellError) << length;  // 300: fits only without the title
+            EXPECT_EQ(d.error, 3);
+        }
+    }
 }
 
 // A comma ends a field of the item line: a name with one is stored in its short form, and refused

@@ -240,13 +240,26 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"LengthPastTheEnd", GoodThen(2, RecordClaiming(5000, 10)), 1},
         HostileCase{"LengthFarPastTheEnd", GoodThen(2, RecordClaiming(0x7FFFFFF0, 10)), 1},
         HostileCase{"NegativeLength", GoodThen(2, RecordClaiming(-100, 10)), 1},
-        HostileCase{"LengthAboveTheBufferEvenWhenTheBytesAreThere", GoodThen(2, RecordClaiming(70000, 70000)), 1},
+        HostileCase{"LengthAboveTheBufferWithTheBytesThere", GoodThen(2, RecordClaiming(70000, 70000)), 2},
+        HostileCase{"LengthAboveTheBufferWithoutTheBytes", GoodThen(2, RecordClaiming(70000, 69000)), 1},
         HostileCase{"LengthAtTheReadersLimitIsRead", GoodThen(2, RecordClaiming(65000, 65000)), 2},
         HostileCase{"RecordWithoutItsTitle", GoodThen(2, [](Bytes& b) {
                         RecordClaiming(3, 3)(b);
                         b.resize(b.size() - 60);
                     }), 1}),
     [](const ::testing::TestParamInfo<HostileCase>& i) { return std::string(i.param.name); });
+
+// A text ten times the longest a note takes, whole in the file: its note gets the first bytes that
+// fit, and the notes after it are read on as the file has them.
+TEST(NotesFile, OverlongTextThatIsThereIsCutAndTheNextNotesAreKept) {
+    Bytes file = GoodThen(3, RecordClaiming(650000, 650000));
+    const Bytes last = notes::WriteNotesFile({Note("after", "After")});
+    file.insert(file.end(), last.begin() + 8, last.end());
+    const auto back = ReadExact(file);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[1].text, std::string(notes::kMaxStoredText, 'z'));
+    EXPECT_EQ(back[2], Note("after", "After"));
+}
 
 TEST(NotesFile, TitleFieldWithoutTerminatorGivesItsFirst99Characters) {
     Bytes file = notes::WriteNotesFile({Note("t", "")});

@@ -114,6 +114,21 @@ TEST(ProgmanGroupContents, TheHeaderIsSkipped) {
     EXPECT_EQ(items[1].iconIndex, 1);
 }
 
+// A reply as long as the buffer was cut there: the line it ends in is no item unless it ended.
+TEST(ProgmanGroupContents, TheLineACutReplyEndsInIsDropped) {
+    const std::string head = "\"Many\",MANY.GRP,0,0\r\n";
+    const std::string item = "\"Calc\",\"C:\\TOOLS\\CALC.EXE\",C:\\TOOLS,,0,0,0";
+    std::string full = head;
+    while (full.size() < kReplyCapacity) full += item + "\r\n";
+    const std::string cut = full.substr(0, kReplyCapacity);
+    const std::size_t whole = (cut.size() - head.size()) / (item.size() + 2);
+    ASSERT_NE(cut.back(), '\n');
+    EXPECT_EQ(ParseGroupContents(cut).size(), whole);
+    const std::string ended = cut.substr(0, cut.size() - (cut.size() - head.size()) % (item.size() + 2));
+    EXPECT_EQ(ParseGroupContents(ended).size(), whole);  // shorter than the buffer: every line counts
+    EXPECT_EQ(ParseGroupContents(ended.substr(0, ended.size() - 2)).size(), whole);  // nor its last line
+}
+
 TEST(ProgmanCommands, GroupCommandsQuoteTheName) {
     EXPECT_EQ(CreateGroupCommand("Tools"), "[CreateGroup(\"Tools\",0)]");
     EXPECT_EQ(ShowGroupCommand("Tools"), "[ShowGroup(\"Tools\",1,0)]");

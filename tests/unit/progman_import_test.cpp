@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "app/ItemLine.h"
+
 using namespace progman;
 
 namespace {
@@ -51,6 +53,13 @@ TEST(ImportEntry, TitleColumnThenTheWholeLine) {
     const ItemsListEntryParts longParts = ReadItemsListEntry(Entry(longLine));
     EXPECT_EQ(longParts.title, std::string(50, 'T'));
     EXPECT_EQ(longParts.wholeLine, longLine);
+
+    // A tab in a long title would pass for the separator: the entry shows it as a blank.
+    const std::string tabbedLine = "\"" + std::string(55, 'T') + " \tX\",\"CALC.EXE\",,,0,0,4";
+    const std::string tabbed = Entry(tabbedLine);
+    EXPECT_EQ(tabbed.find('\t'), 59u);  // the separator's, after the 58 characters of the title
+    EXPECT_EQ(ReadItemsListEntry(tabbed).wholeLine, tabbedLine);
+    EXPECT_EQ(ReadItemsListEntry(Entry("\"A\tB\",\"CALC.EXE\",,,0,0,4")).title, "A B");
 
     EXPECT_EQ(ReadItemsListEntry("short").wholeLine, "");  // not an entry of ours: nothing to parse
 }
@@ -115,12 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
                        "C:\\Program Files\\Word\\word.exe", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ImportConversionLimits, ParametersAreCutAt2000) {
-    const std::string line = "\"Big\",\"PROG.EXE " + std::string(3000, 'p') + "\",,,0,0,0";
-    const auto item = ConvertImportedItem(Entry(line), 0, Associations({}));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->path, "PROG.EXE");
-    EXPECT_EQ(item->parameters, std::string(2000, 'p'));
+// The settings keep an item as one line of comma-separated fields: an item with a comma in a field
+// is not made. One whose line would be too long is made, parameters cut at 2000, and the measure of
+// its stored line tells the dialog to leave it out, also when the title the button would take from
+// the path is what makes it too long.
+TEST(ImportConversionLimits, ItemsTheSettingsCannotKeepAreNotImported) {
+    const auto platform = Associations({{".WRI", "C:\\Write, Inc\\WRITE.EXE"}});
+    const std::string withComma[] = {
+        "\"Control Panel\",\"RUNDLL32.EXE SHELL32.DLL,Control_RunDLL\",,,0,0,0",
+        "\"Read Me, First\",\"NOTEPAD.EXE README.TXT\",,,0,0,0",
+        "\"Letter\",\"C:\\DOC\\LETTER.WRI\",,,0,0,0",  // the associated program has a comma
+        "\"Q\",\"\"C:\\A,B\\Q.EXE\" -x\",,,0,0,0",
+    };
+    for (const std::string& line : withComma) EXPECT_FALSE(ConvertImportedItem(Entry(line), 0, platform)) << line;
+
+    const auto big = ConvertImportedItem(Entry("\"Big\",\"PROG.EXE " + std::string(3000, 'p') + "\",,,0,0,0"), 0,
+                                         platform);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->path, "PROG.EXE");
+    EXPECT_EQ(big->parameters, std::string(2000, 'p'));
+    EXPECT_FALSE(ItemLineFits(*big));
+    // No title: the button takes 100 characters of the program's name, and then the line is too long.
+    const auto untitled = ConvertImportedItem(
+        Entry("\"\",\"C:\\" + std::string(300, 'd') + "\\" + std::string(120, 'p') + ".EXE\",,,0,0,0"), 0, platform);
+    ASSERT_TRUE(untitled);
+    EXPECT_EQ(untitled->title, "");
+    EXPECT_FALSE(ItemLineFits(*untitled));
+
+    const auto fits = ConvertImportedItem(Entry("\"Big\",\"PROG.EXE " + std::string(1000, 'p') + "\",,,0,0,0"), 0,
+                                          platform);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->parameters, std::string(1000, 'p'));
+    EXPECT_TRUE(ItemLineFits(*fits));
+    EXPECT_EQ(ParseItemLine(FormatItemLine(*fits, true)), fits);
 }
 
 TEST(ImportConversionLimits, LinesWithoutACommandGiveNoItem) {

@@ -193,6 +193,29 @@ TEST(HotKeyEditor, InstallStoresTheTextAndRearmsTheLibrary) {
               static_cast<DWORD>(VK_F5));
 }
 
+// A field holding ten times what Install reads: the display text takes the first 29 characters,
+// and the combination pressed is what is armed.
+TEST(HotKeyEditor, InstallTakesTwentyNineCharactersOfAFieldTenTimesThat) {
+    HotKeySpec hotKey;
+    NoLayouts layouts;
+    const std::string typed = "Ctrl+Shift+" + std::string(279, 'W');
+    Steps steps({
+        [&](kit::Dialog&) { hktest::Chord({VK_CONTROL, VK_SHIFT, VK_F5}); },
+        [&](kit::Dialog& d) {
+            EXPECT_TRUE(InstallEnabled(d));
+            d.SetItemText(IDC_HOTKEY_FIELD, typed);
+            winetest::Click(d.Handle(), IDC_HOTKEY_INSTALL);
+        },
+    });
+    kit::SetModalScript([&](kit::Dialog& d) { steps.Start(d); });
+    hotkeys::HotKeyEditor editor(hotKey, ::GetDesktopWindow(), &layouts);
+    EXPECT_EQ(editor.Run(), 1);
+    kit::SetModalScript(nullptr);
+    EXPECT_EQ(hotKey.text.View(), typed.substr(0, 29));
+    EXPECT_EQ(hotKey.modifiers, hotkeys::kCtrl | hotkeys::kShift);
+    EXPECT_EQ(hotKey.key, static_cast<std::uint32_t>(VK_F5));
+}
+
 // Layouts on which Ctrl+Alt+Q types "@".
 class GermanToo : public hotkeys::KeyboardLayouts {
 public:
