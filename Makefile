@@ -38,9 +38,10 @@ FUZZ_RUNS ?= 1000000
 fuzz: deps
 	@bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_RUNS)
 
-# Start-up speed under Wine: the bar with 200 items beside a bare window program.
+# Every benchmark, one table of medians of BENCH_ROUNDS rounds (not part of `make test`).
+BENCH_ROUNDS ?= 9
 bench: build
-	@bash scripts/bench-startup.sh $(BUILD)
+	@bash scripts/bench.sh $(BUILD) $(BENCH_ROUNDS)
 
 icons:
 	python3 scripts/make-icons.py

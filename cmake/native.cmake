@@ -1,5 +1,9 @@
-# Host build: the pure layer and its unit tests, with sanitizers.
-set(KOV_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# Host build: the pure layer and its unit tests, with sanitizers (off only in the benchmarks' tree).
+option(KOV_SANITIZERS "Build the native tree with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+set(KOV_SANITIZE)
+if(KOV_SANITIZERS)
+  set(KOV_SANITIZE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
 target_compile_options(kov_pure PRIVATE ${KOV_SANITIZE})
 target_link_options(kov_pure PUBLIC ${KOV_SANITIZE})
 
@@ -9,7 +13,8 @@ target_compile_options(unit_tests PRIVATE ${KOV_SANITIZE})
 target_link_libraries(unit_tests PRIVATE kov_pure GTest::gtest_main)
 gtest_discover_tests(unit_tests TEST_PREFIX "unit." DISCOVERY_TIMEOUT 60)
 
-# Benchmarks: built when Google Benchmark is there, run by hand (scripts print the figures).
+# Benchmarks: built when Google Benchmark is there, never run by CTest. `make bench` builds them in a
+# Release tree of their own without sanitizers (scripts/bench-native.sh) and prints their medians.
 find_package(benchmark QUIET)
 file(GLOB KOV_BENCHES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/*_bench.cpp)
 if(benchmark_FOUND AND KOV_BENCHES)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, and only what is missing.
-# Idempotent and quiet; needs root (or sudo) on Debian 12.
+# Idempotent and quiet; needs root (or sudo) on Debian 12. Packages given as arguments are added.
 set -euo pipefail
 
 need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for p in g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xdotool imagemagick \
-         cmake ninja-build googletest g++ make; do
+         cmake ninja-build googletest g++ make "$@"; do
   have "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

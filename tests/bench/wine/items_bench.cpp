@@ -7,14 +7,11 @@
 #include <shlobj.h>
 
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/BarApp.h"
-#include "app/ItemLine.h"
-#include "app/RegistryStore.h"
-#include "app/SettingsStore.h"
+#include "BenchBar.h"
 #include "bar/BarWindow.h"
 #include "items/BarCommands.h"
 #include "items/ItemButton.h"
@@ -22,50 +19,8 @@
 
 namespace {
 
-double NowMs() {
-    LARGE_INTEGER frequency, now;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-void DeleteSettingsKey() {
-    ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK");
-    ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\KOV Applications");
-}
-
-// `count` stored items: four groups of the main group, and the programs spread over the main
-// group (half of them) and the four groups.
-std::vector<BarItem> ManyItems(int count) {
-    std::vector<BarItem> items;
-    for (int g = 1; g <= 4; ++g) {
-        BarItem group;
-        group.path = "KOVGROUP";
-        group.title = "Group" + std::to_string(g);
-        group.groupNumber = g;
-        items.push_back(group);
-    }
-    for (int n = static_cast<int>(items.size()); n < count; ++n) {
-        BarItem item;
-        item.path = "C:\\APPS\\PROGRAM" + std::to_string(n) + ".EXE";
-        item.title = "P" + std::to_string(n);
-        item.owningGroup = n % 2 == 0 ? 0 : 1 + n % 4;
-        items.push_back(item);
-    }
-    return items;
-}
-
-void Seed(const std::vector<BarItem>& items) {
-    DeleteSettingsKey();
-    Settings s(32, 32);
-    s.notesPath = "C:\\kovdata\\";
-    s.confirmExit = false;
-    std::vector<std::string> lines;
-    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
-    RegistryStore store;
-    if (store.OpenForWriting() != RegistryStore::Created::Ok) return;
-    WriteSettingsValues(store, s, lines, {}, false);
-}
+using bench::NowMs;
+using bench::Repaint;
 
 HDROP MakeDrop(const std::string& file) {
     HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + file.size() + 2);
@@ -76,32 +31,15 @@ HDROP MakeDrop(const std::string& file) {
     return static_cast<HDROP>(memory);
 }
 
-// Until the bar and its buttons are painted again.
-void Repaint(BarApp& app) {
-    ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
 struct Figures {
     double firstPageMs = 0, firstSaveMs = 0, deleteMs = 0, moveMs = 0, dropMs = 0, saveMs = 0, writeMs = 0,
            flushMs = 0;
 };
 
-std::function<void()> g_onRunning;
-
-void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
-    if (!app || !app->StartupFinished() || !g_onRunning) return;
-    ::KillTimer(nullptr, timer);
-    auto run = std::move(g_onRunning);
-    g_onRunning = nullptr;
-    run();
-}
-
 Figures Measure(int count) {
-    Seed(ManyItems(count));
+    bench::Seed(bench::ManyItems(count));
     Figures f;
-    BarApp app;
-    g_onRunning = [&] {
+    bench::RunBar([&](BarApp& app) {
         Repaint(app);
         // The first group switch and the first save of a session do once what later ones skip:
         // hiding what start-up left shown, and taking the icons' bits for the icon cache.
@@ -147,10 +85,7 @@ Figures Measure(int count) {
             f.flushMs = NowMs() - t;
         }
         ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
-    };
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &WhenRunning);
-    app.Run(::GetModuleHandleA(nullptr), "");
-    ::KillTimer(nullptr, timer);
+    });
     return f;
 }
 
@@ -173,6 +108,6 @@ int main(int argc, char** argv) {
                     f.firstSaveMs, f.deleteMs, f.moveMs, f.dropMs, f.saveMs, f.writeMs, f.flushMs);
         std::fflush(stdout);
     }
-    DeleteSettingsKey();
+    bench::DeleteSettingsKey();
     return 0;
 }
