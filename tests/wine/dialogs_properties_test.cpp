@@ -23,6 +23,7 @@
 #include "kit/MessageBox.h"
 #include "resource.h"
 #include "support/LaunchRecord.h"
+#include "support/IconList.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
@@ -129,15 +130,6 @@ void Type(HWND dialog, int id, const std::string& text) { ::SetDlgItemTextA(dial
 bool Enabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
 
 // A click on entry `n` of the icon list, as the mouse gives it.
-void ClickIcon(HWND dialog, int n) {
-    HWND list = ::GetDlgItem(dialog, IDC_ICON_LIST);
-    RECT r{};
-    ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&r));
-    const LPARAM at = MAKELPARAM(r.left + 5, r.top + 5);
-    ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::SendMessageA(list, WM_LBUTTONUP, 0, at);
-}
-
 // Leaves the dialog up for a look when KOV_SHOT_PAUSE_MS is set (screenshots by hand).
 Step Pause() {
     return [](HWND) {
@@ -276,7 +268,7 @@ TEST_F(Properties, TheIconPickerChangesTheSavedIconFileAndIndex) {
                 EXPECT_EQ(::GetWindowTextLengthA(::GetDlgItem(d, IDC_ICON_PATH)), static_cast<int>(self.size()));
                 ASSERT_NE(dialog.Preview(), nullptr);
                 EXPECT_EQ(dialog.Preview()->Icon(), button.Icon());
-                ClickIcon(d, 3);
+                winetest::ClickIcon(d, 3);
             },
             Pause(),
             [&](HWND d) {
@@ -305,7 +297,7 @@ TEST_F(Properties, CancelKeepsAnIconAlreadyHandedOverAndSavesNothing) {
         StepRun run;
         run.steps = {
             [](HWND d) { Dialog(d).SelectTab(1); },
-            [](HWND d) { ClickIcon(d, 2); },
+            [](HWND d) { winetest::ClickIcon(d, 2); },
             [](HWND d) { Dialog(d).SelectTab(0); },  // leaving the page hands the icon to the item
             [](HWND d) {
                 EXPECT_EQ(Dialog(d).Preview(), nullptr);

@@ -29,16 +29,7 @@ app_lines() { wine reg query "$KOV_KEY" 2>/dev/null | tr -d '\r' | sed -n -E 's/
 geometry() { xdotool getwindowgeometry "$bar" | tr -d '\n'; }
 
 # A first run makes the key the test starts from.
-reg_delete_key
-kov_start
-wait_window Warning 150 >/dev/null || fail "no first-run message"
-answer Warning OK
-wait_window 'Data Path' 150 >/dev/null || fail "the data folder was not asked for"
-answer 'Data Path' OK 'C:\kovdata'
-wait_window 'KovDOK Setup' 150 >/dev/null || fail "no import question"
-answer 'KovDOK Setup' No
-answer 'KovDOK Setup' No
-gone 'KovDOK Setup' || fail "a third question"
+kov_first_run
 wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "no bar to close"
 answer KovDOK Yes
 wait_exit

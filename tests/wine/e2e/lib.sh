@@ -99,3 +99,22 @@ recorded_command() {
   sed -n 's/^command=//p' "$1" | tr -d '\r'
   rm -f "$1"
 }
+
+# Starts KovDOK.exe on an empty key and answers its first run as a user does: OK to the message, the
+# data folder C:\kovdata, No to the import and No to the help. The bar is left running.
+kov_first_run() {
+  _first_answer() {
+    wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"
+  }
+  _no_question() { ! xdotool search --onlyvisible --name '^KovDOK Setup$' >/dev/null 2>&1; }
+  reg_delete_key
+  kov_start
+  wait_window Warning >/dev/null || fail "no first-run message"
+  _first_answer Warning OK
+  wait_window 'Data Path' >/dev/null || fail "the data folder was not asked for"
+  _first_answer 'Data Path' OK 'C:\kovdata'
+  wait_window 'KovDOK Setup' >/dev/null || fail "no import question"
+  _first_answer 'KovDOK Setup' No
+  _first_answer 'KovDOK Setup' No
+  wait_for _no_question || fail "a third question"
+}

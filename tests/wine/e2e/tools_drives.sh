@@ -18,16 +18,7 @@ close_bar() {
 }
 
 # A first run makes the key; then a drive tool for c: joins the stored items.
-reg_delete_key
-kov_start
-wait_window Warning 150 >/dev/null || fail "no first-run message"
-answer Warning OK
-wait_window 'Data Path' 150 >/dev/null || fail "the data folder was not asked for"
-answer 'Data Path' OK 'C:\kovdata'
-wait_window 'KovDOK Setup' 150 >/dev/null || fail "no import question"
-answer 'KovDOK Setup' No
-answer 'KovDOK Setup' No
-gone 'KovDOK Setup' || fail "a third question"
+kov_first_run
 close_bar
 
 count=$(reg_value NumApps)

@@ -38,13 +38,7 @@ wait_cells() {
   fail "the bar's cells did not appear"
 }
 
-reg_delete_key
-kov_start
-wait_window Warning 150 >/dev/null || fail "no first-run message"
-answer Warning OK
-answer 'Data Path' OK 'C:\kovdata'
-answer 'KovDOK Setup' No
-answer 'KovDOK Setup' No
+kov_first_run
 wait_cells
 clock=$(cell 0) memory=$(cell 1) perf=$(cell 3)
 gauge=$(gauge_of "$perf")

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,8 +22,10 @@
 #include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
+#include "notes/NoteWindow.h"
 #include "resource.h"
 #include "support/PopupMenus.h"
+#include "support/IconList.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 #include "tools/AsciiChart.h"
@@ -35,6 +39,14 @@
 namespace {
 
 using handles::Counts;
+
+// How often each round runs: its own number, or KOV_BALANCE_TIMES for every round (a long run by
+// hand, say 1000; the suite keeps the rounds short enough for a busy machine).
+int Times(int usual) {
+    const char* all = std::getenv("KOV_BALANCE_TIMES");
+    const int times = all ? std::atoi(all) : 0;
+    return times > 0 ? times : usual;
+}
 
 // The counter itself: a handle of each kind made and destroyed the way the shell does it moves
 // its own count by one and back, and no other.
@@ -99,6 +111,22 @@ TEST(HandleCounter, EachKindCountsItsCreateAndDestroy) {
     ::DestroyWindow(owner);
 }
 
+// The process's committed private memory in KB (the address space walked region by region; Wine
+// reports no private usage in the process counters). For the log: heaps and caches may grow without
+// a leak, so it is shown, not checked.
+unsigned long PrivateKb() {
+    unsigned long long bytes = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    std::uintptr_t at = 0;
+    while (::VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof region) == sizeof region) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += region.RegionSize;
+        const std::uintptr_t next = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+        if (next <= at) break;  // the top of the address space
+        at = next;
+    }
+    return static_cast<unsigned long>(bytes / 1024);
+}
+
 void PrintCounts(const char* what, const Counts& before, const Counts& after) {
     std::printf("%-28s", what);
     for (int k = 0; k < handles::KindCount; ++k)
@@ -130,22 +158,13 @@ UINT g_dialogsSeen = 0;
 Counts g_whileUp{};
 int g_pickIcon = -1;
 
-void ClickIcon(HWND dialog, int n) {
-    HWND list = ::GetDlgItem(dialog, IDC_ICON_LIST);
-    RECT r{};
-    ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&r));
-    const LPARAM at = MAKELPARAM(r.left + 5, r.top + 5);
-    ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::SendMessageA(list, WM_LBUTTONUP, 0, at);
-}
-
 void CancelEveryDialog() {
     kit::SetModalScript([](kit::Dialog& d) {
         if (g_pickIcon >= 0 && d.Text() == "ToolBar Item Info") {
             auto& properties = static_cast<ItemPropertiesDialog&>(d);
             properties.SelectTab(1);
             EXPECT_GT(properties.IconCount(), static_cast<std::size_t>(g_pickIcon));
-            ClickIcon(d.Handle(), g_pickIcon);
+            winetest::ClickIcon(d.Handle(), g_pickIcon);
             properties.SelectTab(0);
             EXPECT_TRUE(properties.IconChanged());
             g_pickIcon = g_pickIcon == 1 ? 2 : 1;  // a different icon each time
@@ -180,35 +199,35 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
     CancelEveryDialog();
     std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
     const std::vector<Round> rounds = {
-        {"disk information", 40, [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
-        {"run box", 100, [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"exit box", 100, [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"system information", 40, [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
-        {"ASCII chart", 40,
+        {"disk information", Times(40), [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle()); }, Round::Dialog},
+        {"run box", Times(100), [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"exit box", Times(100), [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"system information", Times(40), [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
+        {"ASCII chart", Times(40),
          [](BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
              ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
              for (tools::AsciiChart* chart : std::vector<tools::AsciiChart*>(tools::AsciiChart::OpenCharts()))
                  ::DestroyWindow(chart->Handle());
          }},
-        {"Go To", 150, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
-        {"Move To", 150,
+        {"Go To", Times(150), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
+        {"Move To", Times(150),
          [](BarApp& app) {
              app.SetCurrentItem(winetest::FindItem(app, "Pad"));
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
          }, Round::Dialog},
-        {"item properties", 100,
+        {"item properties", Times(100),
          [](BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); }, Round::Dialog},
-        {"item properties with an icon picked", 60,
+        {"item properties with an icon picked", Times(60),
          [](BarApp& app) {
              g_pickIcon = g_pickIcon < 0 ? 1 : g_pickIcon;
              winetest::FindItem(app, "Self")->OpenProperties();
              g_pickIcon = -1;
          },
          Round::Dialog},
-        {"Add New Item", 60, [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
+        {"Add New Item", Times(60), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
          Round::Dialog},
-        {"item made with its icon and deleted", 100,
+        {"item made with its icon and deleted", Times(100),
          [](BarApp& app) {
              BarItem item = winetest::ProgramItem(SelfPath(), "Made");
              item.iconIndex = 2;
@@ -220,36 +239,49 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.DeleteItem(*button);
              app.Bar()->Relayout();
          }},
-        {"hot-key editor", 150,
+        {"preferences", Times(40), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_PREFERENCES, 0); },
+         Round::Dialog},
+        {"note opened and closed", Times(60),
+         [](BarApp& app) {
+             const int before = app.Notes().Count();
+             notes::NoteWindow* note = app.Notes().NewNote(app.BarHandle());
+             ASSERT_NE(note, nullptr);
+             ::UpdateWindow(note->Handle());
+             ::SendMessageA(note->Handle(), WM_COMMAND, IDM_NOTE_EXIT, 0);
+             winetest::PumpFor(0);
+             EXPECT_EQ(app.Notes().Count(), before);
+         }},
+        {"note information", Times(60), [](BarApp& app) { app.Notes().ShowInformation(app.BarHandle()); }, Round::Dialog},
+        {"hot-key editor", Times(150),
          [](BarApp&) {
              hotkeys::HotKeySpec key = hotkeys::DefaultHotKeySpec();
              hotkeys::HotKeyEditor::Edit(key);
          }, Round::Dialog},
-        {"bar menu", 300, [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
-        {"item context menu", 300,
+        {"bar menu", Times(300), [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
+        {"item context menu", Times(300),
          [](BarApp& app) {
              ItemButton* pad = winetest::FindItem(app, "Pad");
              ::SendMessageA(pad->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
          }, Round::Popup},
-        {"task list", 300,
+        {"task list", Times(300),
          [](BarApp& app) {
              if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
          }, Round::Popup},
         // Each time through every page: the first pass makes the buttons of the other pages,
         // which stay.
-        {"group switch (three pages)", 150,
+        {"group switch (three pages)", Times(150),
          [](BarApp& app) {
              for (int group : {1, 2, 0}) {
                  app.SelectGroup(group);
                  PaintEverything(app);
              }
          }},
-        {"layout", 300,
+        {"layout", Times(300),
          [](BarApp& app) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
-        {"clock and memory tools closed and made again", 60,
+        {"clock and memory tools closed and made again", Times(60),
          [](BarApp& app) {
              app.Tools().CloseClock();
              app.Tools().CloseMemory();
@@ -259,7 +291,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
-        {"bubble shown on each button and hidden", 100,
+        {"bubble shown on each button and hidden", Times(100),
          [](BarApp& app) {
              for (const auto& button : app.Items()) {
                  if (!button->Handle() || !::IsWindowVisible(button->Handle())) continue;
@@ -268,7 +300,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              }
              items::HideBubble();
          }},
-        {"fonts made again", 100,
+        {"fonts made again", Times(100),
          [](BarApp& app) {
              app.CreateFonts();
              app.RecreateAsciiFont();
@@ -276,12 +308,12 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
-        {"system colour change", 100,
+        {"system colour change", Times(100),
          [](BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_SYSCOLORCHANGE, 0, 0);
              PaintEverything(app);
          }},
-        {"tool tick", 300,
+        {"tool tick", Times(300),
          [](BarApp& app) {
              app.Tools().Tick();
              PaintEverything(app);
@@ -298,6 +330,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
             r.once(app);
             winetest::PumpFor(0);
             const Counts before = handles::Live();
+            const unsigned long memoryBefore = PrivateKb();
             const UINT popupsBefore = popupsSeen;
             g_dialogsSeen = 0;
             const DWORD roundStart = ::GetTickCount();
@@ -306,6 +339,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
             const Counts after = handles::Live();
             std::printf("%s x%d: %lu ms\n", r.what, r.times, static_cast<unsigned long>(::GetTickCount() - roundStart));
             PrintCounts("  before -> after", before, after);
+            std::printf("  private memory             %lu KB -> %lu KB\n", memoryBefore, PrivateKb());
             EXPECT_EQ(handles::Differences(before, after), "") << r.what << " x" << r.times;
             if (r.shows == Round::Popup) {
                 EXPECT_EQ(popupsSeen - popupsBefore, static_cast<UINT>(r.times)) << r.what;  // really opened
@@ -344,13 +378,15 @@ TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
     };
     ASSERT_TRUE(runOnce());  // the system's caches fill on the first run
     const Counts before = handles::Live();
+    const unsigned long memoryBefore = PrivateKb();
     const DWORD start = ::GetTickCount();
-    constexpr int kRuns = 100;
+    const int kRuns = Times(100);
     for (int i = 0; i < kRuns; ++i) ASSERT_TRUE(runOnce()) << i;
     const Counts after = handles::Live();
     std::printf("bar started and closed x%d: %lu ms\n", kRuns, static_cast<unsigned long>(::GetTickCount() - start));
     PrintCounts("  before -> while running", before, whileRunning);
     PrintCounts("  before -> after", before, after);
+    std::printf("  private memory             %lu KB -> %lu KB\n", memoryBefore, PrivateKb());
     EXPECT_GT(whileRunning[handles::Font], before[handles::Font]);  // the bar's objects were counted
     EXPECT_GT(whileRunning[handles::Hook], before[handles::Hook]);
     EXPECT_EQ(handles::Differences(before, after), "");
