@@ -115,7 +115,7 @@ bool BarApp::InitInstance() {
     defaultIcon_.reset(static_cast<HICON>(
         ::LoadImageA(instance, IDI_DEFAULTICON_NAME, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
 
-    LoadToolIcons();
+    LoadProgramIcon();
     bar_ = std::make_unique<BarWindow>(settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
@@ -192,7 +192,7 @@ int BarApp::ExitInstance() {
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
     items_.clear();
     configItem_.reset();
-    for (kit::Icon* icon : {&programIcon_, &toolsIcon_, &runIcon_, &defaultIcon_, &exitIcon_, &noteIcon_,
+    for (kit::Icon* icon : {&programIcon_, &runIcon_, &defaultIcon_, &exitIcon_, &noteIcon_,
                             &noteWindowIcon_, &groupIcon_, &printIcon_, &configIcon_})
         icon->reset();
     for (kit::Brush* brush : {&blackBrush_, &darkGreyBrush_, &highBrush_, &lowBrush_}) brush->reset();
@@ -216,37 +216,32 @@ void BarApp::RegisterWindowClasses() {
         {buttonName, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, mono_ ? white : grey, nullptr, nullptr});
     if (buttonClass_.empty())
         kit::ShowMessage(nullptr, "Error Creating Icon Button Class", "KovDOK Warning", MB_OK);
-    noteIcon_ = LoadOwnedIcon(IDI_KOVNOTE);
     noteWindowIcon_ = LoadOwnedIcon(IDI_NOTEWINDOW);
     noteClass_ =
         kit::RegisterWindowClass({"KovNote", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr, noteWindowIcon_.get(), nullptr});
     notes_.SetWindowClass(noteClass_);
 }
 
-void BarApp::LoadToolIcons() {
-    programIcon_ = LoadOwnedIcon(IDI_PROGRAM);
-    runIcon_ = LoadOwnedIcon(IDI_KOVRUN);
-    if (!noteIcon_) noteIcon_ = LoadOwnedIcon(IDI_KOVNOTE);
-    exitIcon_ = LoadOwnedIcon(IDI_KOVEXIT);
-    groupIcon_ = LoadOwnedIcon(IDI_KOVGROUP);
-    printIcon_ = LoadOwnedIcon(IDI_KOVPRINT);
-    configIcon_ = LoadOwnedIcon(IDI_KOVCONFIG);
-    if (!noteWindowIcon_) noteWindowIcon_ = LoadOwnedIcon(IDI_NOTEWINDOW);
-    toolsIcon_ = LoadOwnedIcon(IDI_TOOLS);
-}
+void BarApp::LoadProgramIcon() { programIcon_ = LoadOwnedIcon(IDI_PROGRAM); }
 
-HICON BarApp::ToolIcon(ToolId tool) const {
+HICON BarApp::ToolIcon(ToolId tool) {
+    // Each picture is loaded with the first button of its tool: loading them all made every start
+    // pay for tools that most bars do not have.
+    kit::Icon* icon = nullptr;
+    int id = 0;
     switch (tool) {
-    case ToolId::Run: return runIcon_.get();
-    case ToolId::Note: return noteIcon_.get();
-    case ToolId::Exit: return exitIcon_.get();
-    case ToolId::Group: return groupIcon_.get();
-    case ToolId::Print: return printIcon_.get();
-    case ToolId::Config: return configIcon_.get();
+    case ToolId::Run: icon = &runIcon_, id = IDI_KOVRUN; break;
+    case ToolId::Note: icon = &noteIcon_, id = IDI_KOVNOTE; break;
+    case ToolId::Exit: icon = &exitIcon_, id = IDI_KOVEXIT; break;
+    case ToolId::Group: icon = &groupIcon_, id = IDI_KOVGROUP; break;
+    case ToolId::Print: icon = &printIcon_, id = IDI_KOVPRINT; break;
+    case ToolId::Config: icon = &configIcon_, id = IDI_KOVCONFIG; break;
     case ToolId::Perf:
-    case ToolId::Drive: break;
+    case ToolId::Drive: return nullptr;
     }
-    return nullptr;
+    if (!icon) return nullptr;
+    if (!*icon) *icon = LoadOwnedIcon(id);
+    return icon->get();
 }
 
 void BarApp::CreateDrawingObjects() {

@@ -99,8 +99,8 @@ public:
 
     HICON DefaultIcon() const { return defaultIcon_.get(); }
     HICON ProgramIcon() const { return programIcon_.get(); }
-    // The built-in picture of a tool item; null for tools that draw themselves.
-    HICON ToolIcon(ToolId tool) const;
+    // The built-in picture of a tool item, loaded at its first use; null for tools that draw themselves.
+    HICON ToolIcon(ToolId tool);
     HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
     // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
     HICON IconFromCache(int index);
@@ -149,7 +149,7 @@ private:
     void AskFirstRunQuestions();
     void RunProgramManagerImport();
     void RegisterWindowClasses();
-    void LoadToolIcons();
+    void LoadProgramIcon();
     void CreateDrawingObjects();
     void KeepConfigToolSetting();
     void OnRefreshTick();
@@ -202,7 +202,7 @@ private:
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command
 
-    kit::Icon programIcon_, toolsIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
+    kit::Icon programIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
         printIcon_, configIcon_;
     kit::Brush blackBrush_, darkGreyBrush_, highBrush_, lowBrush_;
     kit::Pen shadowPen_;

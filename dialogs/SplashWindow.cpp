@@ -26,11 +26,11 @@ bool SplashWindow::Create() {
     ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongA(hwnd_, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(::GetWindowLongA(hwnd_, GWL_EXSTYLE)));
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    ::MoveWindow(hwnd_, 0, 0, width, height, FALSE);
-    ::BringWindowToTop(hwnd_);
     const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    ::SetWindowPos(hwnd_, HWND_TOP, left, top, 0, 0, SWP_NOSIZE);
+    // Sized, on top and centred in one move: each move of a top-level window is a round of the
+    // window manager, and this window only lives while the bar starts.
+    ::SetWindowPos(hwnd_, HWND_TOP, left, top, width, height, SWP_NOACTIVATE);
     ::ShowWindow(hwnd_, SW_SHOWNORMAL);
     ::UpdateWindow(hwnd_);  // start-up runs without a message loop: paint now
     return true;

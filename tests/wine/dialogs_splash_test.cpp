@@ -31,6 +31,7 @@ TEST(Splash, ShowsThePictureAtItsSizeCentredOnTheScreen) {
     EXPECT_EQ(splash.PictureSize().cy, 215);
     const HWND hwnd = splash.Handle();
     EXPECT_TRUE(::IsWindowVisible(hwnd));
+    EXPECT_EQ(::GetTopWindow(nullptr), hwnd);  // above every other window of the desktop
     EXPECT_EQ(::GetWindowTextLengthA(hwnd), 0);
     EXPECT_EQ(ClientSize(hwnd).cx, 241);
     EXPECT_EQ(ClientSize(hwnd).cy, 215);
