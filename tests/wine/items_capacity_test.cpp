@@ -21,17 +21,6 @@ namespace {
 using winetest::GroupItem;
 using winetest::ProgramItem;
 
-std::vector<std::string> ListLines(HWND list) {
-    std::vector<std::string> lines;
-    const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::string text(static_cast<size_t>(::SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-        ::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        lines.emplace_back(text.c_str());
-    }
-    return lines;
-}
-
 std::string Line(const std::string& name, int blanks, int group) {
     return name + std::string(static_cast<size_t>(blanks), ' ') + std::to_string(group);
 }
@@ -52,7 +41,7 @@ struct Seen {
 void Choose(Seen& seen, const std::string& name) {
     kit::SetModalScript([&seen, name](kit::Dialog& d) {
         const HWND list = d.Item(IDC_GROUP_LIST);
-        seen.lines = ListLines(list);
+        seen.lines = winetest::ListBoxLines(list);
         seen.itemText = d.Item(IDC_MOVE_ITEM_TITLE) ? d.ItemText(IDC_MOVE_ITEM_TITLE) : "<none>";
         for (size_t i = 0; i < seen.lines.size(); ++i)
             if (seen.lines[i].rfind(name + " ", 0) == 0) ::SendMessageA(list, LB_SETCURSEL, i, 0);

@@ -25,19 +25,8 @@ using winetest::FindItem;
 using winetest::GroupItem;
 using winetest::ProgramItem;
 
-Lines ListLines(HWND list) {
-    Lines lines;
-    const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::string text(static_cast<size_t>(::SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-        ::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        lines.emplace_back(text.c_str());
-    }
-    return lines;
-}
-
 int IndexOf(HWND list, const std::string& name) {
-    const Lines lines = ListLines(list);
+    const Lines lines = winetest::ListBoxLines(list);
     for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].rfind(name + " ", 0) == 0) return static_cast<int>(i);
     return -1;
@@ -59,7 +48,7 @@ void Answer(Seen& seen, const std::string& name, int how) {
     kit::SetModalScript([&seen, name, how](kit::Dialog& d) {
         const HWND list = d.Item(IDC_GROUP_LIST);
         seen.title = d.Text();
-        seen.lines = ListLines(list);
+        seen.lines = winetest::ListBoxLines(list);
         seen.itemText = d.Item(IDC_MOVE_ITEM_TITLE) ? d.ItemText(IDC_MOVE_ITEM_TITLE) : "<none>";
         const int index = name.empty() ? -1 : IndexOf(list, name);
         ::SendMessageA(list, LB_SETCURSEL, index, 0);

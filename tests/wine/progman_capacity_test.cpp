@@ -144,12 +144,8 @@ TEST(ProgmanCapacity, AReplyTenTimesTheBufferListsTheWholeLinesItHolds) {
     std::vector<std::string> entries;
     script.onImport = [&](HWND dialog) {
         SelectGroupEntry(dialog, 0);
-        HWND list = ::GetDlgItem(dialog, IDC_IMPORT_ITEMS);
-        for (int i = 0; i < ListCount(dialog, IDC_IMPORT_ITEMS); ++i) {
-            std::string text(static_cast<std::size_t>(::SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-            text.resize(static_cast<std::size_t>(::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]))));
+        for (const std::string& text : winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_ITEMS)))
             entries.push_back(text.substr(text.find('\t') + 1));
-        }
     };
     ASSERT_TRUE(winetest::RunBar([&](BarApp&) {
         progman::ImportDialog dialog(server.kService);

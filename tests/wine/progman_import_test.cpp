@@ -34,17 +34,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::vector<std::string> ListEntries(HWND list) {
-    std::vector<std::string> entries;
-    const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::string text(static_cast<std::size_t>(::SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-        text.resize(static_cast<std::size_t>(::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]))));
-        entries.push_back(text);
-    }
-    return entries;
-}
-
 void SelectGroupEntry(HWND dialog, int index) {
     HWND list = ::GetDlgItem(dialog, IDC_IMPORT_GROUPS);
     ::SendMessageA(list, LB_SETCURSEL, index, 0);
@@ -112,10 +101,10 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
     ImportScript script;
     std::vector<std::string> groups, items;
     script.onImport = [&](HWND dialog) {
-        groups = ListEntries(::GetDlgItem(dialog, IDC_IMPORT_GROUPS));
-        EXPECT_TRUE(ListEntries(::GetDlgItem(dialog, IDC_IMPORT_ITEMS)).empty());  // Main has none
+        groups = winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_GROUPS));
+        EXPECT_TRUE(winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_ITEMS)).empty());  // Main has none
         SelectGroupEntry(dialog, 1);
-        items = ListEntries(::GetDlgItem(dialog, IDC_IMPORT_ITEMS));
+        items = winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_ITEMS));
         winetest::Click(dialog, IDC_IMPORT_GROUP);
         // Then one item by double click, into the group the bar shows.
         HWND list = ::GetDlgItem(dialog, IDC_IMPORT_ITEMS);
@@ -180,7 +169,7 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
     ImportScript script;
     std::vector<std::string> groups = {"not read"};
     script.onImport = [&](HWND dialog) {
-        groups = ListEntries(::GetDlgItem(dialog, IDC_IMPORT_GROUPS));
+        groups = winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_GROUPS));
         TryEveryImport(dialog);
     };
     std::size_t before = 0, after = 0;
@@ -218,7 +207,7 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
     winetest::MessageBoxes boxes;
     ImportScript script;
     script.onImport = [&](HWND dialog) {
-        EXPECT_EQ(ListEntries(::GetDlgItem(dialog, IDC_IMPORT_GROUPS)), std::vector<std::string>{"Lost"});
+        EXPECT_EQ(winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_GROUPS)), std::vector<std::string>{"Lost"});
         TryEveryImport(dialog);
     };
     std::size_t before = 0, after = 0;

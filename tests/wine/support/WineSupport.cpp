@@ -76,4 +76,18 @@ void Click(HWND dialog, int id) {
     ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
+std::vector<std::string> ListBoxLines(HWND list) {
+    std::vector<std::string> lines;
+    const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, i, 0);
+        if (length < 0) break;
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        const LRESULT got = ::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+        text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
 }  // namespace winetest

@@ -59,4 +59,7 @@ HDROP MakeDrop(const std::vector<std::string>& files);
 // Clicks a dialog's button as the user would (BN_CLICKED from the control).
 void Click(HWND dialog, int id);
 
+// Every line of a list box, in order.
+std::vector<std::string> ListBoxLines(HWND list);
+
 }  // namespace winetest
