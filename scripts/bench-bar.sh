@@ -6,9 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/bench-lib.sh
 . "$here/bench-lib.sh"
-build=$(cd "${1:?build dir}" && pwd)
-rounds=${2:-9}
-bin=$build/win32/bin
+bench_args "$@"
 ninja -C "$build/win32" --quiet wine_save_bench wine_relayout_bench
 bench_world "$build"
 

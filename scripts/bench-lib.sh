@@ -3,6 +3,13 @@
 # Each script adds rows (benchmark, figure, unit, comparison); run alone it prints them as a table,
 # run by bench.sh (KOV_BENCH_ROWS set) it adds them to the one table that bench.sh prints.
 
+# The arguments every benchmark script takes: BUILD_DIR [ROUNDS]; sets build, rounds and bin.
+bench_args() {
+  build=$(cd "${1:?build dir}" && pwd)
+  rounds=${2:-9}
+  bin=$build/win32/bin
+}
+
 bench_rows=()
 bench_row() { bench_rows+=("$1"$'\t'"$2"$'\t'"$3"$'\t'"$4"); }
 

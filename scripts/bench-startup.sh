@@ -9,9 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/bench-lib.sh
 . "$here/bench-lib.sh"
-build=$(cd "${1:?build dir}" && pwd)
-rounds=${2:-9}
-bin=$build/win32/bin
+bench_args "$@"
 bench_world "$build"
 # shellcheck disable=SC2119  # no tools in this bar
 bench_seed_200

@@ -8,8 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/bench-lib.sh
 . "$here/bench-lib.sh"
-build=$(cd "${1:?build dir}" && pwd)
-rounds=${2:-9}
+bench_args "$@"
 KOV_BENCH_ROWS=$(mktemp)
 export KOV_BENCH_ROWS
 before=$(uptime)
