@@ -1,5 +1,6 @@
 #include "app/ItemLine.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "base/Text.h"
@@ -168,4 +169,10 @@ bool ItemLineFits(const BarItem& item) {
     BarItem stored = item;
     CompleteItemFields(stored);
     return FormatItemLine(stored, true).size() <= kItemLineCapacity;
+}
+
+bool HasCommaInAField(const BarItem& item) {
+    for (const std::string* field : {&item.path, &item.parameters, &item.directory, &item.iconFile, &item.title})
+        if (field->find(',') != std::string::npos) return true;
+    return false;
 }

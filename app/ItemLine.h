@@ -15,6 +15,10 @@ constexpr std::size_t kItemLineCapacity = 4 * 260 + 100 + 100;
 // its fields (an empty title and icon file are taken from the path).
 bool ItemLineFits(const BarItem& item);
 
+// Whether a text field of the item (path, parameters, directory, icon file, title) holds a comma:
+// the line separates its fields with commas and has no escaping, so such an item cannot be stored.
+bool HasCommaInAField(const BarItem& item);
+
 // Which window a stored item becomes.
 enum class ItemKind { Button, PerformanceTool, DriveTool };
 ItemKind KindOfItem(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -79,31 +80,32 @@ bool RegistryStore::ReadAllValues() {
     return true;
 }
 
-bool RegistryStore::Query(const std::string& name, Value& value) const {
+const RegistryStore::Value* RegistryStore::Query(const std::string& name, Value& scratch) const {
     if (haveAll_) {
         const auto found = values_.find(Lower(name));
-        if (found == values_.end()) return false;
-        value = found->second;
-        return true;
+        return found == values_.end() ? nullptr : &found->second;
     }
     // One query for the usual value; a longer one is read again with the size it reported.
-    DWORD type = 0, got = 1024;
-    std::vector<char> data(got);
-    LONG result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
+    std::vector<char>& data = scratch.data;
+    DWORD got = 1024;
+    data.assign(got, '\0');
+    LONG result =
+        ::RegQueryValueExA(key_, name.c_str(), nullptr, &scratch.type, reinterpret_cast<BYTE*>(data.data()), &got);
     if (result == ERROR_MORE_DATA) {
         data.assign(got, '\0');
-        result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
+        result = ::RegQueryValueExA(key_, name.c_str(), nullptr, &scratch.type, reinterpret_cast<BYTE*>(data.data()),
+                                    &got);
     }
-    if (result != ERROR_SUCCESS) return false;
-    value.type = type;
-    value.data.assign(data.data(), data.data() + std::min<std::size_t>(got, data.size()));
-    return true;
+    if (result != ERROR_SUCCESS) return nullptr;
+    data.resize(std::min<std::size_t>(got, data.size()));
+    return &scratch;
 }
 
 std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, std::size_t capacity) {
-    Value value;
-    if (!key_ || !Query(name, value) || (value.type != REG_SZ && value.type != REG_EXPAND_SZ)) return std::nullopt;
-    std::string text(value.data.begin(), value.data.end());
+    Value scratch;
+    const Value* value = key_ ? Query(name, scratch) : nullptr;
+    if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ)) return std::nullopt;
+    std::string text(value->data.begin(), value->data.end());
     if (text.size() > capacity) text.resize(capacity);
     const std::size_t end = text.find('\0');
     if (end != std::string::npos) text.resize(end);
@@ -111,11 +113,11 @@ std::optional<std::string> RegistryStore::ReadTextUpTo(const std::string& name, 
 }
 
 std::optional<std::uint32_t> RegistryStore::ReadNumber(const std::string& name) {
-    Value value;
-    if (!key_ || !Query(name, value) || value.type != REG_DWORD || value.data.size() != sizeof(DWORD))
-        return std::nullopt;
+    Value scratch;
+    const Value* value = key_ ? Query(name, scratch) : nullptr;
+    if (!value || value->type != REG_DWORD || value->data.size() != sizeof(DWORD)) return std::nullopt;
     DWORD number = 0;
-    std::copy(value.data.begin(), value.data.end(), reinterpret_cast<char*>(&number));
+    std::memcpy(&number, value->data.data(), sizeof number);
     return number;
 }
 

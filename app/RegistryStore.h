@@ -47,8 +47,9 @@ private:
         DWORD type = 0;
         std::vector<char> data;
     };
-    // The value as the registry hands it over; false when it is not there.
-    bool Query(const std::string& name, Value& value) const;
+    // The value as the registry hands it over: the one kept from ReadAllValues, or else the one read
+    // into `scratch`; null when it is not there.
+    const Value* Query(const std::string& name, Value& scratch) const;
 
     kit::RegKey key_;
     std::map<std::string, Value> values_;  // by the name in lower case: the registry ignores case

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "app/ItemLine.h"
+
 namespace dialogs {
 
 bool IsShortcutName(std::string_view name) {
@@ -27,8 +29,7 @@ std::optional<BarItem> ItemFromShortcut(const ShortcutTarget& target, std::strin
     item.title = std::string(name.substr(0, 99));
     if (item.title.empty()) item.title = TitleFromPath(item.path);
     item.owningGroup = group;
-    for (const std::string* field : {&item.path, &item.parameters, &item.directory, &item.iconFile, &item.title})
-        if (field->find(',') != std::string::npos) return std::nullopt;
+    if (HasCommaInAField(item)) return std::nullopt;
     return item;
 }
 

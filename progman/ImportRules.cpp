@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ItemLine.h"
 #include "base/Text.h"
 
 namespace progman {
@@ -94,8 +95,7 @@ std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGro
     item.groupNumber = 0;
     // The settings keep an item as one line of comma-separated fields: a comma in a field would
     // shift every field after it at the next start, so no item is made.
-    for (const std::string* field : {&item.path, &item.parameters, &item.directory, &item.iconFile, &item.title})
-        if (base::Contains(*field, ",")) return std::nullopt;
+    if (HasCommaInAField(item)) return std::nullopt;
     return item;
 }
 
