@@ -71,10 +71,7 @@ void SetRaw(const std::string& name, DWORD type, const std::string& data) {
 }
 
 std::string DataDir() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    const std::string dir = std::string(temp) + "kovcapacity\\";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
+    const std::string dir = winetest::TestFolder("kovcapacity");
     ::DeleteFileA((dir + "KOV_DOK.NOT").c_str());
     ::DeleteFileA((dir + "KOV_DOK.BCF").c_str());
     return dir;

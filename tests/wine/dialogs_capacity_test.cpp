@@ -24,10 +24,7 @@ namespace {
 using winetest::ProgramItem;
 
 std::string DataDir() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    const std::string dir = std::string(temp) + "kovdlgcap\\";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
+    const std::string dir = winetest::TestFolder("kovdlgcap");
     ::DeleteFileA((dir + "KOV_DOK.NOT").c_str());
     return dir;
 }

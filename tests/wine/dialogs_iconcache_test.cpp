@@ -22,13 +22,7 @@
 
 namespace {
 
-std::string TestDir() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    std::string dir = std::string(temp) + "kovcache\\";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir;
-}
+std::string TestDir() { return winetest::TestFolder("kovcache"); }
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
     std::vector<std::uint8_t> bytes;

@@ -37,13 +37,7 @@ void RunBar(const std::function<void(BarApp&)>& whileRunning) {
     EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
-std::string DataDir() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    std::string dir = std::string(temp) + "kovprops\\";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    return dir;
-}
+std::string DataDir() { return winetest::TestFolder("kovprops"); }
 
 void Seed(const std::vector<BarItem>& items) {
     winetest::DeleteSettingsKey();

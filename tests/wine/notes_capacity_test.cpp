@@ -27,10 +27,7 @@ namespace {
 using notes::NoteRecord;
 
 std::string DataDir() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    const std::string dir = std::string(temp) + "kovnotecap\\";
-    ::CreateDirectoryA(dir.c_str(), nullptr);
+    const std::string dir = winetest::TestFolder("kovnotecap");
     ::DeleteFileA((dir + notes::kNotesFileName).c_str());
     return dir;
 }

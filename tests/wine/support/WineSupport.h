@@ -59,6 +59,9 @@ HDROP MakeDrop(const std::vector<std::string>& files);
 // Clicks a dialog's button as the user would (BN_CLICKED from the control).
 void Click(HWND dialog, int id);
 
+// %TEMP%\name\, made when it is missing: a folder of a test's own.
+std::string TestFolder(const std::string& name);
+
 // Every line of a list box, in order.
 std::vector<std::string> ListBoxLines(HWND list);
 
