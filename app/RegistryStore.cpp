@@ -123,9 +123,10 @@ std::optional<std::uint32_t> RegistryStore::ReadNumber(const std::string& name) 
 
 bool RegistryStore::WriteText(const std::string& name, const std::string& text) {
     if (!key_) return false;
-    // The text's own length: the terminator is not stored.
-    return ::RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
-                            static_cast<DWORD>(text.size())) == ERROR_SUCCESS;
+    // The size counts the terminator: a value stored without one is misread by other readers of the
+    // key (an empty one most of all, which some show with the bytes that follow it).
+    return ::RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                            static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
 }
 
 bool RegistryStore::WriteNumber(const std::string& name, std::uint32_t value) {

@@ -76,7 +76,7 @@ TEST(AppRegistry, VendorKeyAloneIsNoProgramKey) {
     EXPECT_FALSE(store.ReadText("NumApps").has_value());
 }
 
-TEST(AppRegistry, TextsWithoutTerminatorNumbersAsDwords) {
+TEST(AppRegistry, TextsWithTerminatorNumbersAsDwords) {
     RegistryStore store;
     ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
     EXPECT_TRUE(store.WriteText("MainGroupName", "Main"));
@@ -84,12 +84,12 @@ TEST(AppRegistry, TextsWithoutTerminatorNumbersAsDwords) {
     EXPECT_TRUE(store.WriteNumber("PerfTimer", 2000));
     store.Close();
 
+    // Every text is stored with its terminator, the empty one too: other readers of the key rely on it.
     const RawValue text = Raw("MainGroupName");
     EXPECT_EQ(text.type, static_cast<DWORD>(REG_SZ));
-    // Written with the text's length; the system itself counts a terminator that follows the
-    // text in memory (NT does the same), so the stored data is the text and at most that zero.
-    EXPECT_TRUE(text.data == "Main" || text.data == std::string("Main\0", 5)) << text.data.size();
-    EXPECT_LE(Raw("RunSound").data.size(), 1u);
+    EXPECT_EQ(text.data, std::string("Main\0", 5)) << text.data.size();
+    EXPECT_EQ(Raw("RunSound").type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(Raw("RunSound").data, std::string(1, '\0'));
     const RawValue number = Raw("PerfTimer");
     EXPECT_EQ(number.type, static_cast<DWORD>(REG_DWORD));
     ASSERT_EQ(number.data.size(), 4u);
