@@ -348,10 +348,13 @@ void BarApp::ReadSettings() {
     // together; the place is then made to show on the nearest one.
     const bar::Rect all = bar::VirtualScreen();
     const ScreenSize screen{all.right, all.bottom};
-    ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
-        if (auto item = ParseItemLine(line)) CreateItem(*item);
-    });
+    const StoredItemsRead itemsRead =
+        ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
+            if (auto item = ParseItemLine(line)) CreateItem(*item);
+        });
     store.Close();
+    if (itemsRead.WorthSaying())
+        kit::ShowMessage(nullptr, StoredItemsMessage(itemsRead), "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
 
     // The tools that the settings say were closed.
     if (!settings_.configTool) {

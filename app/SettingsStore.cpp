@@ -1,6 +1,7 @@
 #include "app/SettingsStore.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/ItemLine.h"
 #include "base/Text.h"
@@ -204,18 +205,58 @@ const char* AutoSizeText(AutoSize size) {
     return "N";
 }
 
+// Room for the whole list at the most items, each of the longest line.
+constexpr std::size_t kItemListCapacity =
+    static_cast<std::size_t>(kMaxStoredItems) * (kItemLineCapacity + 8);
+
+// A count as written: digits only.
+std::optional<long> StoredCount(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    const std::string count = base::Trim(*text);
+    if (count.empty() || !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    long value = 0;
+    for (const char c : count) value = std::min(value * 10 + (c - '0'), kMaxStoredItems);
+    return value;
+}
+
+// The item values the count covers; with a count that cannot be read, those from "APP0" up to the
+// first one missing. Item lines are read whole; one character more than any written line tells a
+// longer one apart.
+std::vector<std::string> ReadItemValues(Reader& in, const std::optional<std::string>& countText,
+                                        StoredItemsRead& report) {
+    std::vector<std::string> lines;
+    const auto readLine = [&](long n) {
+        const std::string name = Indexed("APP", n);
+        std::optional<std::string> line = in.Text(name.c_str(), kItemLineCapacity + 1);
+        if (line && line->size() > kItemLineCapacity) report.tooLong.push_back(name);
+        return line;
+    };
+    if (const std::optional<long> count = StoredCount(countText)) {
+        const long itemCount = std::min(*count, kMaxStoredItems);
+        for (long n = 0; n < itemCount; ++n) lines.push_back(readLine(n).value_or(std::string()));
+        return lines;
+    }
+    for (long n = 0; n < kMaxStoredItems; ++n) {
+        std::optional<std::string> line = readLine(n);
+        if (!line) break;
+        lines.push_back(std::move(*line));
+    }
+    report.countDamaged = !lines.empty();
+    return lines;
+}
+
 }  // namespace
 
 void ReadCaptionStyle(ValueStore& store, Settings& settings) {
     Reader(store).YesTest("HalfHeightCaption", settings.halfHeightCaption);
 }
 
-void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>& runHistory, ScreenSize screen,
-                        const ItemLineHandler& createItem) {
+StoredItemsRead ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>& runHistory,
+                                   ScreenSize screen, const ItemLineHandler& createItem) {
     Reader in(store);
 
-    long itemCount = 0;
-    in.Decimal("NumApps", itemCount);
+    const std::optional<std::string> countText = in.Text("NumApps");
     if (auto size = store.ReadNumber("IconSize")) {
         s.iconSize = NearestIconSize(*size);
         s.iconCellWidth = s.iconSize;
@@ -225,10 +266,27 @@ void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>
     }
     in.Text("NotesPath", s.notesPath, kNotesPathCapacity);
 
-    if (itemCount > kMaxStoredItems) itemCount = kMaxStoredItems;
-    // Item lines are read whole; one character more than any written line tells a longer one apart.
-    for (long n = 0; n < itemCount; ++n)
-        createItem(in.Text(Indexed("APP", n).c_str(), kItemLineCapacity + 1).value_or(std::string()));
+    StoredItemsRead report;
+    const std::vector<std::string> lines = ReadItemValues(in, countText, report);
+    const std::optional<std::string> check = in.Text(kItemCheckValue);
+    if (check) {
+        // Item values that do not match the check were cut by a save (or by someone else, when the
+        // list itself matches it); the whole list is the last save.
+        const std::optional<std::string> listText = in.Text(kItemListValue, kItemListCapacity);
+        if (listText && ItemListCheck(EncodeItemList(lines)) != *check &&
+            (ItemListCheck(*listText) != *check || report.countDamaged)) {
+            if (auto list = DecodeItemList(*listText)) {
+                for (const std::string& line : *list) createItem(line);
+                report.handedOver = static_cast<long>(list->size());
+                report.fromWholeList = true;
+                report.tooLong.clear();
+            }
+        }
+    }
+    if (!report.fromWholeList) {
+        for (const std::string& line : lines) createItem(line);
+        report.handedOver = static_cast<long>(lines.size());
+    }
 
     for (int n = 0; n < kRunHistorySlots; ++n)
         if (auto entry = in.Text(Indexed("RUN", n).c_str())) runHistory.push_back(*entry);
@@ -289,6 +347,66 @@ void ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>
     in.YesTest("ReturnToTop", s.returnToTop);
     in.YesTest("NoteFirstLine", s.noteFirstLine);
     in.YesTest("DisableICache", s.disableICache);
+    return report;
+}
+
+std::string StoredItemsMessage(const StoredItemsRead& read) {
+    if (!read.WorthSaying()) return {};
+    std::string text;
+    if (read.countDamaged) {
+        // A line too long to be an item is handed over but makes none.
+        const long items = read.handedOver - static_cast<long>(read.tooLong.size());
+        text = "The stored number of items was damaged. " + std::to_string(items) +
+               (items == 1 ? " item was read." : " items were read.");
+    }
+    if (!read.tooLong.empty()) {
+        if (!text.empty()) text += "\n\n";
+        text += "These stored items were too long to read and were left out:";
+        for (const std::string& name : read.tooLong) text += " " + name;
+        text += ".";
+    }
+    return text;
+}
+
+std::string EncodeItemList(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += std::to_string(line.size());
+        text += ':';
+        text += line;
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> DecodeItemList(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t length = 0, digits = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 6) {
+            length = length * 10 + static_cast<std::size_t>(text[at++] - '0');
+            ++digits;
+        }
+        if (digits == 0 || at >= text.size() || text[at] != ':') return std::nullopt;
+        ++at;
+        if (length > text.size() - at || lines.size() >= static_cast<std::size_t>(kMaxStoredItems))
+            return std::nullopt;
+        lines.emplace_back(text.substr(at, length));
+        at += length;
+    }
+    return lines;
+}
+
+std::string ItemListCheck(std::string_view encoded) {
+    // FNV-1a over the text, and its length: a torn list cannot match by chance.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : encoded) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%zu:%016llx", encoded.size(), static_cast<unsigned long long>(hash));
+    return text;
 }
 
 void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector<std::string>& itemLines,
@@ -299,12 +417,19 @@ void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector
     // The count says how many lines are read back, so it must never cover a line that was not
     // written now: the count stops at the first line that could not be written.
     // A line the reader could not take back whole is not stored.
+    std::vector<std::string> storable;
+    storable.reserve(itemLines.size());
+    for (const std::string& line : itemLines)
+        if (line.size() <= kItemLineCapacity) storable.push_back(line);
+    // The whole list in one write before the item values, which are written one by one. A list that
+    // could not be written must not stay behind as the last save.
+    if (!out.Text(kItemListValue, EncodeItemList(storable))) out.Delete(kItemListValue);
     long written = 0;
-    for (const std::string& line : itemLines) {
-        if (line.size() > kItemLineCapacity) continue;
+    for (const std::string& line : storable) {
         if (!out.Text(Indexed("APP", written), line)) break;
         ++written;
     }
+    storable.resize(static_cast<std::size_t>(written));
 
     out.Text("MainLeft", "MainLeft=" + std::to_string(s.mainLeft));
     out.Text("MainTop", "MainTop=" + std::to_string(s.mainTop));
@@ -371,6 +496,8 @@ void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector
     out.YesNo("ReturnToTop", s.returnToTop);
     out.YesNo("NoteFirstLine", s.noteFirstLine);
     out.YesNo("DisableICache", s.disableICache);
+    // Last: the check of what the item values now hold.
+    out.Text(kItemCheckValue, ItemListCheck(EncodeItemList(storable)));
     // The system may keep the key in memory for many seconds: a change saved just before the
     // session ends would be lost.
     store.Flush();

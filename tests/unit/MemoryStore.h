@@ -25,17 +25,20 @@ public:
     }
     bool WriteText(const std::string& name, const std::string& text) override {
         if (name == failOn) return false;
+        if (Stopped()) return true;
         log.push_back(name);
         values[name] = text;
         return true;
     }
     bool WriteNumber(const std::string& name, std::uint32_t value) override {
         if (name == failOn) return false;
+        if (Stopped()) return true;
         log.push_back(name + " (number)");
         values[name] = value;
         return true;
     }
     void DeleteValue(const std::string& name) override {
+        if (Stopped()) return;
         if (values.erase(name)) log.push_back("delete " + name);
     }
     void Flush() override { log.push_back("flush"); }
@@ -45,4 +48,14 @@ public:
     std::map<std::string, Value> values;
     std::vector<std::string> log;  // names in the order written, and "flush" where the key was flushed
     std::string failOn;            // a write of this name fails
+    // A process killed after this many more writes (deletes count): the rest never reach the store.
+    long writesLeft = -1;
+
+private:
+    bool Stopped() {
+        if (writesLeft < 0) return false;
+        if (writesLeft == 0) return true;
+        --writesLeft;
+        return false;
+    }
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/ItemLine.h"
@@ -330,12 +332,51 @@ TEST(SettingsRead, ItemLinesBoundedByTheCount) {
     store.values["APP3"] = std::string("ICON=STALE");
     EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{"ICON=A", "", "ICON=C"}));
 
-    for (const char* count : {"0", "-4", "x"}) {
-        store.values["NumApps"] = std::string(count);
-        EXPECT_TRUE(ReadAll(store).lines.empty()) << count;
-    }
-    store.values.erase("NumApps");
+    store.values["NumApps"] = std::string("0");
     EXPECT_TRUE(ReadAll(store).lines.empty());
+}
+
+// A count that cannot be read leaves the item values that are there, from APP0 up to the first one
+// missing, and says so once; a line too long to be an item is named in the same message.
+TEST(SettingsRead, DamagedCountReadsTheItemValuesThatAreThere) {
+    const std::vector<std::optional<MemoryStore::Value>> counts{
+        std::string("-1"), std::string("abc"), std::string(""), std::string("3x"), std::uint32_t{3}, std::nullopt};
+    for (const auto& count : counts) {
+        MemoryStore store;
+        if (count) store.values["NumApps"] = *count;
+        store.values["APP0"] = std::string("ICON=A");
+        store.values["APP1"] = std::string("ICON=B");
+        store.values["APP2"] = std::string("ICON=C");
+        store.values["APP4"] = std::string("ICON=AFTER-THE-GAP");
+        Read r;
+        const StoredItemsRead read = ReadSettingsValues(store, r.settings, r.history, kScreen,
+                                                        [&](const std::string& line) { r.lines.push_back(line); });
+        const std::string name = count ? (std::holds_alternative<std::string>(*count)
+                                              ? "\"" + std::get<std::string>(*count) + "\""
+                                              : std::string("a number"))
+                                       : std::string("missing");
+        EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=A", "ICON=B", "ICON=C"})) << name;
+        EXPECT_TRUE(read.WorthSaying()) << name;
+        EXPECT_EQ(StoredItemsMessage(read), "The stored number of items was damaged. 3 items were read.") << name;
+
+        store.values["APP1"] = "ICON=" + std::string(kItemLineCapacity, 'x');
+        const StoredItemsRead longRead = ReadSettingsValues(store, r.settings, r.history, kScreen, [](auto&) {});
+        EXPECT_EQ(StoredItemsMessage(longRead),
+                  "The stored number of items was damaged. 2 items were read.\n\n"
+                  "These stored items were too long to read and were left out: APP1.")
+            << name;
+    }
+
+    // Nothing stored at all is no damage; a readable count with a line too long names the line only.
+    MemoryStore empty;
+    Read r;
+    EXPECT_FALSE(ReadSettingsValues(empty, r.settings, r.history, kScreen, [](auto&) {}).WorthSaying());
+    MemoryStore counted;
+    counted.values["NumApps"] = std::string("2");
+    counted.values["APP0"] = std::string("ICON=A");
+    counted.values["APP1"] = "ICON=" + std::string(kItemLineCapacity, 'x');
+    EXPECT_EQ(StoredItemsMessage(ReadSettingsValues(counted, r.settings, r.history, kScreen, [](auto&) {})),
+              "These stored items were too long to read and were left out: APP1.");
 }
 
 TEST(SettingsRead, DamagedCountDoesNotRunAway) {
@@ -376,7 +417,7 @@ std::vector<std::string> FontNames(const char* prefix) {
 }
 
 std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
-    std::vector<std::string> o{"XPOS"};
+    std::vector<std::string> o{"XPOS", kItemListValue};
     for (int i = 0; i < items; ++i) o.push_back("APP" + std::to_string(i));
     for (const char* n : {"MainLeft", "MainTop", "MainWidth", "MainHeight", "Orientation", "TopMost", "MinimizeWin",
                           "ShowTitles", "SingleLClick", "SingleRClick", "ClockTool", "MemoryTool", "ResourceTool",
@@ -394,7 +435,7 @@ std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
     if (perf)
         for (const char* n : {"PerfDisplay", "PerfType", "AlwaysShowPerf"}) o.push_back(n);
     for (const char* n : {"FolderTabs", "AutoSize", "DClickGroup", "HideGroups", "AutoHide", "MainGroupName",
-                          "ConfirmExit", "ReturnToTop", "NoteFirstLine", "DisableICache"})
+                          "ConfirmExit", "ReturnToTop", "NoteFirstLine", "DisableICache", kItemCheckValue})
         o.push_back(n);
     // One flush of the key ends the write, so the save is on the disk when the session ends.
     o.push_back("flush");
@@ -550,6 +591,81 @@ TEST(SettingsWrite, CountStopsAtALineThatCouldNotBeWritten) {
     EXPECT_EQ(store.Text("NumApps"), "2");
     EXPECT_EQ(store.values.count("APP3"), 0u);
     EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{"ICON=1", "ICON=2"}));
+}
+
+std::vector<std::string> Lines(int count, const char* tag) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("ICON=C:\\TOOLS\\P" + std::to_string(i) + ".EXE,,,C:\\TOOLS\\P" + std::to_string(i) +
+                        ".EXE,0," + tag + std::to_string(i) + ",{=},#0@0| {ICF}" + std::to_string(i));
+    return lines;
+}
+
+// A save killed after any one of its writes reads back as the list before it or the list after it,
+// whole: no item lost, none twice. Stepped through every write of saves of 500 items for a delete, a
+// move, a drop and the close, each over the key a full save left; and again over a key that a cut
+// save left, as the next save after such a start finds it.
+TEST(SettingsWrite, SaveCutAfterAnyWriteReadsBackTheListBeforeOrAfter) {
+    const std::vector<std::string> before = Lines(500, "Item");
+    struct Change {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> apply;
+    };
+    const Change changes[] = {
+        {"delete", [](auto& l) { l.erase(l.begin() + 137); }},
+        {"move", [](auto& l) { std::rotate(l.begin() + 20, l.begin() + 21, l.begin() + 431); }},
+        {"drop", [](auto& l) { l.insert(l.begin() + 250, "ICON=C:\\NEW\\DROPPED.EXE,,,,0,Dropped,{=},#0@0| "); }},
+        {"close", [](auto&) {}},
+    };
+    for (const Change& change : changes) {
+        std::vector<std::string> after = before;
+        change.apply(after);
+        Settings moved = Defaults();
+        moved.mainLeft = 300;  // the close saves a new place with the same list
+
+        MemoryStore saved;
+        WriteSettingsValues(saved, Defaults(), before, {"CALC"}, false);
+        MemoryStore whole = saved;
+        WriteSettingsValues(whole, moved, after, {"CALC"}, false);
+        const long writes = static_cast<long>(whole.log.size() - saved.log.size()) - 1;  // less the flush
+        ASSERT_GT(writes, 500) << change.name;
+        saved.log.clear();
+
+        for (long n = 0; n <= writes; ++n) {
+            MemoryStore cut = saved;
+            cut.writesLeft = n;
+            WriteSettingsValues(cut, moved, after, {"CALC"}, false);
+            const std::vector<std::string> read = ReadAll(cut).lines;
+            ASSERT_TRUE(read == before || read == after) << change.name << " cut after write " << n << " of "
+                                                         << writes << ": " << read.size() << " items";
+            if (n == writes) {
+                EXPECT_EQ(read, after) << change.name;
+            }
+
+            // The next save from what was read, cut again, still gives one whole list.
+            if (n % 50 != 7) continue;
+            std::vector<std::string> next = read;
+            next.erase(next.begin());
+            for (long m : {0L, 1L, 2L, 260L, writes - 1}) {
+                MemoryStore again = cut;
+                again.writesLeft = m;
+                WriteSettingsValues(again, Defaults(), next, {"CALC"}, false);
+                const std::vector<std::string> reread = ReadAll(again).lines;
+                ASSERT_TRUE(reread == read || reread == next)
+                    << change.name << " cut after " << n << " then " << m << ": " << reread.size() << " items";
+            }
+        }
+    }
+}
+
+// A key written by a program that knows only the item values and the count is read as it says, while
+// the check left by the last save of ours no longer matches them.
+TEST(SettingsRead, ItemValuesChangedByAnotherWriterAreKept) {
+    MemoryStore store;
+    WriteSettingsValues(store, Defaults(), Lines(5, "Ours"), {}, false);
+    store.values["APP1"] = std::string("ICON=THEIRS");
+    store.values["NumApps"] = std::string("2");
+    EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{Lines(1, "Ours")[0], "ICON=THEIRS"}));
 }
 
 }  // namespace

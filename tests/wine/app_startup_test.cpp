@@ -319,6 +319,7 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
     EXPECT_TRUE(ReadKey() == key);
 }
 
+// A count that is gone leaves the items that are stored, and says once how many were read.
 TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
     const TableProgramsOnPath table;
     BarRun first;
@@ -330,17 +331,23 @@ TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
     ::RegDeleteValueA(key, "NumApps");
     ::RegCloseKey(key);
 
+    const Key before = ReadKey();
     BarRun noCount;
-    RunBar(noCount, "", [](BarApp& app) {
+    std::string titles;
+    RunBar(noCount, "", [&](BarApp& app) {
         EXPECT_FALSE(app.FirstRun());
-        EXPECT_TRUE(app.Items().empty());
+        titles = Titles(app, false);
         EXPECT_NE(app.Tool(ToolId::Config), nullptr);
     });
-    ASSERT_EQ(noCount.boxes.size(), 1u);
-    EXPECT_EQ(noCount.boxes[0].text, "Do you really want to exit KovDOK?");
+    ASSERT_EQ(noCount.boxes.size(), 2u);
+    EXPECT_EQ(noCount.boxes[0].caption, "KovDOK Warning");
+    EXPECT_EQ(noCount.boxes[0].text, "The stored number of items was damaged. 16 items were read.");
+    EXPECT_EQ(noCount.boxes[1].text, "Do you really want to exit KovDOK?");
     const Key afterNoCount = ReadKey();
-    EXPECT_EQ(Text(afterNoCount, "NumApps"), "0");
-    EXPECT_NE(Text(afterNoCount, "APP0"), "<missing>");  // left in the key, never read back
+    EXPECT_EQ(Text(afterNoCount, "NumApps"), "16");
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Text(afterNoCount, "APP" + std::to_string(i)), Text(before, "APP" + std::to_string(i))) << i;
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), ';'), 16) << titles;
 
     ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications", 0, KEY_ALL_ACCESS, &key),
               ERROR_SUCCESS);

@@ -59,13 +59,19 @@ PY
 
 titles() { peer notes | cut -d'|' -f1 | sort | tr '\n' ' '; }
 run_once() {
-  start_bar
+  kov_start
+  if [ "${1:-}" = long-item ]; then
+    # The item line too long to read is named, once, before the bar comes up.
+    wait_window 'KovDOK Warning' >/dev/null || fail "the item too long to read was not named"
+    wine "$KOV_BIN/app_answer.exe" click 'KovDOK Warning' OK </dev/null >/dev/null 2>&1 || fail "could not answer the warning"
+  fi
+  wait_window "$bar_title" 200 >/dev/null || fail "the bar did not come up"
   wait_until "the three notes did not come back" [ "$(note_count)" = 3 ]
   [ "$(titles)" = 'After Before Huge ' ] || fail "the notes shown are '$(titles)'"
   close_bar none
 }
 
-run_once
+run_once long-item
 length() { reg_value "$1" | tr -d '\n' | wc -c; }
 [ "$(reg_value HotText)" = "$(printf 'h%.0s' $(seq 31))" ] || fail "HotText stored as '$(reg_value HotText)'"
 [ "$(reg_value TabFontName)" = "$(printf 'T%.0s' $(seq 31))" ] || fail "TabFontName stored as '$(reg_value TabFontName)'"
