@@ -12,6 +12,7 @@
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
+#include "app/SingleBar.h"
 #include "bar/BarWindow.h"
 #include "bar/Monitors.h"
 #include "dialogs/SplashWindow.h"
@@ -122,6 +123,7 @@ bool BarApp::InitInstance() {
         return false;
     }
     SetMainWindow(bar_->Handle());
+    SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
 
     accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
     SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
@@ -186,6 +188,7 @@ int BarApp::ExitInstance() {
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
     splash_.reset();
     toolWindows_.Release();
+    if (bar_) SingleBar::Unmark(bar_->Handle());
     bar_.reset();
     notes_.CloseWindows();  // a start-up that never reached the loop may have opened some
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
@@ -497,6 +500,7 @@ void BarApp::CloseBar() {
     if (settings_.confirmExit &&
         kit::ShowMessage(BarHandle(), kit::LoadText(IDS_CONFIRM_EXIT), "KovDOK", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
     SaveAll(true, true);
 
     ::DragAcceptFiles(BarHandle(), FALSE);

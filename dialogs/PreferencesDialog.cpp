@@ -8,6 +8,7 @@
 #include "app/DataPathDialog.h"
 #include "app/Help.h"
 #include "app/LogFonts.h"
+#include "app/LogonRunValue.h"
 #include "app/StartupRules.h"
 #include "bar/BarWindow.h"
 #include "hotkeys/HotKeyEditor.h"
@@ -90,7 +91,8 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnCommand<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE),
 };
 
-PreferencesDialog::PreferencesDialog(HWND parent) : TabbedDialog(IDD_PREFERENCES, parent, 0, false) {}
+PreferencesDialog::PreferencesDialog(HWND parent)
+    : TabbedDialog(IDD_PREFERENCES, parent, 0, false), logonStart_(logon::RunningProgramPath()) {}
 
 PreferencesDialog::~PreferencesDialog() {
     if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
@@ -120,6 +122,7 @@ bool PreferencesDialog::OnInitDialog() {
         ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     ShowControls(dialogs::ControlsAtOpening(s, PresentTools(app), g_resourceWarning));
     for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
+    logonStart_.Show(hwnd_);
     return focusSet;
 }
 
@@ -179,6 +182,7 @@ void PreferencesDialog::OnOK() {
         dialogs::ApplyPreferences(controls, PresentTools(app), halfHeightAtOpening_, app.GetSettings());
     g_resourceWarning = outcome.resourceWarning;
     for (dialogs::PreferenceAction action : outcome.actions) Carry(action, outcome);
+    logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
 
     TabbedDialog::OnOK();
     app.SaveAll(false, false);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/LogonStartBox.h"
 #include "dialogs/PreferenceSteps.h"
 #include "dialogs/TabbedDialog.h"
 
@@ -39,6 +40,7 @@ private:
     void OnNewDriveTool();
 
     bool halfHeightAtOpening_ = false;
+    LogonStartBox logonStart_;
 
     static const kit::MessageTable<PreferencesDialog> messages_;
 };

@@ -3,6 +3,7 @@
 // library share; only the bar's thread writes it, through the exports.
 #include "keyhook/KeyHookLibrary.h"
 
+#include "keyhook/BringForward.h"
 #include "keyhook/HotKeyMatch.h"
 #include "keyhook/HotKeyRecord.h"
 
@@ -27,11 +28,7 @@ LRESULT CALLBACK KeyFilter(int code, WPARAM wParam, LPARAM lParam) {
     // bar that freed it, or that was killed before it could, takes nothing.
     if (g_hook && keyhook::MatchesHotKey(code, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam), g_modifiers, g_key,
                                &IsKeyDown)) {
-        HWND target = g_target;
-        if (::IsWindow(target)) {
-            ::SetForegroundWindow(target);
-            return 1;  // swallowed: neither the next hook nor the application sees it
-        }
+        if (keyhook::BringBarForward(g_target)) return 1;  // swallowed: neither the next hook nor the application sees it
     }
     return ::CallNextHookEx(g_hook, code, wParam, lParam);
 }

@@ -105,3 +105,8 @@
 #define IDC_PREF_ICON_32 1615
 // Directories
 #define IDC_PREF_DATA_PATH 1372
+
+// Start at log-on (General page): the check box and the two lines under it that name another copy.
+#define IDC_PREF_LOGON_START 1680
+#define IDC_PREF_LOGON_NOTE 1681
+#define IDC_PREF_LOGON_OTHER 1682

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/BarApp.h"
+#include "app/LogonRunValue.h"
+#include "app/LogonStart.h"
 #include "bar/BarWindow.h"
 #include "dialogs/PreferencesDialog.h"
 #include "items/ItemButton.h"
@@ -425,6 +429,76 @@ TEST_F(Preferences, NewDriveToolJoinsTheGroupOnShow) {
         EXPECT_TRUE(::IsWindowVisible(tool->Handle()));
     });
     EXPECT_TRUE(ran);
+}
+
+// ---- Start at log-on: the General page's box and the user's Run value ----
+
+TEST_F(Preferences, LogonBoxShowsAndChangesTheRunValue) {
+    const std::string self = logon::RunningProgramPath();
+    const std::string ours = logon::RunCommand(self);
+    std::string upper = self;
+    for (char& c : upper) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
+    const std::string other = "\"C:\\Old Tools\\KovDOK\\KovDOK.exe\" mono";
+    struct Case {
+        std::optional<std::string> stored;
+        bool checked;        // as the page opens
+        bool noteShown;      // the two lines that name another copy
+        bool click;          // the user turns the box over
+        int finish;
+        std::optional<std::string> after;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, false, true, IDOK, ours},
+        {std::nullopt, false, false, true, IDCANCEL, std::nullopt},
+        {ours, true, false, false, IDOK, ours},
+        {ours, true, false, true, IDOK, std::nullopt},
+        // This program by another spelling, with an argument the user added: left as it is.
+        {upper + " mono", true, false, false, IDOK, upper + " mono"},
+        // Another copy: said so; only a check points the value here.
+        {other, false, true, false, IDOK, other},
+        {other, false, true, true, IDOK, ours},
+    };
+    winetest::SeedBar({});
+    winetest::MessageBoxes boxes;
+    const bool ran = winetest::RunBar([&](BarApp&) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.stored.value_or("<none>") + (c.click ? " click" : "") + (c.finish == IDOK ? " OK" : " Cancel"));
+            ASSERT_EQ(c.stored ? logon::WriteRunValue(*c.stored) : logon::RemoveRunValue(), ERROR_SUCCESS);
+            PreferencesRun run;
+            run.finish = c.finish;
+            run.steps = [&c](PreferencesDialog& d) {
+                EXPECT_TRUE(::IsWindowVisible(d.Item(IDC_PREF_LOGON_START)));  // the General page opens first
+                EXPECT_EQ(d.ItemText(IDC_PREF_LOGON_START), "Start KovDOK when I log on");
+                EXPECT_EQ(Checked(d, IDC_PREF_LOGON_START), c.checked);
+                EXPECT_EQ(!d.ItemText(IDC_PREF_LOGON_NOTE).empty(), c.noteShown);
+                EXPECT_EQ(d.ItemText(IDC_PREF_LOGON_OTHER), c.noteShown ? *c.stored : "");
+                if (c.click) ClickControl(d, IDC_PREF_LOGON_START);
+            };
+            OpenPreferences(run);
+            EXPECT_EQ(logon::ReadRunValue(), c.after);
+        }
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Texts());
+    logon::RemoveRunValue();
+}
+
+TEST_F(Preferences, LogonValueChangedWhileThePageWasOpenIsLeftAlone) {
+    const std::string ours = logon::RunCommand(logon::RunningProgramPath());
+    winetest::SeedBar({});
+    ASSERT_EQ(logon::WriteRunValue(ours), ERROR_SUCCESS);
+    const bool ran = winetest::RunBar([&](BarApp&) {
+        PreferencesRun run;
+        run.steps = [](PreferencesDialog& d) {
+            ClickControl(d, IDC_PREF_LOGON_START);  // cleared ...
+            // ... while another copy's installer points the value at itself.
+            ASSERT_EQ(logon::WriteRunValue("\"D:\\KovDOK\\KovDOK.exe\""), ERROR_SUCCESS);
+        };
+        OpenPreferences(run);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(logon::ReadRunValue(), std::string("\"D:\\KovDOK\\KovDOK.exe\""));
+    logon::RemoveRunValue();
 }
 
 }  // namespace
