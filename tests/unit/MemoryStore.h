@@ -50,9 +50,11 @@ public:
     std::string failOn;            // a write of this name fails
     // A process killed after this many more writes (deletes count): the rest never reach the store.
     long writesLeft = -1;
+    long writeCalls = 0;  // every write and delete asked for, of values there or not
 
 private:
     bool Stopped() {
+        ++writeCalls;
         if (writesLeft < 0) return false;
         if (writesLeft == 0) return true;
         --writesLeft;

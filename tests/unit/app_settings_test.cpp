@@ -625,11 +625,12 @@ TEST(SettingsWrite, SaveCutAfterAnyWriteReadsBackTheListBeforeOrAfter) {
 
         MemoryStore saved;
         WriteSettingsValues(saved, Defaults(), before, {"CALC"}, false);
+        saved.log.clear();
+        saved.writeCalls = 0;
         MemoryStore whole = saved;
         WriteSettingsValues(whole, moved, after, {"CALC"}, false);
-        const long writes = static_cast<long>(whole.log.size() - saved.log.size()) - 1;  // less the flush
-        ASSERT_GT(writes, 500) << change.name;
-        saved.log.clear();
+        const long writes = whole.writeCalls;
+        ASSERT_GT(writes, 600) << change.name;
 
         for (long n = 0; n <= writes; ++n) {
             MemoryStore cut = saved;
