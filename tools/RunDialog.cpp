@@ -63,24 +63,9 @@ void RunDialog::OnBrowse() {
     SetItemText(IDC_RUN_COMMAND, file.data());
 }
 
-std::vector<std::string> RunDialog::ListEntries() const {
-    const HWND combo = Item(IDC_RUN_COMMAND);
-    std::vector<std::string> entries;
-    const LRESULT count = ::SendMessageA(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = ::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-        if (length == CB_ERR) continue;
-        std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-        entries.emplace_back(text.data());
-    }
-    return entries;
-}
-
 void RunDialog::OnOK() {
     command_ = RunCommandText(ItemText(IDC_RUN_COMMAND));
-    ::SendMessageA(Item(IDC_RUN_COMMAND), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(command_.c_str()));
-    history_ = RebuildRunHistory(ListEntries());
+    history_ = RebuildRunHistory(history_, command_);
     End(IDOK);
 }
 

@@ -25,7 +25,6 @@ protected:
 
 private:
     void OnBrowse();
-    std::vector<std::string> ListEntries() const;
 
     std::vector<std::string>& history_;
     std::string command_;

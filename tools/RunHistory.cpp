@@ -1,5 +1,7 @@
 #include "tools/RunHistory.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 
 namespace tools {
@@ -11,22 +13,16 @@ std::string RunCommandText(std::string_view typed) {
     return command;
 }
 
-std::vector<std::string> RebuildRunHistory(const std::vector<std::string>& comboList) {
-    std::vector<std::string> history;
-    for (const std::string& entry : comboList) {
+std::vector<std::string> RebuildRunHistory(const std::vector<std::string>& history, const std::string& command) {
+    std::vector<std::string> rebuilt;
+    auto take = [&rebuilt](const std::string& entry) {
         // An empty command runs nothing; kept, it would sit in the list as a blank line for good.
-        if (entry.empty()) continue;
-        bool known = false;
-        for (const std::string& taken : history)
-            if (base::Contains(taken, entry)) {
-                known = true;
-                break;
-            }
-        if (known) continue;
-        history.insert(history.begin(), entry);
-        if (history.size() > kRunHistoryLimit) history.pop_back();
-    }
-    return history;
+        if (entry.empty() || rebuilt.size() == kRunHistoryLimit) return;
+        if (std::find(rebuilt.begin(), rebuilt.end(), entry) == rebuilt.end()) rebuilt.push_back(entry);
+    };
+    take(command);
+    for (const std::string& entry : history) take(entry);
+    return rebuilt;
 }
 
 }  // namespace tools

@@ -14,9 +14,9 @@ constexpr std::size_t kRunHistoryLimit = 20;
 // (nothing else changes, so other bytes of the code page stay as typed).
 std::string RunCommandText(std::string_view typed);
 
-// The history made from the combo's list, first to last: each entry goes to the front unless an
-// entry already taken contains it (case-sensitive); past 20 the oldest taken falls out. Empty
-// entries are never kept.
-std::vector<std::string> RebuildRunHistory(const std::vector<std::string>& comboList);
+// The history after `command` ran: the command first, then the earlier entries (most recent first)
+// in their order, each once; past 20 the oldest fall out. Empty entries are never kept, and an
+// empty command leaves the entries as they were.
+std::vector<std::string> RebuildRunHistory(const std::vector<std::string>& history, const std::string& command);
 
 }  // namespace tools

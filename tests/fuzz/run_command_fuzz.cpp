@@ -1,8 +1,8 @@
-// The run box: any typed command and any history (the combo's list, first read from the settings)
-// give a command within its capacity, a history without blanks or repeats within its limit, and a
+// The run box: any typed command and any history (first read from the settings) give a command
+// within its capacity, a history led by that command without blanks or repeats within its limit, and a
 // command that starts a process with a command line inside its buffer or is refused with the
 // error text, never cut into another command.
-//   input: lines; the first is typed, the others are the combo's list.
+//   input: lines; the first is typed, the others are the history.
 #include <algorithm>
 
 #include "FuzzInput.h"
@@ -28,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string command = tools::RunCommandText(typed);
     if (command.size() > tools::kRunCommandCapacity || command != items::UpperCase(command))
         fuzz::Fail("a command past its capacity or not upper-cased");
-    const std::vector<std::string> history = tools::RebuildRunHistory(list);
+    const std::vector<std::string> history = tools::RebuildRunHistory(list, command);
     if (history.size() > tools::kRunHistoryLimit) fuzz::Fail("a history past its limit");
+    if (!command.empty() && (history.empty() || history.front() != command))
+        fuzz::Fail("a history that does not start with the command");
     for (std::size_t i = 0; i < history.size(); ++i) {
-        if (history[i].empty() || std::find(list.begin(), list.end(), history[i]) == list.end())
-            fuzz::Fail("a history entry that was not in the list");
+        if (history[i].empty() || (history[i] != command && std::find(list.begin(), list.end(), history[i]) == list.end()))
+            fuzz::Fail("a history entry that was neither run nor in the list");
         if (std::find(history.begin() + static_cast<std::ptrdiff_t>(i) + 1, history.end(), history[i]) != history.end())
             fuzz::Fail("a history entry twice");
     }

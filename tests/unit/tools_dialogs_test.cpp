@@ -10,11 +10,8 @@
 using namespace tools;
 using Lines = std::vector<std::string>;
 
-// The combo's list is the history as shown (most recent first) followed by the new command.
-Lines AfterRun(Lines history, const std::string& typed) {
-    history.push_back(RunCommandText(typed));
-    return RebuildRunHistory(history);
-}
+// The history as shown (most recent first) after `typed` ran.
+Lines AfterRun(const Lines& history, const std::string& typed) { return RebuildRunHistory(history, RunCommandText(typed)); }
 
 TEST(RunHistoryTest, RebuildCases) {
     struct Case {
@@ -24,27 +21,33 @@ TEST(RunHistoryTest, RebuildCases) {
         Lines expected;
     };
     const std::vector<Case> cases = {
-        {"new command first, the rest reversed", {"CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}, "notepad",
-         {"NOTEPAD", "PBRUSH.EXE", "WRITE.EXE", "CALC.EXE"}},
-        {"contained in a kept entry: dropped", {"NOTEPAD.EXE"}, "NOTEPAD", {"NOTEPAD.EXE"}},
-        {"the same command again is not doubled", {"CALC.EXE", "WRITE.EXE"}, "calc.exe", {"WRITE.EXE", "CALC.EXE"}},
-        {"containment is case-sensitive", {"note.txt"}, "NOTE", {"NOTE", "note.txt"}},
-        {"a longer later entry does not remove an earlier shorter one", {"EDIT"}, "EDIT A.TXT",
-         {"EDIT A.TXT", "EDIT"}},
-        {"an empty command is not kept", {"CALC.EXE"}, "", {"CALC.EXE"}},
+        {"new command first, the rest in their order", {"CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}, "notepad",
+         {"NOTEPAD", "CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}},
+        {"a command run before moves to the front", {"CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}, "write.exe",
+         {"WRITE.EXE", "CALC.EXE", "PBRUSH.EXE"}},
+        {"the most recent again changes nothing", {"CALC.EXE", "WRITE.EXE"}, "calc.exe", {"CALC.EXE", "WRITE.EXE"}},
+        {"a shorter command is its own entry", {"NOTEPAD.EXE"}, "NOTEPAD", {"NOTEPAD", "NOTEPAD.EXE"}},
+        {"a longer one too", {"EDIT"}, "EDIT A.TXT", {"EDIT A.TXT", "EDIT"}},
+        {"stored repeats and blanks are dropped", {"A", "", "B", "A", "B", "C"}, "b", {"B", "A", "C"}},
+        {"an empty command is not kept", {"CALC.EXE", "WRITE.EXE"}, "", {"CALC.EXE", "WRITE.EXE"}},
         {"first run", {}, "write", {"WRITE"}},
     };
     for (const Case& c : cases) EXPECT_EQ(AfterRun(c.history, c.typed), c.expected) << c.what;
 }
 
-TEST(RunHistoryTest, TwentyEntriesAtMostAndTheOldestRebuiltGoes) {
+// Full: the new command first, the other nineteen most recent in their order, the oldest gone.
+TEST(RunHistoryTest, FullHistoryDropsTheOldest) {
     Lines history;
-    for (int i = 0; i < 20; ++i) history.push_back("P" + std::to_string(i) + ".EXE");
-    const Lines rebuilt = AfterRun(history, "new.exe");
-    ASSERT_EQ(rebuilt.size(), kRunHistoryLimit);
-    EXPECT_EQ(rebuilt.front(), "NEW.EXE");
-    EXPECT_EQ(rebuilt[1], "P19.EXE");
-    EXPECT_EQ(rebuilt.back(), "P1.EXE");  // P0 was taken first, so it is the one pushed out
+    for (int i = 19; i >= 0; --i) history.push_back("PROG" + std::to_string(i));  // PROG19 is the most recent
+    Lines expected = {"NEW.EXE"};
+    expected.insert(expected.end(), history.begin(), history.end() - 1);
+    EXPECT_EQ(AfterRun(history, "new.exe"), expected);
+
+    // A command from the middle moves to the front; nothing falls out.
+    Lines again = {"PROG7"};
+    for (const std::string& entry : history)
+        if (entry != "PROG7") again.push_back(entry);
+    EXPECT_EQ(AfterRun(history, "prog7"), again);
 
     // A stored history longer than the box keeps comes back as 20 entries of full length.
     Lines big;
@@ -52,8 +55,8 @@ TEST(RunHistoryTest, TwentyEntriesAtMostAndTheOldestRebuiltGoes) {
     const Lines cut = AfterRun(big, "x");
     ASSERT_EQ(cut.size(), kRunHistoryLimit);
     EXPECT_EQ(cut[0], "X");
-    EXPECT_EQ(cut[1], big[98]);
-    EXPECT_EQ(cut[19], big[80]);
+    EXPECT_EQ(cut[1], big[0]);
+    EXPECT_EQ(cut[19], big[18]);
 }
 
 TEST(RunHistoryTest, CommandIsCutAndOnlyLettersAToZAreUpperCased) {

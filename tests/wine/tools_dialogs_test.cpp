@@ -15,6 +15,7 @@
 
 #include "app/BarApp.h"
 #include "kit/Dialog.h"
+#include "kit/Handles.h"
 #include "kit/MessageBox.h"
 #include "kit/Window.h"
 #include "resource.h"
@@ -69,12 +70,12 @@ TEST(RunBox, RunHandsOverTheUpperCasedCommandAndRebuildsTheHistory) {
     EXPECT_EQ(out.result, IDOK);
     EXPECT_EQ(out.shown, (Lines{"CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}));  // unsorted, as stored
     EXPECT_EQ(out.command, "NOTEPAD README.TXT");
-    EXPECT_EQ(history, (Lines{"NOTEPAD README.TXT", "PBRUSH.EXE", "WRITE.EXE", "CALC.EXE"}));
+    EXPECT_EQ(history, (Lines{"NOTEPAD README.TXT", "CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}));
 
     out = RunBox(history, "ignored", IDCANCEL);
     EXPECT_EQ(out.result, IDCANCEL);
     EXPECT_EQ(out.command, "");
-    EXPECT_EQ(history, (Lines{"NOTEPAD README.TXT", "PBRUSH.EXE", "WRITE.EXE", "CALC.EXE"}));
+    EXPECT_EQ(history, (Lines{"NOTEPAD README.TXT", "CALC.EXE", "WRITE.EXE", "PBRUSH.EXE"}));
 }
 
 TEST(RunBox, LongCommandsAndALongHistoryAreNeitherCutShortNorMixed) {
@@ -86,8 +87,8 @@ TEST(RunBox, LongCommandsAndALongHistoryAreNeitherCutShortNorMixed) {
     EXPECT_EQ(out.command, std::string(199, 'X'));
     ASSERT_EQ(history.size(), 20u);
     EXPECT_EQ(history[0], std::string(199, 'X'));
-    EXPECT_EQ(history[1], stored[98]);
-    EXPECT_EQ(history[19], stored[80]);
+    EXPECT_EQ(history[1], stored[0]);
+    EXPECT_EQ(history[19], stored[18]);
 }
 
 // The file dialog is answered from a timer inside its own loop.
@@ -161,8 +162,8 @@ TEST(RunBox, TheBarsHistoryIsStoredMostRecentFirstAtTheNextSave) {
     }));
     EXPECT_EQ(command, "PBRUSH");
     EXPECT_EQ(winetest::StoredValue("RUN0"), "PBRUSH");
-    EXPECT_EQ(winetest::StoredValue("RUN1"), "WRITE.EXE");
-    EXPECT_EQ(winetest::StoredValue("RUN2"), "CALC.EXE");
+    EXPECT_EQ(winetest::StoredValue("RUN1"), "CALC.EXE");
+    EXPECT_EQ(winetest::StoredValue("RUN2"), "WRITE.EXE");
     EXPECT_EQ(winetest::StoredValue("RUN3"), "<missing>");
 }
 
