@@ -7,6 +7,7 @@
 
 #include "app/BarApp.h"
 #include "app/LogFonts.h"
+#include "kit/Handles.h"
 #include "kit/Window.h"
 #include "resource.h"
 #include "tools/AsciiLines.h"
@@ -18,6 +19,48 @@ namespace {
 std::vector<AsciiChart*>& Charts() {
     static std::vector<AsciiChart*> charts;
     return charts;
+}
+
+// A font as the font dialog shows it: its face, its size in points and its style.
+struct ShownFont {
+    LOGFONTA font{};
+    int points = 0;
+};
+
+int PointsOf(LONG height) {
+    kit::WindowDC screen(nullptr);
+    return ::MulDiv(height < 0 ? -height : height, 72, ::GetDeviceCaps(screen, LOGPIXELSY));
+}
+
+// What `window` really draws with for the description `asked`: the face the system chose for it
+// and the height of its characters.
+ShownFont ShownFontOf(HWND window, LOGFONTA asked) {
+    ShownFont shown;
+    shown.font = asked;
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
+    kit::WindowDC dc(window);
+    const HGDIOBJ before = ::SelectObject(dc, font ? font : ::GetStockObject(SYSTEM_FONT));
+    char face[LF_FACESIZE] = {};
+    TEXTMETRICA tm{};
+    if (::GetTextFaceA(dc, LF_FACESIZE, face) > 0 && ::GetTextMetricsA(dc, &tm)) {
+        lstrcpynA(shown.font.lfFaceName, face, LF_FACESIZE);
+        shown.font.lfHeight = -(tm.tmHeight - tm.tmInternalLeading);
+        shown.font.lfWeight = tm.tmWeight;
+        shown.font.lfItalic = tm.tmItalic;
+        shown.font.lfCharSet = tm.tmCharSet;
+    }
+    ::SelectObject(dc, before);
+    shown.points = PointsOf(shown.font.lfHeight);
+    return shown;
+}
+
+// Whether the dialog's answer is the font it was opened with, in the dialog's own terms: face,
+// size in points, bold or not, italic or not, and the script.
+bool SameChoice(const ShownFont& opened, const LOGFONTA& chosen, INT chosenTenths) {
+    const auto bold = [](LONG weight) { return weight > FW_MEDIUM; };
+    return lstrcmpiA(opened.font.lfFaceName, chosen.lfFaceName) == 0 && opened.points * 10 == chosenTenths &&
+           bold(opened.font.lfWeight) == bold(chosen.lfWeight) &&
+           (opened.font.lfItalic != 0) == (chosen.lfItalic != 0) && opened.font.lfCharSet == chosen.lfCharSet;
 }
 
 }  // namespace
@@ -104,13 +147,17 @@ void AsciiChart::CopySelection() {
 void AsciiChart::OnFont() {
     BarApp& app = BarApp::Get();
     FontSetting& setting = app.GetSettings().asciiFont;
-    LOGFONTA lf = app::LogFontOf(setting);
+    // The setting names no face: the dialog opens on the face and size the system drew the list
+    // with, not on the first face it lists.
+    const ShownFont shown = ShownFontOf(Item(IDC_ASCII_LIST), app::LogFontOf(setting));
+    LOGFONTA lf = shown.font;
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = hwnd_;
     choice.lpLogFont = &lf;
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&choice)) return;
+    if (SameChoice(shown, lf, choice.iPointSize)) return;  // OK without a change
     setting = app::FontSettingOf(lf);
     // The old font goes when the new one is made: every open chart takes the new one, so that
     // none is left drawing with a deleted font.

@@ -477,4 +477,54 @@ TEST(AsciiChartWindow, FontChoiceGoesToEveryOpenChart) {
     EXPECT_TRUE(tools::AsciiChart::OpenCharts().empty());  // gone with the bar
 }
 
+std::string g_openedFace, g_openedSize;  // what the font box showed when it opened
+
+void CALLBACK AnswerFontUnchanged(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindOwnedWindow("Font");
+    if (!box) return;
+    ::KillTimer(nullptr, timer);
+    g_fontSeen = true;
+    g_openedFace = kit::WindowText(::GetDlgItem(box, 0x470));
+    g_openedSize = kit::WindowText(::GetDlgItem(box, 0x472));
+    ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+// The font box opens on the face and size the chart really shows, and OK without a change leaves
+// the chart's font as it was.
+TEST(AsciiChartWindow, FontBoxOpensOnTheChartsFaceAndSizeAndOkAloneChangesNothing) {
+    winetest::SeedBar({});
+    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+        tools::ShowAsciiChart(app.BarHandle());
+        ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
+        tools::AsciiChart& chart = *tools::AsciiChart::OpenCharts()[0];
+        const HWND list = chart.Item(IDC_ASCII_LIST);
+        char face[LF_FACESIZE] = {};
+        TEXTMETRICA tm{};
+        {
+            kit::WindowDC dc(list);
+            const HGDIOBJ before = ::SelectObject(dc, app.AsciiFont());
+            ::GetTextFaceA(dc, LF_FACESIZE, face);
+            ::GetTextMetricsA(dc, &tm);
+            ::SelectObject(dc, before);
+        }
+        kit::WindowDC screen(nullptr);
+        const int points = ::MulDiv(tm.tmHeight - tm.tmInternalLeading, 72, ::GetDeviceCaps(screen, LOGPIXELSY));
+        const HFONT font = app.AsciiFont();
+        const FontSetting setting = app.GetSettings().asciiFont;
+
+        g_fontSeen = false;
+        g_openedFace.clear();
+        g_openedSize.clear();
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerFontUnchanged);
+        winetest::Click(chart.Handle(), IDC_ASCII_FONT);
+        ::KillTimer(nullptr, timer);
+        ASSERT_TRUE(g_fontSeen);
+        EXPECT_EQ(winetest::Lower(g_openedFace), winetest::Lower(face));
+        EXPECT_EQ(g_openedSize, std::to_string(points)) << face;
+        EXPECT_EQ(app.AsciiFont(), font);
+        EXPECT_TRUE(app.GetSettings().asciiFont == setting);
+        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0)), font);
+    }));
+}
+
 }  // namespace
