@@ -1,9 +1,11 @@
 #include "notes/NoteText.h"
 
+#include "tools/ClockText.h"
+
 namespace notes {
 
 std::string DefaultNoteTitle(int year, int month, int day) {
-    return "Note " + std::to_string(month) + "-" + std::to_string(day) + "-" + std::to_string(year - 1900);
+    return "Note " + tools::DateText(day, month, year, DateFormat::American);
 }
 
 }  // namespace notes

@@ -4,8 +4,8 @@
 
 namespace notes {
 
-// "Note m-d-y" with the year counted from 1900 and no leading zeros: 1 May 1994 is "Note 5-1-94",
-// a day of 2026 has the year part 126.
+// "Note m-d-yy", the clock's month-day-year date: 1 May 1994 is "Note 5-1-94", 18 December 2026
+// "Note 12-18-26".
 std::string DefaultNoteTitle(int year, int month, int day);
 
 }  // namespace notes

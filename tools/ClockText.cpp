@@ -35,12 +35,13 @@ const char* MonthName(int month) { return month >= 1 && month <= 12 ? kMonths[mo
 
 std::string DateText(int day, int month, int year, DateFormat format) {
     char text[64];
-    const int yearValue = year - 1900;
+    // The last two digits, whatever the century (and before year 0 too).
+    const int yearValue = (year % 100 + 100) % 100;
     switch (format) {
-        case DateFormat::Canadian: std::snprintf(text, sizeof text, "%d-%d-%d", day, month, yearValue); break;
+        case DateFormat::Canadian: std::snprintf(text, sizeof text, "%d-%d-%02d", day, month, yearValue); break;
         case DateFormat::Text: std::snprintf(text, sizeof text, "%s %d", MonthName(month), day); break;
         case DateFormat::American:
-        default: std::snprintf(text, sizeof text, "%d-%d-%d", month, day, yearValue); break;
+        default: std::snprintf(text, sizeof text, "%d-%d-%02d", month, day, yearValue); break;
     }
     return text;
 }

@@ -11,7 +11,7 @@ namespace tools {
 // hour 0 shows as 12; no AM/PM marker is added.
 std::string TimeText(int hour, int minute, bool twelveHour);
 
-// The date in one of the three formats; the year is shown as year - 1900 (2005 gives 105).
+// The date in one of the three formats; the year shows its last two digits (2005 gives 05).
 std::string DateText(int day, int month, int year, DateFormat format);
 
 // "Jan" ... "Dec" for month 1 ... 12; empty for any other number.

@@ -22,8 +22,8 @@ SIZE TextSize(HDC dc, const std::string& text) {
     return size;
 }
 
-// In the face the large font names, a time fits its cell; a system without that face stands in a
-// wider one, whose time is narrowed to the cell instead of being cut off. Null when it fits.
+// In the face the font names, a time or date fits its cell; a system without that face stands in a
+// wider one, whose text is narrowed to the cell instead of being cut off. Null when it fits.
 kit::Font NarrowedToFit(HDC dc, HFONT font, const std::string& text, int room) {
     const SIZE size = TextSize(dc, text);
     if (size.cx <= room || size.cx <= 0 || room <= 0) return kit::Font();
@@ -97,6 +97,9 @@ void ClockTool::OnPaint(kit::PaintDC& dc) {
 
     const std::string date = DateText(now.wDay, now.wMonth, now.wYear, settings.dateFormat);
     ::SelectObject(dc, app.SmallFont());
+    // The whole date in its cell too, in every format.
+    const kit::Font narrowDate = NarrowedToFit(dc, app.SmallFont(), date, client.right - 1);
+    if (narrowDate) ::SelectObject(dc, narrowDate.get());
     const int dateTop = t.cy - 2;
     ::TextOutA(dc, 1, dateTop, date.c_str(), static_cast<int>(date.size()));
     const SIZE d = TextSize(dc, date);

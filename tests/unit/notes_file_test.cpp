@@ -269,10 +269,11 @@ TEST(NotesFile, TitleFieldWithoutTerminatorGivesItsFirst99Characters) {
     EXPECT_EQ(*back[0].title, std::string(99, 'Q'));
 }
 
-TEST(NoteTitle, DateWithoutLeadingZerosAndTheYearFrom1900) {
+TEST(NoteTitle, MonthAndDayWithoutLeadingZerosAndATwoDigitYear) {
     EXPECT_EQ(notes::DefaultNoteTitle(1994, 5, 1), "Note 5-1-94");
-    EXPECT_EQ(notes::DefaultNoteTitle(2026, 12, 18), "Note 12-18-126");
-    EXPECT_EQ(notes::DefaultNoteTitle(2000, 1, 9), "Note 1-9-100");
+    EXPECT_EQ(notes::DefaultNoteTitle(2026, 12, 18), "Note 12-18-26");
+    EXPECT_EQ(notes::DefaultNoteTitle(2000, 1, 9), "Note 1-9-00");
+    EXPECT_EQ(notes::DefaultNoteTitle(2105, 10, 31), "Note 10-31-05");
 }
 
 }  // namespace

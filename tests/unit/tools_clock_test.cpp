@@ -19,13 +19,21 @@ TEST(ClockTextTest, TimeHasLeadingZerosAndTwelveHourModeWrapsTheHour) {
     for (const auto& c : cases) EXPECT_EQ(TimeText(c.hour, c.minute, c.twelve), c.text) << c.hour << ":" << c.minute;
 }
 
-TEST(ClockTextTest, DateInEachFormatWithTheYearCountedFrom1900) {
-    EXPECT_EQ(DateText(15, 1, 1993, DateFormat::American), "1-15-93");
-    EXPECT_EQ(DateText(15, 1, 1993, DateFormat::Canadian), "15-1-93");
-    EXPECT_EQ(DateText(15, 1, 1993, DateFormat::Text), "Jan 15");
-    EXPECT_EQ(DateText(3, 12, 2005, DateFormat::American), "12-3-105");
-    EXPECT_EQ(DateText(31, 12, 2026, DateFormat::Text), "Dec 31");
-    EXPECT_EQ(DateText(1, 13, 2026, DateFormat::Text), " 1");  // no month name past December
+TEST(ClockTextTest, DateInEachFormatWithATwoDigitYear) {
+    const struct {
+        int day, month, year;
+        DateFormat format;
+        const char* text;
+    } cases[] = {
+        {15, 1, 1993, DateFormat::American, "1-15-93"},   {15, 1, 1993, DateFormat::Canadian, "15-1-93"},
+        {15, 1, 1993, DateFormat::Text, "Jan 15"},        {19, 12, 2026, DateFormat::American, "12-19-26"},
+        {19, 12, 2026, DateFormat::Canadian, "19-12-26"}, {19, 12, 2026, DateFormat::Text, "Dec 19"},
+        {3, 12, 2005, DateFormat::American, "12-3-05"},   {3, 12, 2005, DateFormat::Canadian, "3-12-05"},
+        {1, 1, 2000, DateFormat::American, "1-1-00"},     {31, 12, 2099, DateFormat::Canadian, "31-12-99"},
+        {1, 1, 2100, DateFormat::American, "1-1-00"},     {1, 13, 2026, DateFormat::Text, " 1"},  // no month past December
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateText(c.day, c.month, c.year, c.format), c.text) << c.day << "-" << c.month << "-" << c.year;
 }
 
 // The clock repaints every 5 seconds: a minute sees about twelve repaints.

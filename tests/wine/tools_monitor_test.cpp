@@ -128,6 +128,43 @@ TEST_F(Monitors, TimeWiderThanItsCellIsNarrowedToItAtTheSameHeight) {
     }
 }
 
+// Today's date, in each format and in the small font as set or a larger one, is narrowed to the
+// clock's cell rather than cut off.
+TEST_F(Monitors, WholeDateFitsTheClockCellInEveryFormat) {
+    for (const DateFormat format : {DateFormat::American, DateFormat::Canadian, DateFormat::Text}) {
+        for (const int height : {14, 24}) {
+            Seed([&](Settings& s) {
+                s.dateFormat = format;
+                s.smallFont.height = height;
+            });
+            RunBar([&](BarApp& app) {
+                tools::ClockTool* clock = app.Tools().Clock();
+                ASSERT_NE(clock, nullptr);
+                ASSERT_TRUE(winetest::PumpUntil([&] { return clock->DateArea().right > 0; }, 20000));
+                RECT client{};
+                ::GetClientRect(clock->Handle(), &client);
+                SYSTEMTIME now{};
+                ::GetLocalTime(&now);
+                const std::string date = tools::DateText(now.wDay, now.wMonth, now.wYear, format);
+                HDC dc = ::GetDC(clock->Handle());
+                const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
+                SIZE plain{};
+                ::GetTextExtentPoint32A(dc, date.c_str(), static_cast<int>(date.size()), &plain);
+                ::SelectObject(dc, before);
+                ::ReleaseDC(clock->Handle(), dc);
+                const RECT shown = clock->DateArea();
+                const std::string what = date + " at " + std::to_string(height);
+                EXPECT_EQ(shown.left, 1) << what;
+                EXPECT_LE(shown.right, client.right) << what << ", " << plain.cx << " wide in the font as set";
+                EXPECT_EQ(shown.bottom - shown.top, plain.cy) << what;
+                if (1 + plain.cx <= client.right) {
+                    EXPECT_EQ(shown.right - shown.left, plain.cx) << what;
+                }
+            });
+        }
+    }
+}
+
 TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
     const struct {
         std::uint32_t stored;

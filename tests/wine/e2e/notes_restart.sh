@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh" "$1"
 . "$(dirname "$0")/notes_lib.sh"
 
-today="Note $(date +%-m)-$(date +%-d)-$(($(date +%Y) - 1900))"
+today="Note $(date +%-m)-$(date +%-d)-$(date +%y)"
 
 # Gives the note whose caption is $1 the title $2 through Ctrl+E and the title prompt.
 retitle() {
