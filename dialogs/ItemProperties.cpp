@@ -16,6 +16,13 @@ bool LockedTool(std::string_view path) {
     return false;
 }
 
+// The path as OK stores it: trimmed, with ".EXE" when it has no dot.
+std::string StoredPath(const std::string& text) {
+    std::string path = base::Trim(text);
+    if (path.find('.') == std::string::npos) path += ".EXE";
+    return path;
+}
+
 }  // namespace
 
 PropertyLocks LocksFor(std::string_view path, bool groupItem) {
@@ -48,6 +55,10 @@ std::string CommaRefusalText(const std::string& field) {
 }
 
 std::optional<std::string> TooLongRefusal(const PropertyInput& in, const BarItem& item) {
+    // A cut path would point nowhere: the user shortens it, or moves the program.
+    if (const std::size_t path = StoredPath(in.path).size(); path > kPathCapacity)
+        return "The Application Path is too long: it holds " + std::to_string(path) +
+               " characters, and KovDOK can keep at most " + std::to_string(kPathCapacity) + ".";
     BarItem after = item;
     ApplyProperties(in, after);
     if (ItemLineFits(after)) return std::nullopt;
@@ -62,8 +73,7 @@ std::optional<std::string> TooLongRefusal(const PropertyInput& in, const BarItem
 
 PropertyOutcome ApplyProperties(const PropertyInput& in, BarItem& item) {
     PropertyOutcome out;
-    item.path = base::Trim(base::Cut(in.path, kPathCapacity));
-    if (item.path.find('.') == std::string::npos) item.path += ".EXE";
+    item.path = base::Cut(StoredPath(in.path), kPathCapacity);
 
     item.directory = base::Trim(in.directory);
     if (!item.directory.empty() && item.directory.back() != '\\') item.directory += '\\';

@@ -56,12 +56,38 @@ TEST(ItemPropertiesTest, OkCompletesPathDirectoryTitleAndKey) {
     EXPECT_TRUE(IsTool(run.path, ToolId::Run));
 }
 
-TEST(ItemPropertiesTest, PathIsCutBeforeItIsTrimmed) {
-    BarItem item = Existing("A.EXE");
-    PropertyInput in;
-    in.path = std::string(298, 'p') + "  .EXE";
-    ApplyProperties(in, item);
-    EXPECT_EQ(item.path, std::string(298, 'p') + ".EXE");  // 299 characters read: ".EX" lost, then trimmed
+// A path that a launch cannot take is refused with the limit, never cut: the cut one would point
+// nowhere. The ".EXE" OK appends counts, the blanks it trims do not.
+TEST(ItemPropertiesTest, APathLongerThanALaunchTakesIsRefusedWithTheLimit) {
+    struct Case {
+        std::string path;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"C:\\" + std::string(292, 'p') + ".EXE", false},        // 299
+        {"C:\\" + std::string(293, 'p') + ".EXE", true},         // 300
+        {"  C:\\" + std::string(292, 'p') + ".EXE  ", false},    // 299 once trimmed
+        {"C:\\" + std::string(292, 'p'), false},                 // 295, then ".EXE"
+        {"C:\\" + std::string(293, 'p'), true},                  // 296, then ".EXE"
+        {std::string(298, 'p') + "  .EXE", true},                // blanks inside count
+    };
+    for (const Case& c : cases) {
+        const BarItem item = Existing("A.EXE");
+        PropertyInput in;
+        in.path = c.path;
+        const std::optional<std::string> refusal = TooLongRefusal(in, item);
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.path.size();
+        if (refusal) {
+            EXPECT_NE(refusal->find("Application Path"), std::string::npos) << *refusal;
+            EXPECT_NE(refusal->find("at most 299"), std::string::npos) << *refusal;
+            continue;
+        }
+        BarItem stored = item;
+        ApplyProperties(in, stored);
+        EXPECT_LE(stored.path.size(), 299u);
+        EXPECT_EQ(stored.path.substr(0, 3), "C:\\") << c.path.size();
+        EXPECT_EQ(stored.path.substr(stored.path.size() - 4), ".EXE") << c.path.size();
+    }
 }
 
 // The stored line is the real limit: texts that fill it exactly are taken, one character more is
