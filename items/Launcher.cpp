@@ -20,6 +20,7 @@
 #include "kit/Resources.h"
 #include "resource.h"
 #include "tools/DiskInfoDialog.h"
+#include "tools/DriveTool.h"
 #include "tools/ExitDialog.h"
 #include "tools/RunDialog.h"
 
@@ -82,7 +83,10 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
             BarApp::Get().SelectGroup(button.Item().groupNumber);
             return true;
         case LaunchRoute::Drive:
-            DiskInfoDialog::Show(button.Handle());
+            if (auto* drive = dynamic_cast<DriveTool*>(&button))
+                DiskInfoDialog::Show(button.Handle(), drive->Letter());
+            else
+                DiskInfoDialog::Show(button.Handle());
             return true;
         case LaunchRoute::Exit:
             tools::ShowExitDialog(button.Handle());

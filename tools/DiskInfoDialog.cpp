@@ -14,10 +14,11 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DiskInfoDialog::DiskInfoDialog(HWND parent) : TabbedDialog(IDD_DISK_INFO, parent, 0, true) {}
+DiskInfoDialog::DiskInfoDialog(HWND parent, char opensOn)
+    : TabbedDialog(IDD_DISK_INFO, parent, 0, true), opensOn_(opensOn) {}
 
-void DiskInfoDialog::Show(HWND parent) {
-    DiskInfoDialog dialog(parent);
+void DiskInfoDialog::Show(HWND parent, char opensOn) {
+    DiskInfoDialog dialog(parent, opensOn);
     dialog.Run();
 }
 
@@ -25,7 +26,7 @@ bool DiskInfoDialog::OnInitDialog() {
     std::vector<unsigned> types;
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         types.push_back(::GetDriveTypeA(tools::RootPath(letter).c_str()));
-    const tools::DiskTabs tabs = tools::DiskTabsOf(types);
+    const tools::DiskTabs tabs = tools::DiskTabsOf(types, opensOn_);
     std::vector<std::string> labels, pages;
     for (char letter : tabs.letters) {
         labels.push_back(std::string(1, letter) + ":");

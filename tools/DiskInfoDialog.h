@@ -11,10 +11,11 @@
 
 class DiskInfoDialog : public TabbedDialog {
 public:
-    explicit DiskInfoDialog(HWND parent);
+    // `opensOn`: the drive whose tab is selected first (a drive tool's); 0: the first fixed drive.
+    explicit DiskInfoDialog(HWND parent, char opensOn = 0);
 
     // Opens the dialog modally over `parent` and closes it again.
-    static void Show(HWND parent);
+    static void Show(HWND parent, char opensOn = 0);
 
     char SelectedLetter() const { return letter_; }
     const tools::DiskFigures& Figures() const { return disk_; }
@@ -27,6 +28,7 @@ protected:
 private:
     void PaintChart();
 
+    char opensOn_ = 0;
     char letter_ = 0;
     tools::DiskFigures disk_;
 };

@@ -59,17 +59,20 @@ std::optional<char> DriveOfListEntry(const std::string& entry) {
     return c;
 }
 
-DiskTabs DiskTabsOf(const std::vector<unsigned>& typeOfLetter) {
+DiskTabs DiskTabsOf(const std::vector<unsigned>& typeOfLetter, char opensOn) {
     constexpr unsigned kUnknown = 0, kNoRoot = 1, kFixed = 3;
+    const char wanted = opensOn >= 'a' && opensOn <= 'z' ? static_cast<char>(opensOn - 'a' + 'A') : opensOn;
     DiskTabs tabs;
-    int fixed = -1;
+    int fixed = -1, asked = -1;
     for (std::size_t i = 0; i < typeOfLetter.size() && i < 26; ++i) {
         const unsigned type = typeOfLetter[i];
         if (type == kUnknown || type == kNoRoot) continue;
+        const char letter = static_cast<char>('A' + i);
         if (type == kFixed && fixed < 0) fixed = static_cast<int>(tabs.letters.size());
-        tabs.letters.push_back(static_cast<char>('A' + i));
+        if (letter == wanted) asked = static_cast<int>(tabs.letters.size());
+        tabs.letters.push_back(letter);
     }
-    tabs.first = fixed < 0 ? 0 : fixed;
+    tabs.first = asked >= 0 ? asked : fixed < 0 ? 0 : fixed;
     return tabs;
 }
 

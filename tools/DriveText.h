@@ -49,12 +49,13 @@ DiskInfoTexts DiskInfoLines(char letter, const DiskFigures& disk);
 std::optional<char> DriveOfListEntry(const std::string& entry);
 
 // The tabs of the disk information dialog from the drive type of each letter A..Z (0 and 1: no
-// such drive), and which of them is selected first: the first fixed drive (type 3), else the first.
+// such drive), and which of them is selected first: the drive `opensOn` (a drive tool's letter, any
+// case) when it is one of them, else the first fixed drive (type 3), else the first.
 struct DiskTabs {
     std::vector<char> letters;
     int first = 0;
 };
-DiskTabs DiskTabsOf(const std::vector<unsigned>& typeOfLetter);
+DiskTabs DiskTabsOf(const std::vector<unsigned>& typeOfLetter, char opensOn = 0);
 
 // How far the free part of a gauge `width` pixels wide reaches. A disk with no total draws as all used;
 // more free than total draws as all free.

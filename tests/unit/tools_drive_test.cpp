@@ -108,6 +108,22 @@ TEST(DriveText, DiskTabsOpenOnTheFirstFixedDrive) {
     EXPECT_EQ(tabs.first, 0);
 }
 
+// Opened from a drive tool, the dialog opens on that tool's drive when the system has it.
+TEST(DriveText, DiskTabsOpenOnTheDriveToolsDrive) {
+    std::vector<unsigned> types(26, 1);
+    types[0] = 2;   // A: removable
+    types[2] = 3;   // C: fixed
+    types[3] = 3;   // D: fixed
+    types[25] = 4;  // Z: network
+    const std::pair<char, int> cases[] = {{'D', 2}, {'d', 2}, {'Z', 3}, {'A', 0}, {'C', 1},
+                                          {'Q', 1} /* no such drive */, {0, 1}};
+    for (const auto& [letter, first] : cases) {
+        const tools::DiskTabs tabs = tools::DiskTabsOf(types, letter);
+        EXPECT_EQ(tabs.letters, (std::vector<char>{'A', 'C', 'D', 'Z'}));
+        EXPECT_EQ(tabs.first, first) << (letter ? letter : '0');
+    }
+}
+
 TEST(DriveText, FreeExtentIsDefinedForEveryDisk) {
     DiskFigures d;
     d.ok = true;

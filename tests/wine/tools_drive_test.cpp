@@ -138,6 +138,33 @@ TEST_F(DriveTools, DiskInformationOpensOnTheFixedDriveAndFollowsTheTabs) {
     }
 }
 
+// Started from the drive tool of another drive than the first fixed one, the dialog opens on the
+// tool's drive.
+TEST_F(DriveTools, DiskInformationFromADriveToolOpensOnItsDrive) {
+    char other = 0;
+    const DWORD drives = ::GetLogicalDrives();
+    for (char letter = 'Z'; letter > 'C' && !other; --letter)
+        if (drives & (1u << (letter - 'A'))) other = letter;
+    if (!other) GTEST_SKIP() << "no drive after C: here";
+    winetest::SeedBar({Drive(std::string(1, other), "Disk Other")});
+    std::string label, drive;
+    const bool ran = winetest::RunBar([&](BarApp&) {
+        kit::SetModalScript([&](kit::Dialog& d) {
+            auto* info = dynamic_cast<DiskInfoDialog*>(&d);
+            if (!info) return;
+            label = info->Labels()[static_cast<std::size_t>(info->CurrentTab())];
+            drive = TextOf(d, IDC_DISK_DRIVE);
+            ::PostMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(d.Item(IDCANCEL)));
+        });
+        ASSERT_EQ(DriveTool::All().size(), 1u);
+        items::LaunchItem(*DriveTool::All()[0], 0);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(label, std::string(1, other) + ":");
+    EXPECT_EQ(drive, std::string("Drive: ") + other);
+}
+
 TEST_F(DriveTools, ChooseADriveListsTheDrivesAndGivesTheSelectedEntry) {
     struct Seen {
         int count = 0;
