@@ -42,7 +42,7 @@ const kit::MessageTable<HotKeyEditor> HotKeyEditor::messages_ = {
 void HotKeyEditor::SetBarWindow(HWND bar) { g_bar = bar; }
 HWND HotKeyEditor::BarWindow() { return g_bar; }
 
-int HotKeyEditor::Edit(HotKeySpec& hotKey) { return HotKeyEditor(hotKey, g_bar).Run(); }
+int HotKeyEditor::Edit(HotKeySpec& hotKey, HWND owner) { return HotKeyEditor(hotKey, g_bar).Run(owner); }
 
 HotKeyEditor::HotKeyEditor(HotKeySpec& hotKey, HWND bar, const KeyboardLayouts* layouts)
     : kit::Dialog(IDD_HOTKEYEDITBOX), hotKey_(hotKey), bar_(bar), layouts_(layouts), capture_(hotKey), field_(*this) {
@@ -54,10 +54,10 @@ HotKeyEditor::HotKeyEditor(HotKeySpec& hotKey, HWND bar, const KeyboardLayouts* 
 
 HotKeyEditor::~HotKeyEditor() = default;
 
-int HotKeyEditor::Run() {
+int HotKeyEditor::Run(HWND owner) {
     openingModifiers_ = hotKey_.modifiers;
     openingKey_ = hotKey_.key;
-    const INT_PTR result = DoModal(bar_);
+    const INT_PTR result = DoModal(owner ? owner : bar_);
     if (result != 1) {
         // Closed without Install (or never opened): the stored combination stays what its text says.
         hotKey_.modifiers = openingModifiers_;

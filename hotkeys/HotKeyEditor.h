@@ -19,14 +19,16 @@ public:
     static void SetBarWindow(HWND bar);
     static HWND BarWindow();
 
-    // Opens the editor on the program's current hot key. 1 after Install, 0 after Cancel.
-    static int Edit(HotKeySpec& hotKey);
+    // Opens the editor on the program's current hot key, owned by `owner` (the bar when null): the
+    // window that is disabled meanwhile and enabled again when the editor closes. A dialog that
+    // opens it passes itself, so the bar it keeps disabled stays so. 1 after Install, 0 after Cancel.
+    static int Edit(HotKeySpec& hotKey, HWND owner = nullptr);
 
     // `layouts` is asked before a Ctrl+Alt combination is installed; null: the system's layouts.
     HotKeyEditor(HotKeySpec& hotKey, HWND bar, const KeyboardLayouts* layouts = nullptr);
     ~HotKeyEditor() override;
 
-    int Run();
+    int Run(HWND owner = nullptr);
 
 protected:
     bool OnInitDialog() override;
