@@ -154,12 +154,24 @@ Rect KeepCaptionOnMonitor(const Rect& window, int captionHeight, const Rect& mon
     const long long right = window.right, width = right - left;
     const bool shows = width > 0 && left >= monitor.left && right <= monitor.right + kOverRightEdge &&
                        top >= monitor.top && top + captionHeight <= monitor.bottom;
-    if (shows) return window;
-    const long long w = std::clamp<long long>(width, 0, monitor.Width());
+    return shows ? window : KeepOnMonitor(window, monitor);
+}
+
+Rect KeepOnMonitor(const Rect& window, const Rect& monitor) {
+    const long long left = window.left, top = window.top;
+    const long long w = std::clamp<long long>(static_cast<long long>(window.right) - left, 0, monitor.Width());
     const long long h = std::clamp<long long>(static_cast<long long>(window.bottom) - top, 0, monitor.Height());
     const long long x = std::clamp<long long>(left, monitor.left, monitor.right - w);
     const long long y = std::clamp<long long>(top, monitor.top, monitor.bottom - h);
     return Rect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + w), static_cast<int>(y + h)};
+}
+
+std::optional<Rect> GrowToShowRows(const Rect& window, int rowsInUse, const LayoutMetrics& m, const Rect& monitor) {
+    Grid g = GridForWindow(Size{window.Width(), window.Height()}, m);
+    if (rowsInUse <= g.rows) return std::nullopt;
+    g.rows = rowsInUse;
+    const Rect taller{window.left, window.top, window.right, window.top + WindowSizeFor(g, m).cy};
+    return KeepOnMonitor(taller, monitor);
 }
 
 MinimizeStep ToggleCustomMinimize(const MinimizeState& s) {
@@ -186,7 +198,8 @@ MinimizeStep ToggleCustomMinimize(const MinimizeState& s) {
     step.kind = MinimizeStep::EnterCustom;
     step.customMinimized = true;
     step.saved = s.window;
-    step.moveTo = s.iconized;
+    step.iconized = KeepOnMonitor(s.iconized, s.iconizedMonitor);
+    step.moveTo = step.iconized;
     return step;
 }
 

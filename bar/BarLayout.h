@@ -138,6 +138,14 @@ Rect TuckAwayRect(const Rect& window, const Rect& monitor);
 // moved just far enough to lie on it. `monitor` is the one nearest to the stored rectangle.
 Rect KeepCaptionOnMonitor(const Rect& window, int captionHeight, const Rect& monitor);
 
+// `window` made no larger than `monitor` and moved just far enough to lie wholly on it.
+Rect KeepOnMonitor(const Rect& window, const Rect& monitor);
+
+// A bar that sizes itself in no direction has no room for a cell the user has just added (a new
+// drive tool): the window taller by the rows its cells occupy beyond its grid (`rowsInUse`, from
+// PlanLayout), width kept, then kept on `monitor`. None when every row shows already.
+std::optional<Rect> GrowToShowRows(const Rect& window, int rowsInUse, const LayoutMetrics& m, const Rect& monitor);
+
 // Customized minimize (ToggleCustomMinimize).
 struct MinimizeState {
     bool minimized = false;         // IsIconic
@@ -146,6 +154,7 @@ struct MinimizeState {
     Rect window;                    // current window rectangle
     Rect saved;                     // the bar's saved rectangle
     Rect iconized;                  // "IconizedRect"
+    Rect iconizedMonitor;           // the monitor nearest to the iconized rectangle
 };
 
 struct MinimizeStep {
@@ -155,6 +164,8 @@ struct MinimizeStep {
     Rect iconized;                 // new iconized rectangle
     Rect moveTo;                   // LeaveCustom / EnterCustom: move there, then PlanLayout with its size
 };
+// The small bar is moved onto its monitor on every edge: a stored rectangle may hold any numbers,
+// and the monitor it was left on may be gone.
 MinimizeStep ToggleCustomMinimize(const MinimizeState& s);
 
 }  // namespace bar

@@ -59,6 +59,8 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnGetMinMaxInfo<&BarWindow::OnGetMinMaxInfo>(),
     kit::OnDropFiles<&BarWindow::OnDropFiles>(),
     kit::OnSignal<&BarWindow::OnSysColorChange>(WM_SYSCOLORCHANGE),
+    kit::OnSignal<&BarWindow::OnEnterMoveOrSize>(WM_ENTERSIZEMOVE),
+    kit::OnSignal<&BarWindow::OnExitMoveOrSize>(WM_EXITSIZEMOVE),
     kit::OnMessage<&BarWindow::OnQueryEndSession>(WM_QUERYENDSESSION),
     kit::OnSignal<&BarWindow::OnClose>(WM_CLOSE),
 
@@ -162,6 +164,11 @@ void BarWindow::OnPaint(kit::PaintDC& dc) {
 }
 
 void BarWindow::OnSysColorChange() { BarApp::Get().Ctl3dColorChange(); }
+
+// The move loop (Alt+M, or a drag) takes the arrows, Enter and Escape itself: the bar's keys must
+// not act meanwhile, or the arrows would move the frame and Enter start the framed item.
+void BarWindow::OnEnterMoveOrSize() { keyboardInterface_ = false; }
+void BarWindow::OnExitMoveOrSize() { keyboardInterface_ = ::GetActiveWindow() == hwnd_; }
 
 // ---- mouse ----
 
@@ -429,6 +436,14 @@ void BarWindow::Relayout(int width, int height) {
     ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void BarWindow::GrowToShowEveryCell() {
+    if (!IsAlive() || ::IsIconic(hwnd_) || customMinimized_ || tuckedAway_) return;
+    if (BarApp::Get().GetSettings().autoSize != AutoSize::None) return;
+    const bar::Rect window = ToRect(WindowRect(hwnd_));
+    if (const std::optional<bar::Rect> to = bar::GrowToShowRows(window, rows_, Metrics(), bar::MonitorNearest(window)))
+        ::MoveWindow(hwnd_, to->left, to->top, to->Width(), to->Height(), TRUE);
+}
+
 void BarWindow::OnSize(UINT type, int cx, int cy) {
     BarApp& app = BarApp::Get();
     if (type == SIZE_MINIMIZED || ::IsIconic(hwnd_) || app.LayoutSuspended()) return;
@@ -478,6 +493,7 @@ void BarWindow::ToggleCustomMinimize() {
     state.saved = ToRect(saved_);
     const SettingsRect& ir = settings.iconizedRect;
     state.iconized = bar::Rect{ir.left, ir.top, ir.right, ir.bottom};
+    state.iconizedMonitor = bar::MonitorNearest(state.iconized);
 
     const bar::MinimizeStep step = bar::ToggleCustomMinimize(state);
     switch (step.kind) {

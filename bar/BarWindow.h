@@ -27,6 +27,9 @@ public:
     // ---- layout and placement ----
     // Lays the bar out for a window of the given size; 0 by 0 keeps the current size.
     void Relayout(int width = 0, int height = 0);
+    // After the user added a cell (a new drive tool): a bar that does not size itself grows by the
+    // rows it needs to show it, kept on its monitor.
+    void GrowToShowEveryCell();
     // Always on top; the note windows stay below it.
     void SetTopMost(bool on);
     // Slides the bar to the nearer screen edge so that 8 pixels show, and back.
@@ -84,6 +87,8 @@ private:
     void OnGetMinMaxInfo(MINMAXINFO& info);
     void OnDropFiles(HDROP drop);
     void OnSysColorChange();
+    void OnEnterMoveOrSize();
+    void OnExitMoveOrSize();
     LRESULT OnQueryEndSession(const kit::Msg& m);
     void OnClose();
 

@@ -227,7 +227,7 @@ void PreferencesDialog::OnHelp() {
     app::OpenHelp(hwnd_, BarApp::Get().ProgramDir(), kHelpContext);
 }
 
-void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(BarApp::Get().GetSettings().hotKey); }
+void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(BarApp::Get().GetSettings().hotKey, hwnd_); }
 
 void PreferencesDialog::OnFont(UINT id) {
     BarApp& app = BarApp::Get();
@@ -298,6 +298,7 @@ void PreferencesDialog::OnNewDriveTool() {
     BarApp& app = BarApp::Get();
     app.CreateItem(DriveTool::NewItem(*letter, app.CurrentGroup()));
     app.SelectGroup(app.CurrentGroup());
+    if (BarWindow* bar = app.Bar()) bar->GrowToShowEveryCell();
 }
 
 void ShowPreferences() {

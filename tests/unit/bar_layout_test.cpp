@@ -332,6 +332,7 @@ TEST(ToggleCustomMinimizeTest, RemembersWhereTheSmallBarWasLeft) {
     s.customizedSetting = true;
     s.window = {100, 100, 400, 300};
     s.iconized = {0, 0, 32, 64};
+    s.iconizedMonitor = {0, 0, 1024, 768};
     const MinimizeStep in = ToggleCustomMinimize(s);
     EXPECT_EQ(in.kind, MinimizeStep::EnterCustom);
     EXPECT_TRUE(in.customMinimized);
@@ -356,3 +357,58 @@ TEST(ToggleCustomMinimizeTest, RemembersWhereTheSmallBarWasLeft) {
     EXPECT_EQ(ToggleCustomMinimize(small).kind, MinimizeStep::LeaveCustom);
 }
 
+TEST(ToggleCustomMinimizeTest, TheSmallBarLandsOnItsMonitorOnEveryEdge) {
+    constexpr Rect kMain{0, 0, 1024, 768};
+    constexpr Rect kLeft{-1280, -200, 0, 824};
+    struct Case {
+        const char* what;
+        Rect iconized, monitor, expected;
+    } const cases[] = {
+        {"on the monitor", {500, 300, 560, 400}, kMain, {500, 300, 560, 400}},
+        {"stored as far up and left as a number goes", {-2147483647 - 1, -2147483647 - 1, -2147483647 + 59, -2147483647 + 99},
+         kMain, {0, 0, 60, 100}},
+        {"the smallest stored coordinate read", {-32767, -32767, -32707, -32667}, kMain, {0, 0, 60, 100}},
+        {"left on a monitor that is gone", {-900, 200, -840, 300}, kMain, {0, 200, 60, 300}},
+        {"above the top", {300, -50, 360, 50}, kMain, {300, 0, 360, 100}},
+        {"over the right and bottom", {1000, 740, 1060, 840}, kMain, {964, 668, 1024, 768}},
+        {"on a monitor left of the main one", {-900, -100, -840, 0}, kLeft, {-900, -100, -840, 0}},
+        {"larger than the monitor", {-10, -10, 2000, 2000}, kMain, {0, 0, 1024, 768}},
+    };
+    for (const Case& c : cases) {
+        MinimizeState s;
+        s.customizedSetting = true;
+        s.window = {100, 100, 400, 300};
+        s.iconized = c.iconized;
+        s.iconizedMonitor = c.monitor;
+        const MinimizeStep in = ToggleCustomMinimize(s);
+        ASSERT_EQ(in.kind, MinimizeStep::EnterCustom) << c.what;
+        EXPECT_EQ(in.moveTo, c.expected) << c.what << ": " << in.moveTo.left << ',' << in.moveTo.top << ','
+                                         << in.moveTo.right << ',' << in.moveTo.bottom;
+        EXPECT_EQ(in.iconized, c.expected) << c.what;
+    }
+}
+
+
+// A new cell on a bar that sizes itself in no direction: the bar grows by the rows the cells need,
+// keeps its width, and stays on its monitor.
+TEST(GrowToShowRowsTest, ABarWithoutAutomaticSizeGrowsByTheRowsItsCellsNeed) {
+    LayoutMetrics m;
+    m.nonClientWidth = 8;
+    m.nonClientHeight = 8;
+    const Size cell = m.Cell();
+    const Size twoRows = WindowSizeFor(Grid{3, 2}, m);
+    const Size threeRows = WindowSizeFor(Grid{3, 3}, m);
+    const Rect monitor{0, 0, 1024, 768};
+    const Rect high{100, 100, 100 + twoRows.cx, 100 + twoRows.cy};
+    EXPECT_EQ(GrowToShowRows(high, 2, m, monitor), std::nullopt);
+    EXPECT_EQ(GrowToShowRows(high, 1, m, monitor), std::nullopt);
+    const std::optional<Rect> grown = GrowToShowRows(high, 3, m, monitor);
+    ASSERT_TRUE(grown.has_value());
+    EXPECT_EQ(*grown, (Rect{100, 100, 100 + twoRows.cx, 100 + threeRows.cy}));
+    EXPECT_EQ(grown->Height() - high.Height(), cell.cy);
+    // At the bottom of the monitor the bar moves up by the new row.
+    const Rect low{100, 768 - twoRows.cy, 100 + twoRows.cx, 768};
+    const std::optional<Rect> up = GrowToShowRows(low, 3, m, monitor);
+    ASSERT_TRUE(up.has_value());
+    EXPECT_EQ(*up, (Rect{100, 768 - threeRows.cy, 100 + twoRows.cx, 768}));
+}

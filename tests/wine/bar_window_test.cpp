@@ -524,6 +524,34 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
     });
 }
 
+TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        Settings& settings = app.GetSettings();
+        settings.customizedMinimize = true;
+        MONITORINFO main{};
+        main.cbSize = sizeof main;
+        ::GetMonitorInfoA(::MonitorFromWindow(bar.Handle(), MONITOR_DEFAULTTOPRIMARY), &main);
+        const RECT& m = main.rcMonitor;
+        // The smallest place the settings read keeps, and a place on a monitor left of this one
+        // that is no longer there.
+        const SettingsRect places[] = {{-32767, -32767, -32707, -32667}, {m.left - 900, 200, m.left - 840, 300}};
+        for (const SettingsRect& place : places) {
+            settings.iconizedRect = place;
+            ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+            ASSERT_TRUE(bar.CustomMinimized());
+            RECT small{};
+            ::GetWindowRect(bar.Handle(), &small);
+            EXPECT_GE(small.left, m.left) << place.left;
+            EXPECT_GE(small.top, m.top) << place.left;
+            EXPECT_LE(small.right, m.right) << place.left;
+            EXPECT_LE(small.bottom, m.bottom) << place.left;
+            ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+            ASSERT_FALSE(bar.CustomMinimized());
+        }
+    });
+}
+
 TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {

@@ -16,6 +16,7 @@
 #include "app/LogonStart.h"
 #include "bar/BarWindow.h"
 #include "dialogs/PreferencesDialog.h"
+#include "hotkeys/HotKeyEditor.h"
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
 #include "resource.h"
@@ -499,6 +500,97 @@ TEST_F(Preferences, LogonValueChangedWhileThePageWasOpenIsLeftAlone) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(logon::ReadRunValue(), std::string("\"D:\\KovDOK\\KovDOK.exe\""));
     logon::RemoveRunValue();
+}
+
+// The hot-key editor opened from the preferences gives the enabled state back to the preferences
+// when it closes: the bar behind the still-open preferences stays disabled.
+TEST_F(Preferences, TheBarStaysDisabledAfterTheHotKeyEditorIsCancelled) {
+    winetest::SeedBar({});
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        const HWND bar = app.BarHandle();
+        PreferencesRun run;
+        run.finish = IDCANCEL;
+        bool editorOpened = false, barEnabledInEditor = true, barEnabledAfter = true, prefsEnabledAfter = false;
+        run.nested = [&](kit::Dialog& d) {
+            if (!dynamic_cast<hotkeys::HotKeyEditor*>(&d)) return;
+            editorOpened = true;
+            barEnabledInEditor = ::IsWindowEnabled(bar) != FALSE;
+            winetest::Click(d.Handle(), IDCANCEL);
+        };
+        run.steps = [&](PreferencesDialog& d) {
+            d.SelectTab(5);
+            ClickControl(d, IDC_PREF_EDIT_HOTKEY);
+            barEnabledAfter = ::IsWindowEnabled(bar) != FALSE;
+            prefsEnabledAfter = ::IsWindowEnabled(d.Handle()) != FALSE;
+        };
+        OpenPreferences(run);
+        EXPECT_TRUE(editorOpened);
+        EXPECT_FALSE(barEnabledInEditor);
+        EXPECT_FALSE(barEnabledAfter);
+        EXPECT_TRUE(prefsEnabledAfter);
+        EXPECT_TRUE(::IsWindowEnabled(bar));  // the preferences closed
+    });
+    EXPECT_TRUE(ran);
+}
+
+// A bar that does not size itself shows a new drive tool: it grows by a row, and one at the bottom
+// of its monitor moves up by it.
+TEST_F(Preferences, NewDriveToolOnABarWithoutAutomaticSizeIsShown) {
+    for (const bool atTheBottom : {false, true}) {
+        winetest::SeedBar({Program("NOTEPAD.EXE", "One"), Program("NOTEPAD.EXE", "Two")});
+        const bool ran = winetest::RunBar([&](BarApp& app) {
+            const HWND bar = app.BarHandle();
+            // One full row: every cell in use, none free.
+            app.GetSettings().autoSize = AutoSize::Horizontal;
+            RECT r{};
+            ::GetWindowRect(bar, &r);
+            ::SetWindowPos(bar, nullptr, 0, 0, r.right - r.left, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            app.GetSettings().autoSize = AutoSize::None;
+            ASSERT_EQ(app.Bar()->Rows(), 1);
+            MONITORINFO mi{};
+            mi.cbSize = sizeof mi;
+            ::GetMonitorInfoA(::MonitorFromWindow(bar, MONITOR_DEFAULTTONEAREST), &mi);
+            RECT before{};
+            ::GetWindowRect(bar, &before);
+            if (atTheBottom) {
+                ::SetWindowPos(bar, nullptr, before.left, mi.rcMonitor.bottom - (before.bottom - before.top), 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                ::GetWindowRect(bar, &before);
+            }
+            PreferencesRun run;
+            run.finish = IDCANCEL;
+            run.nested = [](kit::Dialog& d) {
+                if (!dynamic_cast<ChooseDriveDialog*>(&d)) return;
+                HWND list = d.Item(IDC_DRIVE_LIST);
+                const LRESULT at = ::SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                  reinterpret_cast<LPARAM>("[-c-]"));
+                ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+                winetest::Click(d.Handle(), IDOK);
+            };
+            run.steps = [](PreferencesDialog& d) {
+                d.SelectTab(3);
+                ClickControl(d, IDC_PREF_NEW_DRIVE);
+            };
+            OpenPreferences(run);
+            ASSERT_EQ(DriveTool::All().size(), 1u);
+            RECT after{}, client{}, tool{};
+            ::GetWindowRect(bar, &after);
+            ::GetClientRect(bar, &client);
+            ::MapWindowPoints(bar, nullptr, reinterpret_cast<POINT*>(&client), 2);
+            ::GetWindowRect(DriveTool::All()[0]->Handle(), &tool);
+            EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << atTheBottom;
+            EXPECT_EQ(after.right - after.left, before.right - before.left) << atTheBottom;
+            EXPECT_LE(tool.bottom, client.bottom) << "the new drive tool is out of view, at the bottom " << atTheBottom;
+            EXPECT_GE(after.top, mi.rcMonitor.top) << atTheBottom;
+            EXPECT_LE(after.bottom, mi.rcMonitor.bottom) << atTheBottom;
+            if (atTheBottom) {
+                EXPECT_LT(after.top, before.top);
+            } else {
+                EXPECT_EQ(after.top, before.top);
+            }
+        });
+        EXPECT_TRUE(ran) << atTheBottom;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -184,6 +185,103 @@ TEST_F(AppKeys, AltKeysOpenTheBarsMenusWithTheKeysOffMeanwhile) {
             EXPECT_EQ(seen->at.y, c.at.y) << c.key;
             EXPECT_FALSE(keysOnMeanwhile) << c.key;
             EXPECT_TRUE(winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000));
+        }
+    }));
+}
+
+// Drives the keyboard move from a timer, since the move loop has the thread meanwhile: once the
+// loop runs, three Left presses, then (once the pointer the loop moves has gone left) the end key.
+struct KeyboardMove {
+    HWND bar = nullptr;
+    WORD endKey = VK_ESCAPE;
+    int phase = 0;
+    DWORD since = 0;
+    POINT entry{};
+    bool entered = false, keysOnMeanwhile = true, pointerMoved = false, done = false;
+    std::function<bool()> keysOn;
+};
+KeyboardMove* g_move = nullptr;
+
+bool InMoveLoop(HWND bar) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(bar, nullptr), &info) && (info.flags & GUI_INMOVESIZE) &&
+           info.hwndCapture == bar;
+}
+
+void CALLBACK DriveMove(HWND, UINT, UINT_PTR, DWORD) {
+    KeyboardMove& m = *g_move;
+    const DWORD waited = ::GetTickCount() - m.since;
+    switch (m.phase) {
+    case 0:
+        if (!InMoveLoop(m.bar)) return;
+        m.entered = true;
+        m.keysOnMeanwhile = m.keysOn();
+        ::GetCursorPos(&m.entry);
+        for (int i = 0; i < 3; ++i) Tap(VK_LEFT);
+        m.phase = 1;
+        m.since = ::GetTickCount();
+        return;
+    case 1: {
+        POINT now{};
+        ::GetCursorPos(&now);
+        m.pointerMoved = now.x < m.entry.x;
+        if (!m.pointerMoved && waited < 10000) return;
+        Tap(m.endKey);
+        m.phase = 2;
+        m.since = ::GetTickCount();
+        return;
+    }
+    default:
+        if (!InMoveLoop(m.bar)) {
+            m.done = true;
+            return;
+        }
+        // A loop the end key did not end is ended as a button release would, so the test goes on.
+        if (waited > 10000) ::PostMessageA(m.bar, WM_LBUTTONUP, 0, 0);
+        return;
+    }
+}
+
+// Alt+M moves the bar by keyboard with the bar's keys off: the arrows move the bar, not the frame;
+// Escape puts it back; Enter ends the move where it is and starts nothing.
+TEST_F(AppKeys, AltMMovesTheBarWithTheBarsKeysOff) {
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A', 0, "alpha"), Item(recorder_, "Beta", 'B', 0, "beta")});
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        const HWND bar = app.BarHandle();
+        ASSERT_TRUE(Activate(app));
+        Tap(VK_RIGHT);
+        ASSERT_TRUE(WaitForCurrent(app, "Alpha"));
+        for (const WORD endKey : {VK_ESCAPE, VK_RETURN}) {
+            ASSERT_TRUE(Activate(app));
+            RECT before{};
+            ::GetWindowRect(bar, &before);
+            KeyboardMove move;
+            move.bar = bar;
+            move.endKey = endKey;
+            move.since = ::GetTickCount();
+            move.keysOn = [&] { return app.Bar()->KeyboardInterface(); };
+            g_move = &move;
+            const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &DriveMove);
+            const DWORD started = winetest::ProcessesStarted();
+            Chord({VK_MENU, 'M'});
+            const bool ended = winetest::PumpUntil([&] { return move.done; }, 60000);
+            ::KillTimer(nullptr, timer);
+            g_move = nullptr;
+            ASSERT_TRUE(ended) << endKey;
+            EXPECT_TRUE(move.entered) << endKey;
+            EXPECT_FALSE(move.keysOnMeanwhile) << endKey;
+            EXPECT_TRUE(move.pointerMoved) << "the arrows did not reach the move, key " << endKey;
+            RECT after{};
+            ::GetWindowRect(bar, &after);
+            if (endKey == VK_ESCAPE) {
+                EXPECT_TRUE(::EqualRect(&after, &before)) << after.left << " was " << before.left;
+            } else {
+                EXPECT_LT(after.left, before.left);
+            }
+            EXPECT_EQ(CurrentTitle(app), "Alpha") << endKey;
+            EXPECT_EQ(winetest::ProcessesStarted(), started) << "the move started the framed item, key " << endKey;
+            EXPECT_TRUE(winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000)) << endKey;
         }
     }));
 }
