@@ -1,5 +1,7 @@
 #include "app/FirstRun.h"
 
+#include "app/HelpTarget.h"
+
 namespace {
 
 BarItem Item(const char* path, const char* title, int owningGroup, int groupNumber = 0, int iconIndex = 0) {
@@ -57,9 +59,10 @@ std::vector<BarItem> TableItems(const std::string& programDirectory) {
     perf.path = "KOVPERF";
     CompleteItemFields(perf);
 
-    BarItem help = Item("WINHELP.EXE", "KovDOK Help", 0);
+    // The help the program ships, beside it: today's systems have no viewer for the old help files.
+    const std::string document = programDirectory + kHelpHtmlFile;
+    BarItem help = Item(document.c_str(), "KovDOK Help", 0);
     help.directory = programDirectory;
-    help.parameters = "KOV_DOK.HLP";
 
     return {
         perf,

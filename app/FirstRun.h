@@ -13,7 +13,8 @@ using ProgramFound = std::function<bool(const std::string& program)>;
 // The items in list order, with the fields their buttons carry. `programDirectory` ends in a
 // backslash. A program the system cannot find is replaced by today's counterpart where there
 // plainly is one (File Manager by Explorer, PaintBrush by Paint, Print Manager by the printers
-// folder), and left out where there is none, so no button of a new bar starts nothing.
+// folder), and left out where there is none, so no button of a new bar starts nothing. The help
+// item opens the help document beside the program.
 std::vector<BarItem> FirstRunItems(const std::string& programDirectory, const ProgramFound& found);
 
 // The settings that differ from the start-up defaults on a first run.

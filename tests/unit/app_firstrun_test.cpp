@@ -18,7 +18,8 @@ TEST(FirstRun, SixteenItemsInOrder) {
     for (const BarItem& item : FirstRunItems("C:\\KOV\\", Everything)) lines.push_back(FormatItemLine(item, true));
     const std::vector<std::string> expected{
         "ICON=KOVPERF,,,KOVPERF,0,KOVPERF,{=},#0@0| {ICF}-1",
-        "ICON=WINHELP.EXE,C:\\KOV\\,KOV_DOK.HLP,WINHELP.EXE,0,KovDOK Help,{=},#0@0| {ICF}-1",
+        // The help document shipped beside the program, opened with the system's browser.
+        "ICON=C:\\KOV\\KOV_DOK.HTM,C:\\KOV\\,,C:\\KOV\\KOV_DOK.HTM,0,KovDOK Help,{=},#0@0| {ICF}-1",
         "ICON=KOVRUN,,,KOVRUN,0,RUN Tool,{=},#0@0| {ICF}-1",
         "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1",
         "ICON=KOVEXIT,,,KOVEXIT,0,EXIT Tool,{=},#0@0| {ICF}-1",
@@ -51,7 +52,7 @@ TEST(FirstRun, MissingProgramsGiveWayToTodaysOrAreLeftOut) {
          {"KOVPERF", "RUN Tool", "Notes", "EXIT Tool", "Explorer", "Applications", "Paint", "Write", "Utilities",
           "Control Panel", "NotePad", "Calculator", "Key Map", "Printers"}},
         {"no counterpart either",
-         {"WINHELP.EXE", "NOTEPAD.EXE"},
+         {"C:\\KOV\\KOV_DOK.HTM", "NOTEPAD.EXE"},
          {"KOVPERF", "KovDOK Help", "RUN Tool", "Notes", "EXIT Tool", "Applications", "Utilities", "NotePad"}},
         {"nothing at all", {}, {"KOVPERF", "RUN Tool", "Notes", "EXIT Tool", "Applications", "Utilities"}},
     };

@@ -289,6 +289,10 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
         EXPECT_EQ(Text(key, "APP" + std::to_string(i)), FormatItemLine(cached, true)) << i;
     }
     EXPECT_EQ(Text(key, "APP3"), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}3");
+    // The help item opens the help document shipped beside the program.
+    const std::string help = ProgramDirectory() + "KOV_DOK.HTM";
+    EXPECT_EQ(Text(key, "APP1"), "ICON=" + help + "," + ProgramDirectory() + ",," + help + ",0,KovDOK Help,{=},#0@0| {ICF}1");
+    EXPECT_NE(::GetFileAttributesA(help.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(Text(key, "NumApps"), "16");
     EXPECT_EQ(Text(key, "NotesPath"), "C:\\kovdata\\");
     EXPECT_EQ(Text(key, "FolderTabs"), "V");
