@@ -24,6 +24,7 @@
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
+#include "notes/NoteWindow.h"
 #include "progman/ImportDialog.h"
 #include "resource.h"
 #include "tools/DriveTool.h"
@@ -526,6 +527,17 @@ void BarApp::CloseBar() {
     ::PostQuitMessage(0);
 }
 
+void BarApp::EndWithoutBar() {
+    if (endingWithoutBar_) return;
+    endingWithoutBar_ = true;
+    // The items and settings live here; a note's text lives in its window, so the notes are saved
+    // only while every note window is there: a note gone with the desktop would be saved empty.
+    const auto& notes = notes_.Notes();
+    if (std::all_of(notes.begin(), notes.end(), [](const auto& note) { return note->IsAlive(); })) SaveNotes();
+    WriteSettings();
+    ::PostQuitMessage(0);
+}
+
 void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
     // No exception may leave a timer callback: the system's code is between it and the loop.
     try {
@@ -540,6 +552,11 @@ void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
 void BarApp::RefreshDriveTools() { DriveTool::RefreshAll(); }
 
 void BarApp::OnRefreshTick() {
+    // A window destroyed with its desktop may never be told so.
+    if (bar_ && !bar_->IsAlive()) {
+        EndWithoutBar();
+        return;
+    }
     toolWindows_.Tick();
     if (ticks_.Tick()) RefreshDriveTools();
 }

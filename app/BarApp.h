@@ -37,6 +37,9 @@ public:
 
     // The close of the bar: confirmation, saving, releasing, the quit message.
     void CloseBar();
+    // The bar window was destroyed by anything but the close (the desktop went): what can still be
+    // saved is saved and the program ends, as without its window it could never be closed.
+    void EndWithoutBar();
 
     // ---- items and groups ----
     // Builds the window of a new item and appends it to the item list (a preferences tool item is
@@ -209,6 +212,7 @@ private:
     kit::Font captionFont_, largeFont_, smallFont_, titleFont_, tabFont_, asciiFont_;
 
     UINT_PTR refreshTimer_ = 0;
+    bool endingWithoutBar_ = false;
     bool deferWindows_ = false;   // while the stored items are read
     std::size_t deferredWindows_ = 0;
     UINT_PTR deferredTimer_ = 0;

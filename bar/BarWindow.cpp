@@ -63,6 +63,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnSignal<&BarWindow::OnExitMoveOrSize>(WM_EXITSIZEMOVE),
     kit::OnMessage<&BarWindow::OnQueryEndSession>(WM_QUERYENDSESSION),
     kit::OnSignal<&BarWindow::OnClose>(WM_CLOSE),
+    kit::OnSignal<&BarWindow::OnDestroy>(WM_DESTROY),
 
     kit::OnCommand<&BarWindow::OnMove>(IDM_BAR_MOVE),
     kit::OnCommand<&BarWindow::OnCloseCommand>(IDM_BAR_CLOSE),
@@ -288,6 +289,10 @@ LRESULT BarWindow::OnQueryEndSession(const kit::Msg&) {
 }
 
 void BarWindow::OnClose() { BarApp::Get().CloseBar(); }
+
+// The program's own end destroys the bar after leaving the window (the object is detached first),
+// so a destroy that reaches the bar came from outside.
+void BarWindow::OnDestroy() { BarApp::Get().EndWithoutBar(); }
 
 // ---- commands ----
 

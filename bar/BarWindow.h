@@ -91,6 +91,7 @@ private:
     void OnExitMoveOrSize();
     LRESULT OnQueryEndSession(const kit::Msg& m);
     void OnClose();
+    void OnDestroy();
 
     void OnMove();
     void OnCloseCommand();

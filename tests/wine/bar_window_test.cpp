@@ -29,6 +29,7 @@
 #include "resource.h"
 #include "support/LaunchRecord.h"
 #include "support/PopupMenus.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -99,6 +100,39 @@ int Count(const std::vector<kit::MessageBoxCall>& boxes, const std::string& text
     int n = 0;
     for (const auto& b : boxes) n += b.text == text;
     return n;
+}
+
+bool g_endedByItself = true;
+void CALLBACK EndAStuckLoop(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    g_endedByItself = false;
+    ::PostQuitMessage(0);
+}
+
+// The bar window destroyed from outside the program's close (the desktop going): the items and
+// settings are saved and the program ends, instead of running on with no window to close.
+TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
+    Session s;
+    s.closeAfterwards = false;
+    g_endedByItself = true;
+    UINT_PTR guard = 0;
+    std::size_t items = 0;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        BarItem added;
+        added.path = "C:\\TOOLS\\ADDED.EXE";
+        added.title = "Added";
+        ASSERT_NE(app.CreateItem(added), nullptr);
+        items = app.Items().size();
+        // A loop that does not end by itself is ended after a generous wait, so the test can fail.
+        guard = ::SetTimer(nullptr, 0, 60000, &EndAStuckLoop);
+        ::DestroyWindow(bar.Handle());
+    });
+    ::KillTimer(nullptr, guard);
+    EXPECT_TRUE(g_endedByItself) << "the program ran on without its window";
+    EXPECT_EQ(winetest::StoredValue("NumApps"), std::to_string(items));
+    EXPECT_NE(winetest::StoredValue("APP" + std::to_string(items - 1)).find("ADDED.EXE"), std::string::npos);
+    EXPECT_EQ(Count(s.boxes, kit::LoadText(IDS_CONFIRM_EXIT)), 0);
+    winetest::DeleteSettingsKey();
 }
 
 TEST(BarWindow, BoxOpensTheSystemMenuJustBelowIt) {

@@ -82,9 +82,9 @@ struct FieldCase {
 };
 
 std::vector<FieldCase> FieldCases() {
-    const std::string longPath = "C:\\" + std::string(2987, 'p');  // no dot: ".EXE" is added
     return {
-        {"path", IDC_APP_PATH, longPath, false, [=](BarItem& i) { i.path = longPath.substr(0, 299) + ".EXE"; }},
+        // A cut path would point nowhere: refused with the limit.
+        {"path", IDC_APP_PATH, "C:\\" + std::string(2987, 'p'), true, {}},
         {"directory", IDC_APP_DIRECTORY, "C:\\" + std::string(2997, 'd'), true, {}},
         {"parameters", IDC_APP_PARAMETERS, std::string(4000, 'a'), true, {}},
         {"title", IDC_APP_TITLE, std::string(1000, 't'), false, [](BarItem& i) { i.title = std::string(1000, 't'); }},
