@@ -18,6 +18,7 @@
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
 #include "items/AppKeyHook.h"
+#include "items/FindBox.h"
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
@@ -125,6 +126,8 @@ bool BarApp::InitInstance() {
     }
     SetMainWindow(bar_->Handle());
     SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
+    findBox_ = std::make_unique<items::FindBox>(*bar_, items_, [this] { FinishDeferredWindows(); });
+    bar_->SetFindBox(findBox_.get());
 
     accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
     SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
@@ -190,6 +193,8 @@ int BarApp::ExitInstance() {
     splash_.reset();
     toolWindows_.Release();
     if (bar_) SingleBar::Unmark(bar_->Handle());
+    if (bar_) bar_->SetFindBox(nullptr);
+    findBox_.reset();
     bar_.reset();
     notes_.CloseWindows();  // a start-up that never reached the loop may have opened some
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();

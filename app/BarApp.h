@@ -22,6 +22,7 @@
 class BarWindow;
 class ItemButton;
 namespace dialogs { class SplashWindow; }
+namespace items { class FindBox; }
 
 class BarApp : public kit::Application {
 public:
@@ -201,6 +202,7 @@ private:
 
     std::string bubbleClass_, buttonClass_, noteClass_;
     std::unique_ptr<BarWindow> bar_;
+    std::unique_ptr<items::FindBox> findBox_;  // its window is owned by the bar
     tools::ToolWindows toolWindows_;  // its windows are the bar's children
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command

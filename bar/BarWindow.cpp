@@ -13,6 +13,7 @@
 #include "dialogs/PreferencesDialog.h"
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
+#include "items/FindBox.h"
 #include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
@@ -77,6 +78,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnDiskInformation>(IDM_BAR_DISK_INFO),
     kit::OnCommand<&BarWindow::OnGoToGroup>(IDM_BAR_GOTO_GROUP),
     kit::OnCommand<&BarWindow::OnExport>(IDM_BAR_EXPORT),
+    kit::OnCommand<&BarWindow::OnFind>(IDM_BAR_FIND),
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
@@ -336,6 +338,10 @@ void BarWindow::OnMoveItem() {
 }
 
 void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_); }
+
+void BarWindow::OnFind() {
+    if (findBox_) findBox_->Open();
+}
 
 void BarWindow::OnHelp() {
     BarApp& app = BarApp::Get();

@@ -13,6 +13,7 @@
 #include "kit/MessageTable.h"
 
 class ItemButton;
+namespace items { class FindBox; }
 
 class BarWindow : public kit::Dialog {
 public:
@@ -58,6 +59,8 @@ public:
     HMENU SystemMenu() const { return sysMenu_.Popup(); }
     void ShowSystemMenu(POINT screen);
     bool KeyboardInterface() const { return keyboardInterface_; }
+    // The box that the Find entry and Ctrl+F open (null: none).
+    void SetFindBox(items::FindBox* box) { findBox_ = box; }
     void SetKeyboardInterface(bool on) { keyboardInterface_ = on; }
 
 protected:
@@ -104,6 +107,7 @@ private:
     void OnDiskInformation();
     void OnGoToGroup();
     void OnExport();
+    void OnFind();
 
     void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);
@@ -124,6 +128,7 @@ private:
     bool keyboardInterface_ = false;
     HWND clockTool_ = nullptr;
     HWND memoryTool_ = nullptr;
+    items::FindBox* findBox_ = nullptr;
     int cellsInUse_ = 0;
     int rows_ = 0;
 

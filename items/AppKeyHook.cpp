@@ -128,6 +128,7 @@ void Carry(AppKeyAction action, HWND keyButton) {
         kit::ShowMessage(nullptr, "You must select an item first.", "KovDOK", MB_OK);
         return;
     case AppKeyAction::GoTo: Command(barWindow, IDM_BAR_GOTO_GROUP); return;
+    case AppKeyAction::Find: Command(barWindow, IDM_BAR_FIND); return;
     case AppKeyAction::Preferences: Command(barWindow, IDM_BAR_PREFERENCES); return;
     case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return;
     case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return;

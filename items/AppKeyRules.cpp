@@ -27,6 +27,7 @@ AppKeyAction DecideAppKey(int code, unsigned key, std::uint32_t data, bool ctrl,
     if (key == 'T' && ctrl) return AppKeyAction::TagAlong;
     if (key == 'M' && ctrl) return s.hasCurrentItem ? AppKeyAction::MoveTo : AppKeyAction::NoItemSelected;
     if (key == 'G' && ctrl) return AppKeyAction::GoTo;
+    if (key == 'F' && ctrl) return AppKeyAction::Find;
     if (key == kHome && ctrl) return AppKeyAction::Preferences;
     if (key == kHome && plain) return withItem(AppKeyAction::ItemMenu);
     if (key == kInsert && ctrl) return AppKeyAction::NewGroup;

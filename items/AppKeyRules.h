@@ -31,6 +31,7 @@ enum class AppKeyAction {
     NextItem,
     PreviousItem,
     ItemKey,          // start the first item whose key matches (passed on when none does)
+    Find,             // the find box
 };
 
 struct AppKeyState {

@@ -29,6 +29,7 @@ constexpr RECT kCreationRect{1000, 3300, 1100, 3400};
 }  // namespace
 
 bool ItemButton::buttonHeld_ = false;
+std::uint64_t ItemButton::startCount_ = 0;
 
 const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnPaint<&ItemButton::OnPaint>(),

@@ -39,6 +39,11 @@ public:
     // The picture from `file` at the item's icon index; the default icon when the file has none.
     virtual void SetIconFromFile(const std::string& file);
 
+    // The bar's count at this item's last start (larger is more recent; 0: not started since the
+    // bar started); the find box lists recent ones first.
+    std::uint64_t LastStarted() const { return lastStarted_; }
+    void NoteStarted() { lastStarted_ = ++startCount_; }
+
     bool IsCurrent() const { return current_; }
     void SetCurrent(bool on);
     bool IsPressed() const { return pressed_; }
@@ -83,6 +88,8 @@ private:
     bool iconPending_ = false;
     bool current_ = false;
     bool pressed_ = false;
+    std::uint64_t lastStarted_ = 0;
+    static std::uint64_t startCount_;  // starts of any item in this run
 
     // A left press that began on a button has not been released yet (one for all buttons).
     static bool buttonHeld_;

@@ -223,6 +223,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     // The preferences tool is known by its registration as well as by its text.
     const LaunchRoute route = button.IsPreferencesTool() ? LaunchRoute::None : RouteOf(item.path, item.groupNumber);
     if (route == LaunchRoute::None) return;
+    button.NoteStarted();
     const int showCommand = RunStateForLaunch((keys & MK_SHIFT) != 0, static_cast<int>(item.runState));
     std::string workingDirectory = item.directory;
     std::optional<std::string> title = item.title;

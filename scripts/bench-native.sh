@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The native benchmarks (Google Benchmark, tests/bench/*_bench.cpp) in a Release tree of their own,
-# -O2 and without sanitizers: the hot-key test that the keyboard hook runs on every keystroke, and the
-# layout of a bar of 1000 items. Medians of ROUNDS repetitions, in processor time per call.
+# -O2 and without sanitizers: the hot-key test that the keyboard hook runs on every keystroke, the
+# layout of a bar of 1000 items and a keystroke in the find box over 1000 items. Medians of ROUNDS
+# repetitions, in processor time per call.
 #   bench-native.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,4 +31,6 @@ bench_row "hot-key test per keystroke that is not the hot key (native, -O2)" "$(
   "the hot key itself: $(cpu BM_MatchingKeystroke ns) ns"
 bench_row "layout plan of 1000 items (pure code, native, -O2)" "$(cpu BM_PlanLayout/1000 us)" "us" \
   "a user's resize of the same bar, snap and plan: $(cpu BM_UserResize/1000 us) us"
+bench_row "find box, one keystroke over 1000 items (pure code, native, -O2)" "$(cpu BM_FindKeystroke/1000 us)" "us" \
+  "opening the box, all 1000 folded: $(cpu BM_FindOpen/1000 us) us; one frame at 60 Hz: 16667 us"
 bench_done

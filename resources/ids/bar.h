@@ -22,6 +22,9 @@
 #define IDM_BAR_HELP 40034
 #define IDM_BAR_DISK_INFO 40036
 
+// The bar's own entries: the find box.
+#define IDM_BAR_FIND 40070
+
 // The item popup menu ("ICON_MENU"); "Move..." shares the bar's command.
 #define IDM_ITEM_DELETE 40010
 #define IDM_ITEM_LAUNCH_WITH_PARAMETERS 40012

@@ -29,3 +29,8 @@
 
 // The RUN tool's message for a command with an open quote.
 #define IDS_RUN_TOOL_ERROR 37
+
+// The find box: typing narrows the items of every group.
+#define IDD_FIND_BOX 1470
+#define IDC_FIND_TEXT 1471
+#define IDC_FIND_LIST 1472

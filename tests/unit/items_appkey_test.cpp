@@ -42,6 +42,7 @@ TEST(AppKeys, DecisionTableTopToBottom) {
         {"Ctrl+T", 'T', 0, true, AppKeyAction::TagAlong},
         {"Ctrl+M", 'M', 0, true, AppKeyAction::MoveTo},
         {"Ctrl+G", 'G', 0, true, AppKeyAction::GoTo},
+        {"Ctrl+F", 'F', 0, true, AppKeyAction::Find},
         {"Ctrl+Home", 0x24, 0, true, AppKeyAction::Preferences},
         {"Home", 0x24, 0, false, AppKeyAction::ItemMenu},
         {"Ctrl+Insert", 0x2D, 0, true, AppKeyAction::NewGroup},
