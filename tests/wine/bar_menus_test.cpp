@@ -53,6 +53,7 @@ TEST(BarMenus, FakeSystemMenuHasEveryEntryInOrder) {
         {"&Add New Item\tINS", 40020, false},
         {"M&ove Item To...\tCtrl+M", 40021, false},
         {"&Goto Group...\tCtrl+G", 40030, false},
+        {"&Find...\tCtrl+F", 40070, false},
         {"", 0, false},
         {"&Preferences\tCtrl+Home", 40019, false},
         {"", 0, false},
