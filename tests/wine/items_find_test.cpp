@@ -24,12 +24,19 @@ using Lines = std::vector<std::string>;
 
 void Tap(WORD vk) { hktest::Chord({vk}); }
 
-// Waits until every key sent so far has been handled: a tap of Shift, which does nothing in the
-// box, flips the toggle bit of its key state when this thread takes it from its queue.
-bool Settle() {
-    const SHORT before = ::GetKeyState(VK_SHIFT) & 1;
-    Tap(VK_SHIFT);
-    return winetest::PumpUntil([&] { return (::GetKeyState(VK_SHIFT) & 1) != before; }, 20000);
+// Waits until every key sent so far has been handled: Home or End moves the caret of the box's
+// (non-empty) text, which only happens when this thread takes that key from its queue.
+bool Settle(HWND box) {
+    const HWND field = ::GetDlgItem(box, IDC_FIND_TEXT);
+    const auto caret = [&] {
+        DWORD start = 0, end = 0;
+        ::SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return end;
+    };
+    const DWORD length = static_cast<DWORD>(::GetWindowTextLengthA(field));
+    const bool home = caret() != 0;
+    Tap(home ? VK_HOME : VK_END);
+    return winetest::PumpUntil([&] { return caret() == (home ? 0 : length); }, 20000);
 }
 
 BarItem Program(const std::string& path, const std::string& title, int group, const std::string& parameters) {
@@ -114,7 +121,7 @@ TEST_F(FindBoxTest, TypingNarrowsEveryGroupsItemsAndEnterStartsTheChosenOneAsIts
         const std::pair<WORD, int> steps[] = {{VK_DOWN, 1}, {VK_DOWN, 1}, {VK_UP, 0}, {VK_UP, 0}, {VK_NEXT, 1}};
         for (const auto& [key, chosen] : steps) {  // no wrap at either end
             Tap(key);
-            ASSERT_TRUE(Settle());
+            ASSERT_TRUE(Settle(box));
             EXPECT_EQ(Chosen(box), chosen) << key;
         }
         Tap(VK_UP);
