@@ -38,15 +38,16 @@ notepad=$(wait_window '.*Notepad') || fail "notepad did not appear"
 
 # From notepad: the hot key brings the bar forward, and Ctrl+F works on it at once.
 from_notepad() {
-  peer front Notepad >/dev/null
+  # Asked again until it holds: a bar still finishing its start may take the front meanwhile.
+  _notepad_front() { peer front Notepad >/dev/null && front_is 'Untitled - Notepad'; }
+  wait_for _notepad_front || fail "notepad could not be put in front (front: '$(peer foreground -)')"
   xdotool windowfocus --sync "$notepad"
-  wait_for front_is 'Untitled - Notepad' || fail "notepad could not be put in front"
   xdotool key ctrl+alt+r
   wait_for front_is "$BAR" || fail "Alt+Ctrl+R did not bring the bar forward"
   # The X server's keyboard focus follows by hand here (there is no window manager to move it).
   xdotool windowfocus --sync "$bar"
   xdotool key ctrl+f
-  box=$(wait_window Find) || { shot items_find_fail; fail "Ctrl+F did not open the find box"; }
+  box=$(wait_window Find) || fail "Ctrl+F did not open the find box"
   wait_for front_is Find || fail "the find box is not the active window"
   xdotool windowfocus --sync "$box"
 }
