@@ -172,7 +172,8 @@ int NoteBook::Load(HWND bar) {
     const std::optional<std::vector<std::uint8_t>> bytes =
         ReadFileHead(NotesFilePath(), GENERIC_READ, kNotesFileReadLimit);
     if (!bytes) return -1;
-    for (const NoteRecord& record : ReadNotesFile(bytes->data(), bytes->size())) {
+    const NotesFileRead read = ReadNotesFileChecked(bytes->data(), bytes->size());
+    for (const NoteRecord& record : read.notes) {
         NoteWindow* note = OpenNote(bar, FromBytes(record.font), record.title, false);
         if (!note) continue;
         const NoteRect& r = record.normal;
@@ -180,10 +181,45 @@ int NoteBook::Load(HWND bar) {
         note->SetNoteText(record.text);
         ::ShowWindow(note->Handle(), record.minimized ? SW_MINIMIZE : SW_SHOWNORMAL);
     }
+    if (!read.whole) KeepDamagedFile(read.notes.size());
     return 0;
 }
 
+bool NoteBook::CopyDamagedFile() {
+    const std::string path = NotesFilePath();
+    for (int n = 1; n < 10000; ++n) {
+        const std::string copy = FolderOf(path) + DamagedNotesFileName(n);
+        // Never over an earlier copy: each may hold notes the others lack.
+        if (::CopyFileA(path.c_str(), copy.c_str(), TRUE)) {
+            damagedCopy_ = copy;
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    return false;
+}
+
+void NoteBook::KeepDamagedFile(std::size_t notesRead) {
+    // What could not be read is in the file alone: a copy is kept before any save replaces it.
+    damagedNotKept_ = !CopyDamagedFile();
+    std::string text = "The notes file " + NotesFilePath() + " is damaged. " + std::to_string(notesRead) +
+                       (notesRead == 1 ? " note was" : " notes were") + " read from it.\n\n";
+    text += damagedNotKept_ ? std::string("A copy of it could not be made, so the notes are not saved over it.")
+                            : "The file as it was is kept as " + damagedCopy_ + ".";
+    kit::ShowMessage(nullptr, text, "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
+}
+
 bool NoteBook::Save() {
+    // A damaged file that could not be copied at the start is tried again; until then it stays.
+    if (damagedNotKept_) damagedNotKept_ = !CopyDamagedFile();
+    if (damagedNotKept_) {
+        kit::ShowMessage(nullptr,
+                         std::string(kSaveFailedText) + "\n\nThe damaged notes file " + NotesFilePath() +
+                             " could not be copied, so it was not replaced. The notes stay open.",
+                         "KovDOK", MB_OK);
+        return false;
+    }
     std::vector<NoteRecord> records;
     records.reserve(notes_.size());
     for (const auto& note : notes_) {

@@ -77,6 +77,9 @@ public:
 private:
     std::vector<HWND> Handles() const;
     std::string FolderName() const;
+    // A notes file read only in part: kept beside it under a name that says so, and said once.
+    void KeepDamagedFile(std::size_t notesRead);
+    bool CopyDamagedFile();
 
     Settings& settings_;
     std::function<void(int)> setHelpContext_;
@@ -84,6 +87,8 @@ private:
     std::vector<std::unique_ptr<NoteWindow>> notes_;
     LOGFONTA defaultFont_{};
     kit::Font defaultFontObject_;
+    std::string damagedCopy_;
+    bool damagedNotKept_ = false;  // the damaged file is the only copy: no save may replace it
 };
 
 }  // namespace notes

@@ -58,11 +58,19 @@ std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes) {
 }
 
 std::vector<NoteRecord> ReadNotesFile(const std::uint8_t* data, std::size_t size) {
-    std::vector<NoteRecord> notes;
-    if (!data || size < kHeaderSize) return notes;
+    return ReadNotesFileChecked(data, size).notes;
+}
+
+NotesFileRead ReadNotesFileChecked(const std::uint8_t* data, std::size_t size) {
+    NotesFileRead read;
+    std::vector<NoteRecord>& notes = read.notes;
+    // An empty file holds nothing to lose; anything else must be exactly the count's records.
+    read.whole = size == 0;
+    if (!data || size < kHeaderSize) return read;
     const std::int32_t version = GetInt(data);
     const std::int32_t count = GetInt(data + 4);
-    if (count <= 0) return notes;
+    read.whole = count == 0 && size == kHeaderSize;
+    if (count <= 0) return read;
     const bool titled = version >= 2;
 
     std::size_t at = kHeaderSize;
@@ -90,7 +98,10 @@ std::vector<NoteRecord> ReadNotesFile(const std::uint8_t* data, std::size_t size
         at += kRecordHead + textLength + tail;
         notes.push_back(std::move(n));
     }
-    return notes;
+    read.whole = notes.size() == static_cast<std::size_t>(count) && at == size;
+    return read;
 }
+
+std::string DamagedNotesFileName(int n) { return "KOV_DOK-DAMAGED-" + std::to_string(n) + ".NOT"; }
 
 }  // namespace notes

@@ -48,6 +48,17 @@ std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes);
 // A text ends at its first zero byte, as the edit field would take it.
 std::vector<NoteRecord> ReadNotesFile(const std::uint8_t* data, std::size_t size);
 
+// The notes read, and whether the file held exactly them: the count's records, each whole, and
+// nothing after them. What a file that is not whole holds beyond its notes is lost at the next save.
+struct NotesFileRead {
+    std::vector<NoteRecord> notes;
+    bool whole = true;
+};
+NotesFileRead ReadNotesFileChecked(const std::uint8_t* data, std::size_t size);
+
+// The name the Nth copy of a damaged notes file is kept under, beside it.
+std::string DamagedNotesFileName(int n);
+
 // Size of one version-2 record holding `textLength` bytes of text.
 constexpr std::size_t RecordSize(std::size_t textLength) { return 184 + textLength; }
 

@@ -190,6 +190,8 @@ TEST(NotesFile, EveryTruncationKeepsTheWholeRecordsBeforeIt) {
         while (whole < ends.size() && ends[whole] <= size) ++whole;
         const auto back = ReadExact(file, size);
         ASSERT_EQ(back.size(), whole) << "cut at " << size;
+        EXPECT_EQ(notes::ReadNotesFileChecked(file.data(), size).whole, size == 0 || size == file.size())
+            << "cut at " << size;
         for (std::size_t i = 0; i < whole; ++i) EXPECT_EQ(back[i], list[i]) << "cut at " << size;
     }
 }
@@ -198,6 +200,7 @@ struct HostileCase {
     const char* name;
     Bytes file;
     std::size_t notesKept;
+    bool whole = false;  // the file is exactly its records: nothing is lost by the next save
 };
 std::ostream& operator<<(std::ostream& os, const HostileCase& c) { return os << c.name; }
 
@@ -225,6 +228,7 @@ TEST_P(NotesFileHostile, ReadsNoFurtherThanTheBytesAndKeepsWhatCameBefore) {
     const HostileCase& c = GetParam();
     const auto back = ReadExact(c.file);
     ASSERT_EQ(back.size(), c.notesKept);
+    EXPECT_EQ(notes::ReadNotesFileChecked(c.file.data(), c.file.size()).whole, c.whole);
     if (!back.empty()) {
         EXPECT_EQ(back[0].text, "kept");
     }
@@ -233,16 +237,19 @@ TEST_P(NotesFileHostile, ReadsNoFurtherThanTheBytesAndKeepsWhatCameBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Files, NotesFileHostile,
     ::testing::Values(
-        HostileCase{"ZeroBytes", {}, 0}, HostileCase{"ShorterThanTheHeader", {2, 0, 0, 0, 1, 0, 0}, 0},
+        HostileCase{"ZeroBytes", {}, 0, true}, HostileCase{"ShorterThanTheHeader", {2, 0, 0, 0, 1, 0, 0}, 0},
         HostileCase{"CountZeroWithRecordsAfter", GoodThen(0, [](Bytes&) {}), 0},
         HostileCase{"NegativeCount", GoodThen(-1, [](Bytes&) {}), 0},
         HostileCase{"HugeCountOneRecord", GoodThen(0x7FFFFFFF, [](Bytes&) {}), 1},
         HostileCase{"LengthPastTheEnd", GoodThen(2, RecordClaiming(5000, 10)), 1},
         HostileCase{"LengthFarPastTheEnd", GoodThen(2, RecordClaiming(0x7FFFFFF0, 10)), 1},
         HostileCase{"NegativeLength", GoodThen(2, RecordClaiming(-100, 10)), 1},
-        HostileCase{"LengthAboveTheBufferWithTheBytesThere", GoodThen(2, RecordClaiming(70000, 70000)), 2},
+        HostileCase{"LengthAboveTheBufferWithTheBytesThere", GoodThen(2, RecordClaiming(70000, 70000)), 2, true},
         HostileCase{"LengthAboveTheBufferWithoutTheBytes", GoodThen(2, RecordClaiming(70000, 69000)), 1},
-        HostileCase{"LengthAtTheReadersLimitIsRead", GoodThen(2, RecordClaiming(65000, 65000)), 2},
+        HostileCase{"LengthAtTheReadersLimitIsRead", GoodThen(2, RecordClaiming(65000, 65000)), 2, true},
+        HostileCase{"GarbageAfterTheRecords", GoodThen(1, [](Bytes& b) { b.insert(b.end(), 30, 'g'); }), 1},
+        HostileCase{"Garbage", Bytes(500, 0xA5), 0},
+        HostileCase{"CountMinusFive", GoodThen(-5, [](Bytes&) {}), 0},
         HostileCase{"RecordWithoutItsTitle", GoodThen(2, [](Bytes& b) {
                         RecordClaiming(3, 3)(b);
                         b.resize(b.size() - 60);

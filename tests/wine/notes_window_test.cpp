@@ -648,6 +648,55 @@ TEST_F(Notes, UnwritableDataFolderIsSaidOnceWithItsNameAndNothingIsLost) {
     EXPECT_EQ(back[0].text, "keep me");
 }
 
+// A notes file read only in part is kept beside it before the next save replaces it, never over
+// an earlier copy, and one message says how many notes were read and where the copy is.
+TEST_F(Notes, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
+    const auto bytesOf = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
+    const std::string whole = bytesOf(notes::WriteNotesFile(
+        {notes::NoteRecord{{10, 10, 200, 200}, {}, "one", false, "A"}, notes::NoteRecord{{20, 20, 200, 200}, {}, "two", false, "B"}}));
+    std::string cut = whole;
+    cut[4] = 3;                 // says three notes; the third is not there
+    cut += std::string(40, 'g');  // and the start of one
+    std::string minusFive = whole;
+    minusFive[4] = static_cast<char>(-5);
+    minusFive[5] = minusFive[6] = minusFive[7] = static_cast<char>(0xFF);
+    const std::string copy1 = folder + "KOV_DOK-DAMAGED-1.NOT", copy2 = folder + "KOV_DOK-DAMAGED-2.NOT";
+    ::DeleteFileA(copy1.c_str());
+    ::DeleteFileA(copy2.c_str());
+
+    struct Case {
+        const std::string& file;
+        int read;
+        const std::string& copy;
+    };
+    for (const Case& c : {Case{cut, 2, copy1}, Case{minusFive, 0, copy2}}) {
+        winetest::MessageBoxes boxes;
+        WriteWholeFile(book.NotesFilePath(), c.file);
+        ASSERT_EQ(book.Load(owner), 0);
+        EXPECT_EQ(book.Count(), c.read);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "The notes file " + book.NotesFilePath() + " is damaged. " +
+                                             std::to_string(c.read) + (c.read == 1 ? " note was" : " notes were") +
+                                             " read from it.\n\nThe file as it was is kept as " + c.copy + ".");
+        EXPECT_EQ(ReadWholeFile(c.copy), c.file);
+        ASSERT_TRUE(book.Save());
+        EXPECT_EQ(ReadWholeFile(c.copy), c.file);  // the save replaced the notes file only
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        book.CloseWindows();
+    }
+    EXPECT_EQ(ReadWholeFile(copy1), cut);  // the first copy was not overwritten by the second
+
+    // A whole file is no damage: nothing is said, nothing copied.
+    winetest::MessageBoxes boxes;
+    WriteWholeFile(book.NotesFilePath(), whole);
+    ASSERT_EQ(book.Load(owner), 0);
+    EXPECT_EQ(book.Count(), 2);
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(::GetFileAttributesA((folder + "KOV_DOK-DAMAGED-3.NOT").c_str()), INVALID_FILE_ATTRIBUTES);
+    ::DeleteFileA(copy1.c_str());
+    ::DeleteFileA(copy2.c_str());
+}
+
 TEST_F(Notes, VersionOneFileGivesShownNotesWithTodaysTitle) {
     std::string file("\x01\0\0\0\x01\0\0\0", 8);
     auto put = [&](int v) { file.append(reinterpret_cast<const char*>(&v), 4); };
