@@ -23,6 +23,9 @@ public:
     void Check(int id, bool& value);
     // A group of radio buttons from `firstId` on: the index of the checked one, -1 for none.
     void Radio(int firstId, int count, int& index);
+    // A value the dialog's own rule refuses: says `text` and puts the focus back on the control,
+    // as the standard checks do.
+    void Refuse(int id, const std::string& text) { Fail(id, text); }
 
 private:
     void Fail(int id, const std::string& text);

@@ -5,7 +5,6 @@
 
 #include "app/BarApp.h"
 #include "app/GroupModel.h"
-#include "app/ItemLine.h"
 #include "bar/BarWindow.h"
 #include "items/ItemButton.h"
 #include "items/TextPromptDialog.h"
@@ -173,9 +172,10 @@ void ImportDialog::ImportSelectedItem() {
     BarApp& app = BarApp::Get();
     const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), app.CurrentGroup(), SystemPlatform());
     if (!item) return;
-    // An item the settings could not keep whole would be gone after the next save.
-    if (!ItemLineFits(*item)) {
-        kit::ShowMessage(hwnd_, NotImportedText({item->title}), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
+    // An item the settings could not keep whole would be gone or changed after the next save.
+    LeftOutItems leftOut;
+    if (!leftOut.Admit(*item)) {
+        kit::ShowMessage(hwnd_, leftOut.Text(), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     AddItem(*item);
@@ -191,7 +191,7 @@ void ImportDialog::ImportSelectedGroup() {
     if (loadedGroup_ != group || !IsAlive()) return;
 
     const auto name = items::PromptForText(hwnd_, "Select KovDOK Group Name",
-                                           ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)));
+                                           ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)), &GroupNameRefusal);
     if (!name || !IsAlive()) return;
 
     BarApp& app = BarApp::Get();
@@ -203,18 +203,14 @@ void ImportDialog::ImportSelectedGroup() {
     WorkingWindow* working = WorkingWindow::Open(hwnd_);
     const ConversionPlatform platform = SystemPlatform();
     const int count = static_cast<int>(::SendMessageA(Item(IDC_IMPORT_ITEMS), LB_GETCOUNT, 0, 0));
-    std::vector<std::string> tooLong;
+    LeftOutItems leftOut;
     for (int i = 0; i < count; ++i) {
         const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform);
-        if (!item) continue;
-        if (ItemLineFits(*item))
-            AddItem(*item);
-        else
-            tooLong.push_back(item->title);
+        if (item && leftOut.Admit(*item)) AddItem(*item);
     }
     if (working) working->Close();
     app.SaveAll(true, true);
-    if (!tooLong.empty()) kit::ShowMessage(hwnd_, NotImportedText(tooLong), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
+    if (!leftOut.Empty()) kit::ShowMessage(hwnd_, leftOut.Text(), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ImportDialog::OnHelp() {

@@ -4,6 +4,7 @@
 
 #include "app/ItemLine.h"
 #include "base/Text.h"
+#include "dialogs/ItemProperties.h"
 
 namespace progman {
 
@@ -42,12 +43,6 @@ ItemsListEntryParts ReadItemsListEntry(std::string_view entry) {
 
 std::string ProposedGroupName(std::string_view groupsListEntry) {
     return base::Trim(groupsListEntry.substr(0, kTitleColumn));
-}
-
-std::string NotImportedText(const std::vector<std::string>& titles) {
-    std::string text = "These items were not imported: their fields are too long\nfor KovDOK to store.\n";
-    for (const std::string& title : titles) text += "\n" + title;
-    return text;
 }
 
 std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform) {
@@ -93,10 +88,34 @@ std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGro
     item.runState = RunState::Normal;
     item.owningGroup = targetGroup;
     item.groupNumber = 0;
-    // The settings keep an item as one line of comma-separated fields: a comma in a field would
-    // shift every field after it at the next start, so no item is made.
-    if (HasCommaInAField(item)) return std::nullopt;
     return item;
+}
+
+bool LeftOutItems::Admit(const BarItem& item) {
+    std::vector<std::string>* list = HasCommaInAField(item) ? &withComma_ : !ItemLineFits(item) ? &tooLong_ : nullptr;
+    if (!list) return true;
+    // An item without a title is known by its program, as its button would show it.
+    list->push_back(item.title.empty() ? item.path : item.title);
+    return false;
+}
+
+std::string LeftOutItems::Text() const {
+    if (Empty()) return {};
+    std::string text = "These items were not imported.";
+    const auto name = [&text](const char* why, const std::vector<std::string>& titles) {
+        if (titles.empty()) return;
+        text += "\n\n";
+        text += why;
+        for (const std::string& title : titles) text += "\n" + title;
+    };
+    name("A field holds a comma, which KovDOK cannot store:", withComma_);
+    name("Their fields are too long for KovDOK to store:", tooLong_);
+    return text;
+}
+
+std::optional<std::string> GroupNameRefusal(std::string_view name) {
+    if (name.find(',') == std::string_view::npos) return std::nullopt;
+    return dialogs::CommaRefusalText("Group Name");
 }
 
 }  // namespace progman

@@ -39,13 +39,27 @@ struct ConversionPlatform {
     std::function<std::string(std::string)> upper;
 };
 
-// The notice that names the items an import left out: their fields together are longer than the
-// bar's stored item line, so the next save could not keep them.
-std::string NotImportedText(const std::vector<std::string>& titles);
-
 // One items-list entry as the bar item it becomes in `targetGroup`; nothing for a line without a
-// command, which names nothing to start, and for an item with a comma in a field, which the stored
-// item line cannot keep. Whether its line is short enough is the caller's to ask (ItemLineFits).
+// command, which names nothing to start. Whether the settings can keep it is LeftOutItems's to ask.
 std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform);
+
+// The items an import leaves out because the settings could not keep them, named together in one
+// notice: a comma in a field would shift every field after it at the next start (the stored line
+// has no escape), and a line too long would be cut.
+class LeftOutItems {
+public:
+    // True when the settings keep `item` whole; otherwise it is named and left out.
+    bool Admit(const BarItem& item);
+    bool Empty() const { return withComma_.empty() && tooLong_.empty(); }
+    // The one notice of every item left out, by reason; empty when none was.
+    std::string Text() const;
+
+private:
+    std::vector<std::string> withComma_, tooLong_;
+};
+
+// The refusal of a name typed for an imported group: the group item's title is a field of its
+// stored line too. None when the name can be kept.
+std::optional<std::string> GroupNameRefusal(std::string_view name);
 
 }  // namespace progman

@@ -1,6 +1,7 @@
 // One item line of a contents reply through the import: its items-list entry gives back the line,
 // and the bar item made of that entry, with any answer of the file association, is either left out
-// by the dialog for a stored line too long or one the settings store and read back as itself.
+// by the dialog (a comma in a field, a stored line too long) or one the settings store and read back
+// as itself.
 //   input: one byte choosing what the file association answers, then the line (it ends at a zero or
 //   a line end, as the reply is cut and split).
 #include "FuzzInput.h"
@@ -21,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("an items-list entry gives back another line");
     if (const std::optional<BarItem> made = progman::ConvertImportedItem(entry, 7, platform)) {
         if (made->path.empty() || made->owningGroup != 7 || made->groupNumber != 0) fuzz::Fail("a wrong item");
-        // The dialog leaves out, and names, an item whose stored line would be too long.
-        if (ItemLineFits(*made) && !fuzz::ReadsBackAsItself(*made))
+        // The dialog leaves out, and names, an item the settings could not keep whole.
+        progman::LeftOutItems leftOut;
+        if (leftOut.Admit(*made) && !fuzz::ReadsBackAsItself(*made))
             fuzz::Fail("an imported item does not read back as itself");
     }
     return 0;

@@ -125,38 +125,61 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings keep an item as one line of comma-separated fields: an item with a comma in a field
-// is not made. One whose line would be too long is made, parameters cut at 2000, and the measure of
-// its stored line tells the dialog to leave it out, also when the title the button would take from
-// the path is what makes it too long.
-TEST(ImportConversionLimits, ItemsTheSettingsCannotKeepAreNotImported) {
+// is left out, and so is one whose line would be too long (parameters cut at 2000), also when the
+// title the button would take from the path is what makes it too long. Both are named in one notice.
+TEST(ImportConversionLimits, ItemsTheSettingsCannotKeepAreLeftOutAndNamedTogether) {
     const auto platform = Associations({{".WRI", "C:\\Write, Inc\\WRITE.EXE"}});
-    const std::string withComma[] = {
-        "\"Control Panel\",\"RUNDLL32.EXE SHELL32.DLL,Control_RunDLL\",,,0,0,0",
-        "\"Read Me, First\",\"NOTEPAD.EXE README.TXT\",,,0,0,0",
-        "\"Letter\",\"C:\\DOC\\LETTER.WRI\",,,0,0,0",  // the associated program has a comma
-        "\"Q\",\"\"C:\\A,B\\Q.EXE\" -x\",,,0,0,0",
+    const struct {
+        std::string line;
+        const char* title;
+        bool admitted;
+    } cases[] = {
+        {"\"Control Panel\",\"RUNDLL32.EXE SHELL32.DLL,Control_RunDLL\",,,0,0,0", "Control Panel", false},
+        {"\"Big\",\"PROG.EXE " + std::string(3000, 'p') + "\",,,0,0,0", "Big", false},
+        {"\"Read Me, First\",\"NOTEPAD.EXE README.TXT\",,,0,0,0", "Read Me, First", false},
+        {"\"Letter\",\"C:\\DOC\\LETTER.WRI\",,,0,0,0", "Letter", false},  // the associated program has a comma
+        {"\"Q\",\"\"C:\\A,B\\Q.EXE\" -x\",,,0,0,0", "Q", false},
+        // No title: the button takes 100 characters of the program's name, and then the line is too long.
+        {"\"\",\"C:\\" + std::string(300, 'd') + "\\" + std::string(120, 'p') + ".EXE\",,,0,0,0", "", false},
+        {"\"Fits\",\"PROG.EXE " + std::string(1000, 'p') + "\",,,0,0,0", "Fits", true},
     };
-    for (const std::string& line : withComma) EXPECT_FALSE(ConvertImportedItem(Entry(line), 0, platform)) << line;
+    LeftOutItems leftOut;
+    EXPECT_TRUE(leftOut.Empty());
+    EXPECT_EQ(leftOut.Text(), "");
+    for (const auto& c : cases) {
+        const auto item = ConvertImportedItem(Entry(c.line), 0, platform);
+        ASSERT_TRUE(item) << c.line;
+        EXPECT_EQ(item->title, c.title);
+        EXPECT_EQ(leftOut.Admit(*item), c.admitted) << c.line;
+        if (c.admitted) {
+            EXPECT_EQ(ParseItemLine(FormatItemLine(*item, true)), item);
+        }
+    }
+    EXPECT_FALSE(leftOut.Empty());
+    EXPECT_EQ(leftOut.Text(),
+              "These items were not imported.\n\n"
+              "A field holds a comma, which KovDOK cannot store:\nControl Panel\nRead Me, First\nLetter\nQ\n\n"
+              "Their fields are too long for KovDOK to store:\nBig\n" +
+                  Upper("C:\\" + std::string(300, 'd') + "\\" + std::string(120, 'p') + ".EXE"));
 
-    const auto big = ConvertImportedItem(Entry("\"Big\",\"PROG.EXE " + std::string(3000, 'p') + "\",,,0,0,0"), 0,
-                                         platform);
-    ASSERT_TRUE(big);
+    const auto big = ConvertImportedItem(Entry(cases[1].line), 0, platform);
     EXPECT_EQ(big->path, "PROG.EXE");
     EXPECT_EQ(big->parameters, std::string(2000, 'p'));
-    EXPECT_FALSE(ItemLineFits(*big));
-    // No title: the button takes 100 characters of the program's name, and then the line is too long.
-    const auto untitled = ConvertImportedItem(
-        Entry("\"\",\"C:\\" + std::string(300, 'd') + "\\" + std::string(120, 'p') + ".EXE\",,,0,0,0"), 0, platform);
-    ASSERT_TRUE(untitled);
-    EXPECT_EQ(untitled->title, "");
-    EXPECT_FALSE(ItemLineFits(*untitled));
 
-    const auto fits = ConvertImportedItem(Entry("\"Big\",\"PROG.EXE " + std::string(1000, 'p') + "\",,,0,0,0"), 0,
-                                          platform);
-    ASSERT_TRUE(fits);
-    EXPECT_EQ(fits->parameters, std::string(1000, 'p'));
-    EXPECT_TRUE(ItemLineFits(*fits));
-    EXPECT_EQ(ParseItemLine(FormatItemLine(*fits, true)), fits);
+    LeftOutItems commaOnly;
+    EXPECT_FALSE(commaOnly.Admit(*ConvertImportedItem(Entry(cases[0].line), 0, platform)));
+    EXPECT_EQ(commaOnly.Text(),
+              "These items were not imported.\n\nA field holds a comma, which KovDOK cannot store:\nControl Panel");
+}
+
+TEST(ImportGroupName, CommaIsRefusedAsItemPropertiesRefusesIt) {
+    EXPECT_FALSE(GroupNameRefusal("Imp Hostile"));
+    EXPECT_FALSE(GroupNameRefusal(""));
+    for (const char* name : {"Imp, Hostile", ",", "trailing,"}) {
+        const auto refusal = GroupNameRefusal(name);
+        ASSERT_TRUE(refusal) << name;
+        EXPECT_EQ(*refusal, "The Group Name may not contain a comma.\nKovDOK stores the fields of an item separated by commas.");
+    }
 }
 
 TEST(ImportConversionLimits, LinesWithoutACommandGiveNoItem) {

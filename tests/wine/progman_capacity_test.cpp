@@ -108,8 +108,8 @@ TEST(ProgmanCapacity, FieldsTenTimesWhatTheBarKeepsAreCutOrLeftOutAndTheRestSurv
     EXPECT_EQ(kept[3], std::string(50, 'W') + "|C:\\TOOLS\\WIDE.EXE|C:\\TOOLS\\|0|17|#0@2");
     EXPECT_EQ(kept[4], "Calc|C:\\TOOLS\\CALC.EXE|C:\\TOOLS\\|0|17|#0@2");
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, "These items were not imported: their fields are too long\n"
-                                     "for KovDOK to store.\n\nParams\nFolder\nIcon");
+    EXPECT_EQ(boxes.Calls()[0].text, "These items were not imported.\n\n"
+                                     "Their fields are too long for KovDOK to store:\nParams\nFolder\nIcon");
 
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(DescribedItems(app), kept); }));
     EXPECT_EQ(boxes.Calls().size(), 1u);

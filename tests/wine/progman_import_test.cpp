@@ -226,6 +226,101 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
     }
 }
 
+// The prompt is answered once it shows: a name with a comma, then the mended one.
+struct PromptAnswers {
+    HWND prompt = nullptr;
+    bool openAfterRefusal = false;
+    std::size_t boxesAtRefusal = 0;
+    const winetest::MessageBoxes* boxes = nullptr;
+} g_prompt;
+
+void CALLBACK AnswerPromptWithAComma(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!::IsWindowVisible(g_prompt.prompt)) return;
+    ::KillTimer(nullptr, timer);
+    ::SetDlgItemTextA(g_prompt.prompt, IDC_PROMPT_TEXT, "Imp, Hostile");
+    ::SendMessageA(g_prompt.prompt, WM_COMMAND, IDOK, 0);
+    // An ended dialog is hidden at once.
+    g_prompt.openAfterRefusal = ::IsWindowVisible(g_prompt.prompt) != FALSE;
+    g_prompt.boxesAtRefusal = g_prompt.boxes->Calls().size();
+    ::SetDlgItemTextA(g_prompt.prompt, IDC_PROMPT_TEXT, "Imp Hostile");
+    ::SendMessageA(g_prompt.prompt, WM_COMMAND, IDOK, 0);
+}
+
+// The name typed for an imported group is a field of the group item's stored line: a comma is
+// refused with Item Properties' message, and the prompt stays open until the name is mended.
+TEST_F(ProgmanImportTest, GroupNameWithACommaIsRefusedUntilMended) {
+    ASSERT_TRUE(server_.Start());
+    winetest::MessageBoxes boxes;
+    g_prompt = PromptAnswers{};
+    g_prompt.boxes = &boxes;
+    UINT_PTR timer = 0;
+    kit::SetModalScript([&](kit::Dialog& d) {
+        if (d.Text() == "Program Manager Import") {
+            SelectGroupEntry(d.Handle(), 1);
+            winetest::Click(d.Handle(), IDC_IMPORT_GROUP);
+            winetest::Click(d.Handle(), IDCANCEL);
+        } else if (d.Text() == "Select KovDOK Group Name") {
+            g_prompt.prompt = d.Handle();
+            timer = ::SetTimer(nullptr, 0, 50, &AnswerPromptWithAComma);
+        }
+    });
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+        progman::ImportDialog dialog(server_.kService);
+        dialog.DoModal(nullptr);
+        EXPECT_EQ(GroupNamed(app, "Imp, Hostile"), nullptr);
+        const BarItem* group = GroupNamed(app, "Imp Hostile");
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(ItemsOf(app, group->groupNumber).size(), 3u);
+    }));
+    kit::SetModalScript(nullptr);
+    ::KillTimer(nullptr, timer);
+    EXPECT_TRUE(g_prompt.openAfterRefusal);
+    EXPECT_EQ(g_prompt.boxesAtRefusal, 1u);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "The Group Name may not contain a comma.\nKovDOK stores the fields of an item separated by commas.");
+    EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK");
+}
+
+// Items the settings could not keep are left out, every one of them named in one notice, whether a
+// whole group brought them or "Im&port >>" one of them.
+TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
+    winetest::ProgmanServer server;
+    server.Reply("GROUPS", "Mixed\r\n");
+    server.Reply("Mixed", "\"Mixed\",C:\\WINDOWS\\MIXED.GRP,0,0\r\n"
+                          "\"Control Panel\",\"RUNDLL32.EXE SHELL32.DLL,Control_RunDLL\",,,0,0,0\r\n"
+                          "\"Calc\",\"C:\\TOOLS\\CALC.EXE\",,,0,0,0\r\n"
+                          "\"Params\",\"C:\\TOOLS\\PARAMS.EXE " + std::string(3000, 'p') + "\",,,0,0,0\r\n"
+                          "\"Read Me, First\",\"NOTEPAD.EXE README.TXT\",C:\\DOCS,,0,0,0\r\n");
+    ASSERT_TRUE(server.Start());
+    winetest::MessageBoxes boxes;
+    ImportScript script;
+    script.onImport = [&](HWND dialog) {
+        SelectGroupEntry(dialog, 0);
+        winetest::Click(dialog, IDC_IMPORT_GROUP);
+        ::SendMessageA(::GetDlgItem(dialog, IDC_IMPORT_ITEMS), LB_SETCURSEL, 3, 0);
+        winetest::Click(dialog, IDC_IMPORT_ITEM);
+    };
+    std::vector<std::string> imported;
+    std::size_t shownBefore = 0, shownAfter = 0;
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+        shownBefore = ItemsOf(app, 0).size();
+        progman::ImportDialog dialog(server.kService);
+        dialog.DoModal(nullptr);
+        for (const BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
+        shownAfter = ItemsOf(app, 0).size();
+    }));
+    EXPECT_EQ(imported, std::vector<std::string>{"Calc"});
+    EXPECT_EQ(shownAfter, shownBefore + 1);  // the new group's item, and not the item with a comma
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                 "These items were not imported.\n\n"
+                                 "A field holds a comma, which KovDOK cannot store:\nControl Panel\nRead Me, First\n\n"
+                                 "Their fields are too long for KovDOK to store:\nParams",
+                                 "These items were not imported.\n\n"
+                                 "A field holds a comma, which KovDOK cannot store:\nRead Me, First",
+                             }));
+}
+
 TEST(ProgmanImportEntry, BarCommandOpensTheImportDialog) {
     winetest::MessageBoxes boxes;  // Wine's server sends no group contents: that message is answered
     ImportScript script;
