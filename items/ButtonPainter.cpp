@@ -51,6 +51,12 @@ void StretchIcon(HDC dc, POINT at, int size, HICON icon) {
     ::SetStretchBltMode(dc, oldMode);
 }
 
+void PaintCurrentFrame(HDC dc, int width, int height) {
+    const RECT frame = ToRect(PlanButtonPaint(width, height, 32, false, true, false, TitleMode::No).frame);
+    kit::Brush red(::CreateSolidBrush(RGB(255, 0, 0)));
+    ::FrameRect(dc, &frame, red);
+}
+
 void PaintButton(HDC dc, int width, int height, const ButtonLook& look) {
     const ButtonPaintPlan plan =
         PlanButtonPaint(width, height, look.iconSize, look.icon != nullptr, look.current, look.pressed, look.titles);
@@ -68,10 +74,7 @@ void PaintButton(HDC dc, int width, int height, const ButtonLook& look) {
     kit::Pen shadow(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW)));
     for (const ButtonLine& line : plan.bevel) Line(dc, line, shadow);
 
-    if (plan.redFrame) {
-        kit::Brush red(::CreateSolidBrush(RGB(255, 0, 0)));
-        ::FrameRect(dc, &frame, red);
-    }
+    if (plan.redFrame) PaintCurrentFrame(dc, width, height);
 
     if (plan.title) {
         kit::Selection font(dc, look.titleFont ? static_cast<HGDIOBJ>(look.titleFont) : ::GetStockObject(ANSI_VAR_FONT));

@@ -22,6 +22,10 @@ struct ButtonLook {
 // every object it makes is deleted.
 void PaintButton(HDC dc, int width, int height, const ButtonLook& look);
 
+// The red frame of the keyboard interface's current item, where an item button draws it: every
+// kind of cell marks the current item the same way.
+void PaintCurrentFrame(HDC dc, int width, int height);
+
 // The icon as the small sizes show it: mask and colour image blitted into a `size` square at `at`.
 void StretchIcon(HDC dc, POINT at, int size, HICON icon);
 

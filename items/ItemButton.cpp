@@ -134,7 +134,7 @@ bool ItemButton::SetIconFromCache() {
 void ItemButton::SetCurrent(bool on) {
     if (current_ == on) return;
     current_ = on;
-    if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, PaintsWholeCell() ? FALSE : TRUE);
 }
 
 void ItemButton::MakeCurrent() {
@@ -143,11 +143,11 @@ void ItemButton::MakeCurrent() {
     ItemButton* before = app.CurrentItem();
     if (before && before != this) {
         before->current_ = false;
-        if (before->IsAlive()) ::InvalidateRect(before->hwnd_, nullptr, FALSE);
+        if (before->IsAlive()) ::InvalidateRect(before->hwnd_, nullptr, before->PaintsWholeCell() ? FALSE : TRUE);
     }
     current_ = true;
     app.SetCurrentItem(this);
-    if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, PaintsWholeCell() ? FALSE : TRUE);
 }
 
 bool ItemButton::IsPreferencesTool() const { return BarApp::Get().Tool(ToolId::Config) == this; }

@@ -60,6 +60,9 @@ public:
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
     virtual void OnPaint(kit::PaintDC& dc);
+    // Whether the paint covers the whole cell; one that does not has its cell erased when the red
+    // frame of the current item comes or goes.
+    virtual bool PaintsWholeCell() const { return true; }
     virtual void OnMouseMove(POINT at, UINT keys);
     // A left press that began on a bar button is still held.
     static bool ButtonHeld() { return buttonHeld_; }

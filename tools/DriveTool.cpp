@@ -5,6 +5,7 @@
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
 #include "items/Bubble.h"
+#include "items/ButtonPainter.h"
 #include "kit/Handles.h"
 #include "tools/DiskQuery.h"
 
@@ -82,15 +83,17 @@ void DriveTool::OnPaint(kit::PaintDC& dc) {
         ::SelectObject(dc, shadow);
         Line(dc, L + x + 1, top, R, top);
     }
-    if (x <= 0) return;  // no free part at all
-    const RECT free{L + 1, top, L + x, bottom};
-    ::FillRect(dc, &free, app.LowBrush());
-    ::SelectObject(dc, white);
-    Line(dc, L, top, L + x + 1, top);
-    Line(dc, L, top, L, bottom - 1);
-    ::SelectObject(dc, shadow);
-    Line(dc, L + 1, bottom - 1, L + x + 1, bottom - 1);
-    Line(dc, L + x, top + 1, L + x, bottom - 1);
+    if (x > 0) {  // a free part
+        const RECT free{L + 1, top, L + x, bottom};
+        ::FillRect(dc, &free, app.LowBrush());
+        ::SelectObject(dc, white);
+        Line(dc, L, top, L + x + 1, top);
+        Line(dc, L, top, L, bottom - 1);
+        ::SelectObject(dc, shadow);
+        Line(dc, L + 1, bottom - 1, L + x + 1, bottom - 1);
+        Line(dc, L + x, top + 1, L + x, bottom - 1);
+    }
+    if (IsCurrent()) items::PaintCurrentFrame(dc, c.right, c.bottom);
     // The selections put the previous pen and font back.
 }
 

@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnPaint(kit::PaintDC& dc) override;
+    bool PaintsWholeCell() const override { return false; }
     void OnMouseMove(POINT at, UINT keys) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "app/BarApp.h"
 #include "app/Help.h"
 #include "bar/BarWindow.h"
+#include "items/ButtonPainter.h"
 #include "kit/DataExchange.h"
 #include "kit/Resources.h"
 #include "resource.h"
@@ -92,8 +93,16 @@ void PerformanceTool::OnPaint(kit::PaintDC& dc) {
         double f = settings.perfUsage ? 1.0 - idle : idle;
         if (f < 0.0) f = 0.0;
         DrawGauge(dc, PerfGaugePlan(w, h, f, settings.perfUsage));
-        if (settings.iconSize > 16) DrawText(dc, (w - l.cx) / 2, h - l.cy - 2, label);
+        if (settings.iconSize > 16) {
+            // A tick repaints the gauge without erasing: smoothed text drawn again over itself
+            // grows darker, so its place is erased first.
+            const int x = (w - l.cx) / 2, y = h - l.cy - 2;
+            const RECT behind{x, y, x + l.cx + 1, y + l.cy};
+            ::FillRect(dc, &behind, reinterpret_cast<HBRUSH>(::GetClassLongPtrA(hwnd_, GCLP_HBRBACKGROUND)));
+            DrawText(dc, x, y, label);
+        }
     }
+    if (IsCurrent()) items::PaintCurrentFrame(dc, w, h);
     ::SelectObject(dc, before);
 }
 

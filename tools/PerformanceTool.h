@@ -22,6 +22,7 @@ public:
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
     void OnPaint(kit::PaintDC& dc) override;
+    bool PaintsWholeCell() const override { return false; }
     void OnMouseMove(POINT at, UINT keys) override;
 
 private:

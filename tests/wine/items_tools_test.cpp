@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 #include "tools/DiskInfoDialog.h"
+#include "tools/DriveTool.h"
+#include "tools/PerformanceTool.h"
 
 namespace {
 
@@ -218,5 +222,85 @@ TEST_F(Tools, TheNotesToolOpensNotesAndShowsHowManyAreOpen) {
         ::SendMessageA(tool.Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
         EXPECT_EQ(dialogs.captions, std::vector<std::string>{"Note Information"});
         app.Notes().CloseWindows();
+    });
+}
+
+namespace {
+
+// What a tool window shows now, read from its own drawing surface.
+std::vector<COLORREF> Pixels(HWND hwnd, const RECT& r) {
+    ::UpdateWindow(hwnd);
+    HDC dc = ::GetDC(hwnd);
+    std::vector<COLORREF> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) pixels.push_back(::GetPixel(dc, x, y));
+    ::ReleaseDC(hwnd, dc);
+    return pixels;
+}
+
+// The frame's left and top lines, where an item button draws them.
+std::string FrameColours(HWND hwnd) {
+    RECT c{};
+    ::GetClientRect(hwnd, &c);
+    const RECT left{2, c.bottom / 2, 3, c.bottom / 2 + 1}, top{c.right / 2, 2, c.right / 2 + 1, 3};
+    char text[40];
+    std::snprintf(text, sizeof text, "%06lx %06lx", Pixels(hwnd, left)[0], Pixels(hwnd, top)[0]);
+    return text;
+}
+const std::string kRed = "0000ff 0000ff";
+
+}  // namespace
+
+// The keyboard interface's red frame marks the current cell on the drive and processor tools as on
+// an item button, and goes with the mark.
+TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
+    BarItem drive = Tool("KOVDRIVE", "Disk C");
+    drive.parameters = "C";
+    Seed({Tool("KOVPERF", "Perf"), drive, Tool(program_, "Ed")});
+    RunBar([&](BarApp& app) {
+        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+        ASSERT_EQ(DriveTool::All().size(), 1u);
+        ItemButton* other = nullptr;
+        for (const auto& b : app.Items())
+            if (b->Item().path == program_) other = b.get();
+        ASSERT_NE(other, nullptr);
+        // Room for every cell on the screen.
+        ::SetWindowPos(app.BarHandle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ItemButton* const tools[] = {app.Tool(ToolId::Perf), DriveTool::All()[0]};
+        for (ItemButton* tool : tools) {
+            tool->MakeCurrent();
+            EXPECT_EQ(FrameColours(tool->Handle()), kRed) << tool->Item().path;
+            other->MakeCurrent();
+            EXPECT_NE(FrameColours(tool->Handle()), kRed) << tool->Item().path << ": the frame stayed";
+            EXPECT_EQ(FrameColours(other->Handle()), kRed);
+        }
+    });
+}
+
+// The processor graph's label stays as the first paint drew it however often the figure repaints.
+TEST_F(Tools, TheProcessorGraphsLabelDoesNotDarkenOverRepaints) {
+    Seed({Tool("KOVPERF", "Perf")});
+    RunBar([&](BarApp& app) {
+        ASSERT_FALSE(app.GetSettings().perfNumerical);
+        ASSERT_GT(app.GetSettings().iconSize, 16);
+        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+        ItemButton& tool = *app.Tool(ToolId::Perf);
+        const HWND hwnd = tool.Handle();
+        RECT c{};
+        ::GetClientRect(hwnd, &c);
+        // The label's band at the bottom, above the button's own edge.
+        const RECT band{3, c.bottom / 2, c.right - 3, c.bottom - 3};
+        app.Tools().StopPerfTimer();  // the figure stays what it is: only the repaints count
+        ::InvalidateRect(hwnd, nullptr, TRUE);
+        const std::vector<COLORREF> first = Pixels(hwnd, band);
+        ASSERT_GT(first.size() - std::count(first.begin(), first.end(), RGB(192, 192, 192)), 0u) << "no label";
+        for (int i = 0; i < 40; ++i) {
+            static_cast<tools::PerformanceTool&>(tool).RepaintFigure();
+            ::UpdateWindow(hwnd);
+        }
+        const std::vector<COLORREF> after = Pixels(hwnd, band);
+        int changed = 0;
+        for (std::size_t i = 0; i < first.size(); ++i) changed += first[i] != after[i];
+        EXPECT_EQ(changed, 0) << "of " << first.size() << " pixels of the label's band";
     });
 }
