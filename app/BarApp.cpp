@@ -46,6 +46,10 @@ bool WindowCanWait(const BarItem& item) {
     return true;
 }
 
+constexpr const char* kCloseWithoutNotesQuestion =
+    "\n\nClose KovDOK without saving the notes? What was typed since they were last saved is lost.\n"
+    "Choose No to keep KovDOK and the notes open: the data folder can be changed in Preferences, and a "
+    "note can be saved to a file of its own.";
 constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SOFTWARE section in Registry Database.";
 
 int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
@@ -506,8 +510,16 @@ void BarApp::CloseBar() {
     if (settings_.confirmExit &&
         kit::ShowMessage(BarHandle(), kit::LoadText(IDS_CONFIRM_EXIT), "KovDOK", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    // The notes first: a close whose notes cannot be saved keeps the bar and the notes open, as the
+    // message says, unless the user chooses to lose them.
+    BringBackIfTuckedAway();
+    std::string notesFailure;
+    if (!notes_.Save(&notesFailure) && !notesFailure.empty() &&
+        kit::ShowMessage(BarHandle(), notesFailure + kCloseWithoutNotesQuestion, "KovDOK",
+                         MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
+        return;
     SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
-    SaveAll(true, true);
+    SaveAll(false, true);
 
     ::DragAcceptFiles(BarHandle(), FALSE);
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);

@@ -210,16 +210,19 @@ void NoteBook::KeepDamagedFile(std::size_t notesRead) {
     kit::ShowMessage(nullptr, text, "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
 }
 
-bool NoteBook::Save() {
+bool NoteBook::Save(std::string* failure) {
+    const auto fail = [failure](const std::string& text) {
+        if (failure)
+            *failure = text;
+        else
+            kit::ShowMessage(nullptr, text, "KovDOK", MB_OK);
+        return false;
+    };
     // A damaged file that could not be copied at the start is tried again; until then it stays.
     if (damagedNotKept_) damagedNotKept_ = !CopyDamagedFile();
-    if (damagedNotKept_) {
-        kit::ShowMessage(nullptr,
-                         std::string(kSaveFailedText) + "\n\nThe damaged notes file " + NotesFilePath() +
-                             " could not be copied, so it was not replaced. The notes stay open.",
-                         "KovDOK", MB_OK);
-        return false;
-    }
+    if (damagedNotKept_)
+        return fail(std::string(kSaveFailedText) + "\n\nThe damaged notes file " + NotesFilePath() +
+                    " could not be copied, so it was not replaced. The notes stay open.");
     std::vector<NoteRecord> records;
     records.reserve(notes_.size());
     for (const auto& note : notes_) {
@@ -242,19 +245,13 @@ bool NoteBook::Save() {
             // No note to keep and a folder that is not there (so no older file either): nothing is lost.
             if (notes_.empty() && ::GetFileAttributesA(FolderOf(NotesFilePath()).c_str()) == INVALID_FILE_ATTRIBUTES)
                 return false;
-            kit::ShowMessage(nullptr,
-                             std::string(kSaveFailedText) + "\n\nThe data folder " + FolderName() +
-                                 " does not exist or cannot be written. The notes stay open; the notes file was not changed.",
-                             "KovDOK", MB_OK);
-            return false;
+            return fail(std::string(kSaveFailedText) + "\n\nThe data folder " + FolderName() +
+                        " does not exist or cannot be written. The notes stay open; the notes file was not changed.");
         case SaveResult::WriteFailed:
         case SaveResult::ReplaceFailed: break;
     }
-    kit::ShowMessage(nullptr,
-                     std::string(kSaveFailedText) + "\n\nThe notes file in " + FolderName() +
-                         " could not be written completely. The notes stay open; the previous notes file was kept.",
-                     "KovDOK", MB_OK);
-    return false;
+    return fail(std::string(kSaveFailedText) + "\n\nThe notes file in " + FolderName() +
+                " could not be written completely. The notes stay open; the previous notes file was kept.");
 }
 
 }  // namespace notes

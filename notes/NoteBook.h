@@ -66,7 +66,8 @@ public:
     // Writes every open note to the notes file; false when it could not be written, in which case
     // the previous file stays as it was. Said with one message naming the folder, except when no
     // note is open and the folder does not exist, so that nothing at all is lost.
-    bool Save();
+    // With `failure`, the message is put there instead of shown, for the caller to say with more.
+    bool Save(std::string* failure = nullptr);
     std::string NotesFilePath() const;
     // Destroys every note window now (the end of the program).
     void CloseWindows();

@@ -20,6 +20,8 @@
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
 #include "kit/MessageBox.h"
+#include "notes/NoteBook.h"
+#include "notes/NoteWindow.h"
 #include "support/WineSupport.h"
 #include "tests/unit/MemoryStore.h"
 
@@ -491,6 +493,41 @@ TEST(AppStartup, DeclinedCloseKeepsTheBar) {
     });
     EXPECT_TRUE(stillThere);
     EXPECT_EQ(Text(ReadKey(), "NumApps"), "16");  // written by the accepted close only
+}
+
+// A close whose notes cannot be saved keeps the bar and the notes open, as its message says, until
+// the user chooses in so many words to close without saving them.
+TEST(AppStartup, CloseWhoseNotesCannotBeSavedKeepsTheBarUntilToldToLoseThem) {
+    const TableProgramsOnPath table;
+    BarRun run;
+    bool keptOpen = false;
+    std::vector<std::string> asked;
+    RunBar(run, "", [&](BarApp& app) {
+        notes::NoteWindow* note = app.Notes().NewNote(app.BarHandle());
+        ASSERT_NE(note, nullptr);
+        note->SetNoteText("typed and not yet saved");
+        app.GetSettings().notesPath = "Q:\\nowhere\\";
+        kit::SetMessageBoxAnswerer([&asked](const kit::MessageBoxCall& call) {
+            asked.push_back(call.text);
+            return call.text == "Do you really want to exit KovDOK?" ? IDYES : IDNO;
+        });
+        ::SendMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
+        keptOpen = ::IsWindow(app.BarHandle()) && app.Notes().Count() == 1 &&
+                   note->NoteText() == "typed and not yet saved";
+        // The second close is told Yes: close without saving.
+        kit::SetMessageBoxAnswerer([&asked](const kit::MessageBoxCall& call) {
+            asked.push_back(call.text);
+            return IDYES;
+        });
+    });
+    EXPECT_TRUE(keptOpen);
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[1].rfind("Error saving the note.  Bad file name or disk error.\n\nThe data folder Q:\\nowhere\\ ", 0), 0u)
+        << asked[1];
+    EXPECT_NE(asked[1].find("Close KovDOK without saving the notes?"), std::string::npos) << asked[1];
+    EXPECT_EQ(asked[3], asked[1]);
+    EXPECT_EQ(run.exitCode, 1);  // the second close ended the program
+    EXPECT_EQ(Text(ReadKey(), "NumApps"), "16");  // written by that close only
 }
 
 COLORREF BrushColour(HBRUSH brush) {
