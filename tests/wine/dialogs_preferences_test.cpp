@@ -88,6 +88,22 @@ bool Checked(kit::Dialog& d, int id) { return ::IsDlgButtonChecked(d.Handle(), i
 bool Enabled(kit::Dialog& d, int id) { return ::IsWindowEnabled(d.Item(id)) != FALSE; }
 void ClickControl(kit::Dialog& d, int id) { ::SendMessageA(d.Item(id), BM_CLICK, 0, 0); }
 
+// The steps that add a drive tool for C: with the "New Drive Tool" button and the "Choose A Drive" list.
+void AddDriveToolForC(PreferencesRun& run) {
+    run.nested = [](kit::Dialog& d) {
+        if (!dynamic_cast<ChooseDriveDialog*>(&d)) return;
+        HWND list = d.Item(IDC_DRIVE_LIST);
+        const LRESULT at = ::SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                          reinterpret_cast<LPARAM>("[-c-]"));
+        ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
+        winetest::Click(d.Handle(), IDOK);
+    };
+    run.steps = [](PreferencesDialog& d) {
+        d.SelectTab(3);
+        ClickControl(d, IDC_PREF_NEW_DRIVE);
+    };
+}
+
 int IndexOf(BarApp& app, const ItemButton* button) {
     for (std::size_t i = 0; i < app.Items().size(); ++i)
         if (app.Items()[i].get() == button) return static_cast<int>(i);
@@ -407,18 +423,7 @@ TEST_F(Preferences, NewDriveToolJoinsTheGroupOnShow) {
         ASSERT_TRUE(DriveTool::All().empty());
         PreferencesRun run;
         run.finish = IDCANCEL;  // the new tool stays all the same
-        run.nested = [](kit::Dialog& d) {
-            if (!dynamic_cast<ChooseDriveDialog*>(&d)) return;
-            HWND list = d.Item(IDC_DRIVE_LIST);
-            const LRESULT at = ::SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>("[-c-]"));
-            ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
-            winetest::Click(d.Handle(), IDOK);
-        };
-        run.steps = [](PreferencesDialog& d) {
-            d.SelectTab(3);
-            ClickControl(d, IDC_PREF_NEW_DRIVE);
-        };
+        AddDriveToolForC(run);
         OpenPreferences(run);
         ASSERT_EQ(DriveTool::All().size(), 1u);
         DriveTool* tool = DriveTool::All()[0];
@@ -559,18 +564,7 @@ TEST_F(Preferences, NewDriveToolOnABarWithoutAutomaticSizeIsShown) {
             }
             PreferencesRun run;
             run.finish = IDCANCEL;
-            run.nested = [](kit::Dialog& d) {
-                if (!dynamic_cast<ChooseDriveDialog*>(&d)) return;
-                HWND list = d.Item(IDC_DRIVE_LIST);
-                const LRESULT at = ::SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                  reinterpret_cast<LPARAM>("[-c-]"));
-                ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
-                winetest::Click(d.Handle(), IDOK);
-            };
-            run.steps = [](PreferencesDialog& d) {
-                d.SelectTab(3);
-                ClickControl(d, IDC_PREF_NEW_DRIVE);
-            };
+            AddDriveToolForC(run);
             OpenPreferences(run);
             ASSERT_EQ(DriveTool::All().size(), 1u);
             RECT after{}, client{}, tool{};
