@@ -22,6 +22,7 @@
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
+#include "kit/CodePages.h"
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -116,9 +117,9 @@ bool BarApp::InitInstance() {
     mono_ = monoOption;
     RegisterWindowClasses();
 
-    char moduleName[MAX_PATH + 1] = {};
-    ::GetModuleFileNameA(nullptr, moduleName, MAX_PATH);
-    programDir_ = ProgramDirectory(moduleName);
+    wchar_t moduleName[MAX_PATH + 1] = {};
+    ::GetModuleFileNameW(nullptr, moduleName, MAX_PATH);
+    programDir_ = ProgramDirectory(kit::FileNameFromWide(moduleName));
     defaultIcon_.reset(static_cast<HICON>(
         ::LoadImageA(instance, IDI_DEFAULTICON_NAME, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/StartupRules.h"
+#include "kit/CodePages.h"
 #include "kit/DataExchange.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr int kAppDataFolder = 0x001A;  // CSIDL_APPDATA
-using GetFolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+using GetFolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
 
 }  // namespace
 
@@ -20,11 +21,11 @@ std::string ApplicationDataFolder() {
         HMODULE module = ::LoadLibraryA(library);
         if (!module) continue;
         auto getFolderPath =
-            reinterpret_cast<GetFolderPathFn>(reinterpret_cast<void*>(::GetProcAddress(module, "SHGetFolderPathA")));
-        char folder[MAX_PATH + 1] = {};
+            reinterpret_cast<GetFolderPathFn>(reinterpret_cast<void*>(::GetProcAddress(module, "SHGetFolderPathW")));
+        wchar_t folder[MAX_PATH + 1] = {};
         const bool found = getFolderPath && SUCCEEDED(getFolderPath(nullptr, kAppDataFolder, nullptr, 0, folder));
         ::FreeLibrary(module);
-        if (found && folder[0]) return folder;
+        if (found && folder[0]) return kit::FileNameFromWide(folder);
         if (getFolderPath) break;  // the system has the call and names no such folder
     }
     return {};

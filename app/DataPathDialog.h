@@ -25,7 +25,7 @@ private:
     std::string path_;
 };
 
-// The user's application-data folder (SHGetFolderPathA, looked up at run time: older systems
+// The user's application-data folder (SHGetFolderPathW, looked up at run time: older systems
 // lack it); empty when there is none.
 std::string ApplicationDataFolder();
 

@@ -45,7 +45,7 @@ FARPROC Bind(const char* library, const char* name) {
 
 KOV_DELAYED("SHELL32.DLL", void, DragAcceptFiles, 8, (HWND w, BOOL a), (w, a))
 KOV_DELAYED("SHELL32.DLL", void, DragFinish, 4, (HDROP d), (d))
-KOV_DELAYED("SHELL32.DLL", UINT, DragQueryFileA, 16, (HDROP d, UINT i, LPSTR f, UINT n), (d, i, f, n))
+KOV_DELAYED("SHELL32.DLL", UINT, DragQueryFileW, 16, (HDROP d, UINT i, LPWSTR f, UINT n), (d, i, f, n))
 KOV_DELAYED("SHELL32.DLL", HICON, ExtractIconA, 12, (HINSTANCE h, LPCSTR f, UINT i), (h, f, i))
 KOV_DELAYED("SHELL32.DLL", HINSTANCE, FindExecutableA, 12, (LPCSTR f, LPCSTR d, LPSTR r), (f, d, r))
 KOV_DELAYED("SHELL32.DLL", int, ShellAboutA, 16, (HWND w, LPCSTR a, LPCSTR o, HICON i), (w, a, o, i))

@@ -9,6 +9,7 @@
 #include "dialogs/ItemProperties.h"
 #include "dialogs/ShortcutFile.h"
 #include "items/ItemButton.h"
+#include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
 #include "tools/DriveTool.h"
@@ -274,13 +275,8 @@ LRESULT ItemPropertiesDialog::OnDrawItem(const kit::Msg& m) {
 }
 
 void ItemPropertiesDialog::OnDropFiles(HDROP drop) {
-    std::string name;
-    const UINT length = ::DragQueryFileA(drop, 0, nullptr, 0);
-    if (length > 0 && length <= kDroppedNameCapacity) {
-        std::vector<char> buffer(length + 1, '\0');
-        ::DragQueryFileA(drop, 0, buffer.data(), length + 1);
-        name = buffer.data();
-    }
+    std::string name = kit::DroppedFile(drop, 0);
+    if (name.size() > kDroppedNameCapacity) name.clear();
     ::DragFinish(drop);
     if (!name.empty()) FillIconPageFromFile(name);
 }

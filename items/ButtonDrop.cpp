@@ -3,16 +3,13 @@
 #include "items/DropRules.h"
 #include "items/Launcher.h"
 #include "items/ShellError.h"
+#include "kit/CodePages.h"
 
 namespace items {
 
 std::string TakeFirstDroppedFile(HDROP drop) {
     std::string name;
-    if (::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
-        const UINT length = ::DragQueryFileA(drop, 0, nullptr, 0);
-        name.assign(length + 1, '\0');
-        name.resize(::DragQueryFileA(drop, 0, &name[0], length + 1));
-    }
+    if (::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) > 0) name = kit::DroppedFile(drop, 0);
     ::DragFinish(drop);
     return name;
 }

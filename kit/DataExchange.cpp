@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Text.h"
 #include "kit/Dialog.h"
 #include "kit/MessageBox.h"
 
@@ -28,6 +29,15 @@ bool ParseUnsigned(const std::string& text, unsigned& value) {
 }
 }  // namespace
 
+// The limit counts bytes; for text beyond ASCII, where a character takes more than one, the
+// message says so rather than name a count of characters the field never took.
+std::string FormatLengthMessage(std::string_view text, size_t maxLength) {
+    const std::string limit = std::to_string(maxLength);
+    if (base::IsAscii(text)) return "Please enter no more than " + limit + " characters.";
+    return "Please enter no more than " + limit + " bytes; this text takes " + std::to_string(text.size()) +
+           ".\nA character beyond A to Z takes two to four bytes.";
+}
+
 std::string FormatRangeMessage(unsigned low, unsigned high) {
     return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
 }
@@ -46,12 +56,12 @@ void DataExchange::Text(int id, std::string& value, size_t maxLength) {
     if (failed_) return;
     if (!save_) {
         ::SendMessageA(dialog_.Item(id), EM_LIMITTEXT, maxLength, 0);
-        dialog_.SetItemText(id, value.substr(0, maxLength));
+        dialog_.SetItemText(id, base::Cut(value, maxLength));
         return;
     }
     std::string text = dialog_.ItemText(id);
     if (text.size() > maxLength) {
-        Fail(id, "Please enter no more than " + std::to_string(maxLength) + " characters.");
+        Fail(id, FormatLengthMessage(text, maxLength));
         return;
     }
     value = text;

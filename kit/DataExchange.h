@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace kit {
 
@@ -37,5 +38,7 @@ private:
 
 // Exposed for the pure rule's own tests: "%1"/"%2" filled in.
 std::string FormatRangeMessage(unsigned low, unsigned high);
+// What the exchange says of `text` past `maxLength` bytes.
+std::string FormatLengthMessage(std::string_view text, size_t maxLength);
 
 }  // namespace kit

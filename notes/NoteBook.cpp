@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "app/Settings.h"
+#include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"
 #include "notes/NoteInfoDialog.h"
+#include "notes/NoteText.h"
 #include "notes/NoteWindow.h"
 #include "notes/NotesFile.h"
 
@@ -173,12 +175,17 @@ int NoteBook::Load(HWND bar) {
         ReadFileHead(NotesFilePath(), GENERIC_READ, kNotesFileReadLimit);
     if (!bytes) return -1;
     const NotesFileRead read = ReadNotesFileChecked(bytes->data(), bytes->size());
+    // A file from before the notes file was UTF-8 holds the system's older code page; the next save
+    // writes it in UTF-8.
+    const UINT codePage = NotesAreUtf8(read.notes) ? CP_UTF8 : kit::LegacyCodePage();
     for (const NoteRecord& record : read.notes) {
-        NoteWindow* note = OpenNote(bar, FromBytes(record.font), record.title, false);
+        std::optional<std::string> title = record.title;
+        if (title) title = kit::FromCodePage(*title, codePage);
+        NoteWindow* note = OpenNote(bar, FromBytes(record.font), title, false);
         if (!note) continue;
         const NoteRect& r = record.normal;
         ::MoveWindow(note->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-        note->SetNoteText(record.text);
+        note->SetNoteText(kit::FromCodePage(record.text, codePage));
         ::ShowWindow(note->Handle(), record.minimized ? SW_MINIMIZE : SW_SHOWNORMAL);
     }
     if (!read.whole) KeepDamagedFile(read.notes.size());
@@ -235,8 +242,8 @@ bool NoteBook::Save(std::string* failure) {
             r.normal = NoteRect{n.left, n.top, n.right, n.bottom};
         }
         r.font = ToBytes(note->FontDescription());
-        r.text = note->NoteText();
-        r.title = note->Title();
+        r.text = kit::ToStoredText(note->NoteText());
+        r.title = kit::ToStoredText(note->Title());
         records.push_back(std::move(r));
     }
     switch (SaveFileReplacing(NotesFilePath(), WriteNotesFile(records))) {

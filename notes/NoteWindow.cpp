@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "base/Text.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Application.h"
+#include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"
 #include "notes/NoteBook.h"
@@ -121,9 +123,12 @@ void NoteWindow::Present(bool show) {
 }
 
 std::string NoteWindow::NoteText() const {
-    std::vector<char> buffer(kMaxNoteText + 1, '\0');
-    const int got = edit_ ? ::GetWindowTextA(edit_, buffer.data(), static_cast<int>(buffer.size())) : 0;
-    return std::string(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0u);
+    // Asked whole: the field limits characters, and one may take up to four bytes. Cut where the
+    // notes file and Save stop, on a character boundary.
+    if (!edit_) return {};
+    std::vector<char> buffer(static_cast<std::size_t>(::GetWindowTextLengthA(edit_)) + 1, '\0');
+    const int got = ::GetWindowTextA(edit_, buffer.data(), static_cast<int>(buffer.size()));
+    return base::Cut(std::string_view(buffer.data(), got > 0 ? static_cast<std::size_t>(got) : 0u), kMaxNoteText);
 }
 
 void NoteWindow::SetNoteText(const std::string& text) {
@@ -169,10 +174,12 @@ void NoteWindow::OnCloseAll() { book_.CloseAll(); }
 
 void NoteWindow::SetNoteTitle() {
     if (book_.FirstLineIsTitle()) {
-        char line[kTitleField] = {};
+        // The line in wide characters, so that a title in any script is cut whole, on a character.
+        wchar_t line[kTitleField] = {};
         *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kMaxTitle);
-        const LRESULT got = ::SendMessageA(edit_, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
-        title_.assign(line, got > 0 ? std::min(static_cast<std::size_t>(got), kMaxTitle) : 0u);
+        const LRESULT got = ::SendMessageW(edit_, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
+        const std::size_t length = got > 0 ? std::min(static_cast<std::size_t>(got), kMaxTitle) : 0u;
+        title_ = base::Cut(kit::FromWide(std::wstring_view(line, length)), kMaxTitle);
     } else if (std::optional<std::string> typed = items::PromptForText(hwnd_, "Enter Note's Title", title_)) {
         title_ = *typed;
     }
@@ -226,7 +233,8 @@ void NoteWindow::Open() {
     // The text ends at the first zero byte, as it would in a zero-filled buffer.
     std::string text(bytes->begin(), bytes->end());
     text.resize(std::min(text.find('\0'), text.size()));
-    SetNoteText(text);
+    // A file in UTF-8 is taken as it is; one in the system's older code page is read in that.
+    SetNoteText(kit::FromStoredText(text));
     SetText(fileName_);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Text.h"
+
 namespace notes {
 
 namespace {
@@ -31,7 +33,7 @@ std::string UpToZero(const std::uint8_t* p, std::size_t n) {
 
 std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes) {
     std::size_t total = kHeaderSize;
-    for (const NoteRecord& n : notes) total += RecordSize(std::min(n.text.size(), kMaxNoteText));
+    for (const NoteRecord& n : notes) total += RecordSize(base::CutLength(n.text, kMaxNoteText));
     std::vector<std::uint8_t> out;
     out.reserve(total);
     PutInt(out, kNotesFileVersion);
@@ -42,7 +44,7 @@ std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes) {
         PutInt(out, n.normal.right);
         PutInt(out, n.normal.bottom);
         out.insert(out.end(), n.font.begin(), n.font.end());
-        const std::size_t length = std::min(n.text.size(), kMaxNoteText);
+        const std::size_t length = base::CutLength(n.text, kMaxNoteText);
         PutInt(out, static_cast<std::int32_t>(length));
         out.insert(out.end(), n.text.begin(), n.text.begin() + static_cast<std::ptrdiff_t>(length));
         PutInt(out, n.minimized ? 1 : 0);
@@ -50,7 +52,7 @@ std::vector<std::uint8_t> WriteNotesFile(const std::vector<NoteRecord>& notes) {
         if (n.title) {
             // The title field is zero-terminated: a zero inside the title ends it there.
             const std::string t = UpToZero(reinterpret_cast<const std::uint8_t*>(n.title->data()), n.title->size());
-            std::memcpy(title, t.data(), std::min(t.size(), kMaxTitle));
+            std::memcpy(title, t.data(), base::CutLength(t, kMaxTitle));
         }
         out.insert(out.end(), title, title + kTitleField);
     }

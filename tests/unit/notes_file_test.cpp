@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -284,3 +285,44 @@ TEST(NoteTitle, MonthAndDayWithoutLeadingZerosAndATwoDigitYear) {
 }
 
 }  // namespace
+
+// A file of today is UTF-8 throughout; one written before in the system's code page (1252 here) is
+// told by any of its texts or titles, and one note in plain ASCII does not hide the others.
+TEST(NotesFile, FileInTheOlderCodePageIsToldFromUtf8) {
+    const auto note = [](std::string text, std::optional<std::string> title) {
+        notes::NoteRecord r;
+        r.text = std::move(text);
+        r.title = std::move(title);
+        return r;
+    };
+    const std::string utf8 = "caf\xC3\xA9 \xD0\x96 \xE6\x95\xB0";
+    const std::string legacy = "caf\xE9 \xFC\xDF";
+    struct Case {
+        const char* name;
+        std::vector<notes::NoteRecord> records;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"NoNotes", {}, true},
+        {"Ascii", {note("buy milk", "Note 5-1-94")}, true},
+        {"Utf8TextAndTitle", {note(utf8, utf8)}, true},
+        {"VersionOneWithoutTitle", {note(utf8, std::nullopt)}, true},
+        {"LegacyText", {note(legacy, "Note")}, false},
+        {"LegacyTitleOnly", {note("plain", legacy)}, false},
+        {"LegacyInTheSecondNote", {note("plain", "Note"), note(legacy, std::nullopt)}, false},
+        {"Utf8CutInsideASequence", {note("ab\xE6\x95", "Note")}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(notes::NotesAreUtf8(c.records), c.utf8) << c.name;
+}
+
+// A text cut at the writer's limit never ends inside a character.
+TEST(NotesFile, WriterCutsTextsAndTitlesOnACharacterBoundary) {
+    notes::NoteRecord r;
+    r.text = std::string(notes::kMaxNoteText - 1, 'a') + "\xD0\x96";
+    r.title = std::string(notes::kMaxTitle - 2, 't') + "\xE6\x95\xB0";
+    const std::vector<std::uint8_t> file = notes::WriteNotesFile({r});
+    const auto back = notes::ReadNotesFile(file.data(), file.size());
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].text, std::string(notes::kMaxNoteText - 1, 'a'));
+    EXPECT_EQ(back[0].title, std::string(notes::kMaxTitle - 2, 't'));
+}

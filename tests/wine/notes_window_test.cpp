@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -726,3 +727,43 @@ TEST_F(Notes, TopMostBarPutsEveryNoteBelowIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The note's text as its edit field holds it, in wide characters.
+std::wstring WideNoteText(NoteWindow& note) {
+    HWND edit = ::FindWindowExA(note.Handle(), nullptr, "EDIT", nullptr);
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(edit, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+// A notes file written before the notes file was UTF-8, in the system's code page (1252 here):
+// é ü ß are read as themselves, and the next save writes them in UTF-8.
+TEST_F(Notes, OlderFileInTheSystemCodePageIsReadRightAndSavedInUtf8) {
+    notes::NoteRecord old;
+    old.normal = {10, 20, 210, 220};
+    LOGFONTA lf = Font(-16, "Arial");
+    std::memcpy(old.font.data(), &lf, sizeof lf);
+    old.text = "caf\xE9 \xFC\xDF";
+    old.title = "Gr\xFC\xDF" "e";
+    const std::vector<std::uint8_t> file = notes::WriteNotesFile({old});
+    WriteWholeFile(book.NotesFilePath(), std::string(file.begin(), file.end()));
+
+    ASSERT_EQ(book.Load(owner), 0);
+    ASSERT_EQ(book.Count(), 1);
+    NoteWindow& note = *book.Notes()[0];
+    EXPECT_EQ(WideNoteText(note), L"caf\u00E9 \u00FC\u00DF");
+    wchar_t caption[64] = {};
+    ::GetWindowTextW(note.Handle(), caption, 64);
+    EXPECT_EQ(std::wstring(caption), L"Gr\u00FC\u00DF" L"e");
+
+    ASSERT_TRUE(book.Save());
+    const std::string bytes = ReadWholeFile(book.NotesFilePath());
+    const auto saved = notes::ReadNotesFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].text, "caf\xC3\xA9 \xC3\xBC\xC3\x9F");
+    EXPECT_EQ(saved[0].title, "Gr\xC3\xBC\xC3\x9F" "e");
+}

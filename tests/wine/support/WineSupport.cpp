@@ -72,6 +72,41 @@ HDROP MakeDrop(const std::vector<std::string>& files) {
     return static_cast<HDROP>(memory);
 }
 
+std::wstring WideFromUtf8(const std::string& text) {
+    std::wstring wide(text.size() + 1, L'\0');
+    const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+    return wide;
+}
+
+std::string Utf8FromWide(const std::wstring& text) {
+    std::string out(text.size() * 4 + 1, '\0');
+    const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &out[0], static_cast<int>(out.size()), nullptr,
+                                        nullptr);
+    out.resize(n > 0 ? static_cast<std::size_t>(n - 1) : 0);
+    return out;
+}
+
+HDROP MakeWideDrop(const std::vector<std::string>& files) {
+    std::vector<std::wstring> names;
+    std::size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+    for (const auto& f : files) {
+        names.push_back(WideFromUtf8(f));
+        size += (names.back().size() + 1) * sizeof(wchar_t);
+    }
+    HGLOBAL memory = ::GlobalAlloc(GHND, size);
+    auto* header = static_cast<DROPFILES*>(::GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto* p = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(header) + sizeof(DROPFILES));
+    for (const auto& name : names) {
+        name.copy(p, name.size());
+        p += name.size() + 1;
+    }
+    ::GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
 void Click(HWND dialog, int id) {
     ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }

@@ -55,6 +55,11 @@ private:
 // A drop as the shell hands it over: DROPFILES, then the names, each with its zero, and one more.
 // The receiver's DragFinish frees it.
 HDROP MakeDrop(const std::vector<std::string>& files);
+// The same with wide names, as the shell of an NT system makes it; `files` are given in UTF-8.
+HDROP MakeWideDrop(const std::vector<std::string>& files);
+// UTF-8 text as wide characters, and back.
+std::wstring WideFromUtf8(const std::string& text);
+std::string Utf8FromWide(const std::wstring& text);
 
 // Clicks a dialog's button as the user would (BN_CLICKED from the control).
 void Click(HWND dialog, int id);
