@@ -46,9 +46,10 @@ void WriteSettingsValues(ValueStore& store, const Settings& settings, const std:
 constexpr long kMaxStoredItems = 10000;
 // Beside the item values: the whole item list in one value, written before them, and a check of the
 // item values written after everything else. A save cut anywhere leaves either item values that
-// match the check or the whole new list.
-constexpr const char* kItemListValue = "APPLIST";
-constexpr const char* kItemCheckValue = "APPCHECK";
+// match the check or the whole new list. Their names do not start with "APP", so a reader that takes
+// every "APPn" value for an item line never mistakes them for one.
+constexpr const char* kItemListValue = "ItemList";
+constexpr const char* kItemCheckValue = "ItemCheck";
 // The whole list as one text: each line as its length in decimal, a colon and its bytes.
 std::string EncodeItemList(const std::vector<std::string>& lines);
 // Nothing when the text is not such a list (or holds more than kMaxStoredItems lines).
