@@ -19,6 +19,7 @@
 #include "dialogs/TabbedDialog.h"
 #include "items/AppKeyHook.h"
 #include "items/FindBox.h"
+#include "backup/BackupCommands.h"
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
@@ -133,6 +134,9 @@ bool BarApp::InitInstance() {
     SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
     findBox_ = std::make_unique<items::FindBox>(*bar_, items_, [this] { FinishDeferredWindows(); });
     bar_->SetFindBox(findBox_.get());
+    backup_ = std::make_unique<backup::BackupCommands>(
+        bar_->Handle(), settings_.notesPath, [this] { SaveAll(true, true); }, [this] { RestartAfterRestore(); });
+    bar_->SetBackupCommands(backup_.get());
 
     accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
     SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
@@ -199,6 +203,8 @@ int BarApp::ExitInstance() {
     toolWindows_.Release();
     if (bar_) SingleBar::Unmark(bar_->Handle());
     if (bar_) bar_->SetFindBox(nullptr);
+    if (bar_) bar_->SetBackupCommands(nullptr);
+    backup_.reset();
     findBox_.reset();
     bar_.reset();
     notes_.CloseWindows();  // a start-up that never reached the loop may have opened some
@@ -521,7 +527,28 @@ void BarApp::CloseBar() {
         return;
     SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
     SaveAll(false, true);
+    EndBar();
+}
 
+void BarApp::RestartAfterRestore() {
+    SingleBar::Unmark(BarHandle());
+    EndBar();
+    // The new copy waits for this one to end before it reads the key.
+    char program[MAX_PATH + 1] = {};
+    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string commandLine = std::string("\"") + program + "\"";
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (::CreateProcessA(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+    } else {
+        kit::ShowMessage(nullptr, "The backup was restored. Start KovDOK again to see it.", "KovDOK", MB_OK);
+    }
+}
+
+void BarApp::EndBar() {
     ::DragAcceptFiles(BarHandle(), FALSE);
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
     refreshTimer_ = 0;

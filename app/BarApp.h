@@ -23,6 +23,7 @@ class BarWindow;
 class ItemButton;
 namespace dialogs { class SplashWindow; }
 namespace items { class FindBox; }
+namespace backup { class BackupCommands; }
 
 class BarApp : public kit::Application {
 public:
@@ -38,6 +39,9 @@ public:
 
     // The close of the bar: confirmation, saving, releasing, the quit message.
     void CloseBar();
+    // After a restore wrote the key and the data folder: the bar ends without saving over them and
+    // the program starts again, reading what was restored.
+    void RestartAfterRestore();
     // The bar window was destroyed by anything but the close (the desktop went): what can still be
     // saved is saved and the program ends, as without its window it could never be closed.
     void EndWithoutBar();
@@ -143,6 +147,8 @@ protected:
     int ExitInstance() override;
 
 private:
+    // The close's steps after the save: windows, timers, items; the quit message.
+    void EndBar();
     void ShowSplash();
     void RemoveSplash();
     void ReadCaptionStyle();
@@ -203,6 +209,7 @@ private:
     std::string bubbleClass_, buttonClass_, noteClass_;
     std::unique_ptr<BarWindow> bar_;
     std::unique_ptr<items::FindBox> findBox_;  // its window is owned by the bar
+    std::unique_ptr<backup::BackupCommands> backup_;
     tools::ToolWindows toolWindows_;  // its windows are the bar's children
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command

@@ -14,6 +14,7 @@
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
 #include "items/FindBox.h"
+#include "backup/BackupCommands.h"
 #include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
@@ -79,6 +80,8 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OnGoToGroup>(IDM_BAR_GOTO_GROUP),
     kit::OnCommand<&BarWindow::OnExport>(IDM_BAR_EXPORT),
     kit::OnCommand<&BarWindow::OnFind>(IDM_BAR_FIND),
+    kit::OnCommand<&BarWindow::OnSaveBackup>(IDM_BAR_SAVE_BACKUP),
+    kit::OnCommand<&BarWindow::OnRestoreBackup>(IDM_BAR_RESTORE_BACKUP),
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
@@ -341,6 +344,14 @@ void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_); }
 
 void BarWindow::OnFind() {
     if (findBox_) findBox_->Open();
+}
+
+void BarWindow::OnSaveBackup() {
+    if (backup_) backup_->SaveBackup();
+}
+
+void BarWindow::OnRestoreBackup() {
+    if (backup_) backup_->RestoreBackup();
 }
 
 void BarWindow::OnHelp() {

@@ -14,6 +14,7 @@
 
 class ItemButton;
 namespace items { class FindBox; }
+namespace backup { class BackupCommands; }
 
 class BarWindow : public kit::Dialog {
 public:
@@ -61,6 +62,8 @@ public:
     bool KeyboardInterface() const { return keyboardInterface_; }
     // The box that the Find entry and Ctrl+F open (null: none).
     void SetFindBox(items::FindBox* box) { findBox_ = box; }
+    // What Save Backup... and Restore Backup... run (null: nothing).
+    void SetBackupCommands(backup::BackupCommands* commands) { backup_ = commands; }
     void SetKeyboardInterface(bool on) { keyboardInterface_ = on; }
 
 protected:
@@ -108,6 +111,8 @@ private:
     void OnGoToGroup();
     void OnExport();
     void OnFind();
+    void OnSaveBackup();
+    void OnRestoreBackup();
 
     void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);
@@ -129,6 +134,7 @@ private:
     HWND clockTool_ = nullptr;
     HWND memoryTool_ = nullptr;
     items::FindBox* findBox_ = nullptr;
+    backup::BackupCommands* backup_ = nullptr;
     int cellsInUse_ = 0;
     int rows_ = 0;
 

@@ -25,6 +25,10 @@
 // The bar's own entries: the find box.
 #define IDM_BAR_FIND 40070
 
+// The bar's own entries: the backup of everything in one file, and its restore.
+#define IDM_BAR_SAVE_BACKUP 40071
+#define IDM_BAR_RESTORE_BACKUP 40072
+
 // The item popup menu ("ICON_MENU"); "Move..." shares the bar's command.
 #define IDM_ITEM_DELETE 40010
 #define IDM_ITEM_LAUNCH_WITH_PARAMETERS 40012

@@ -56,6 +56,8 @@ TEST(BarMenus, FakeSystemMenuHasEveryEntryInOrder) {
         {"&Find...\tCtrl+F", 40070, false},
         {"", 0, false},
         {"&Preferences\tCtrl+Home", 40019, false},
+        {"Sa&ve Backup...", 40071, false},
+        {"Res&tore Backup...", 40072, false},
         {"", 0, false},
         {"ASC&II Chart...", 40023, false},
         {"&Disk Information", 40036, false},

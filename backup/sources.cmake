@@ -1,0 +1,2 @@
+kov_pure(BackupFile.cpp)
+kov_shell(BackupCommands.cpp)
