@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "progman/ProgmanText.h"
 
@@ -70,7 +71,8 @@ std::optional<std::string> ProgmanLink::Request(const std::string& item) {
         std::vector<char> buffer(kReplyCapacity);
         const DWORD got = ::DdeGetData(data, reinterpret_cast<LPBYTE>(buffer.data()), kReplyCapacity, 0);
         ::DdeFreeDataHandle(data);
-        reply = ReplyText(buffer.data(), got);
+        // Program Manager answers in its own code page: the system's older one, unless it is UTF-8.
+        reply = kit::FromStoredText(ReplyText(buffer.data(), got));
     }
     HandOverDdeMessages();
     return reply;

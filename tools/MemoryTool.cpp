@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/BarApp.h"
+#include "base/Text.h"
 #include "bar/BarWindow.h"
 #include "bar/FakeSysMenu.h"
 #include "items/CommandHook.h"
+#include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "tools/ToolCallPoints.h"
 #include "tools/ToolPaint.h"
@@ -22,9 +24,10 @@ bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == T
 
 BOOL CALLBACK CollectTask(HWND window, LPARAM param) {
     auto* list = reinterpret_cast<std::vector<TaskEntry>*>(param);
-    char title[kTitleCapacity + 1] = {};
-    const LRESULT got = ::SendMessageA(window, WM_GETTEXT, sizeof title, reinterpret_cast<LPARAM>(title));
-    title[kTitleCapacity] = '\0';
+    // Asked in wide characters and cut here, on a character: a title in any script comes whole.
+    wchar_t wide[kTitleCapacity + 1] = {};
+    const LRESULT got = ::SendMessageW(window, WM_GETTEXT, kTitleCapacity + 1, reinterpret_cast<LPARAM>(wide));
+    const std::string title = base::Cut(kit::FromWide(wide), kTitleCapacity);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     ::GetWindowPlacement(window, &placement);
