@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Text.h"
@@ -193,7 +194,7 @@ void NoteWindow::ChooseNoteFont() {
 }
 
 void NoteWindow::Save() {
-    if (fileName_.empty()) {
+    if (fileName_.empty() || partOfFile_) {
         SaveAs();
         return;
     }
@@ -203,7 +204,14 @@ void NoteWindow::Save() {
 void NoteWindow::SaveAs() {
     std::optional<std::string> chosen = AskForFile(hwnd_, true, fileName_);
     if (!chosen) return;
+    if (partOfFile_ && ::lstrcmpiA(chosen->c_str(), fileName_.c_str()) == 0) {
+        kit::ShowMessage(hwnd_, "The note holds only the first part of " + fileName_ +
+                                    ", so it is not saved over that file: the rest would be lost. Choose another name.",
+                         "KovDOK Notes", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     fileName_ = *chosen;
+    partOfFile_ = false;
     WriteTextFile();
 }
 
@@ -224,7 +232,9 @@ void NoteWindow::Open() {
         fileName_ = previous;
         return;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFileHead(*chosen, GENERIC_READ | GENERIC_WRITE, kTextFileLimit);
+    // One byte more than is shown tells a larger file apart.
+    std::optional<std::vector<std::uint8_t>> bytes =
+        ReadFileHead(*chosen, GENERIC_READ | GENERIC_WRITE, kTextFileLimit + 1);
     if (!bytes) {
         fileName_ = previous;
         return;
@@ -232,10 +242,20 @@ void NoteWindow::Open() {
     fileName_ = *chosen;
     // The text ends at the first zero byte, as it would in a zero-filled buffer.
     std::string text(bytes->begin(), bytes->end());
-    text.resize(std::min(text.find('\0'), text.size()));
+    const std::size_t zero = text.find('\0');
+    const std::size_t fileBytes = text.size();
+    text.resize(std::min({zero, fileBytes, kTextFileLimit}));
     // A file in UTF-8 is taken as it is; one in the system's older code page is read in that.
-    SetNoteText(kit::FromStoredText(text));
+    const std::string shown = kit::FromStoredText(text);
+    // What Save would write back is less than the file holds: the note may not replace it.
+    partOfFile_ = zero != std::string::npos || fileBytes > kMaxNoteText || shown.size() > kMaxNoteText;
+    SetNoteText(shown);
     SetText(fileName_);
+    if (partOfFile_)
+        kit::ShowMessage(hwnd_, "Only the first part of " + fileName_ +
+                                    " is shown: the file holds more than a note can. Save asks for another file, so "
+                                    "that this one is never cut.",
+                         "KovDOK Notes", MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace notes

@@ -63,6 +63,8 @@ private:
     HWND owner_;
     HWND edit_ = nullptr;
     std::string fileName_;
+    // The note shows only the first part of its file: Save goes to Save As, never over that file.
+    bool partOfFile_ = false;
     std::string title_;
     LOGFONTA font_{};
     kit::Font fontObject_;

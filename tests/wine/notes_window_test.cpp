@@ -517,6 +517,7 @@ TEST_F(Notes, TextFileThatCannotBeWrittenIsSaidAndTheOldFileStays) {
 }
 
 TEST_F(Notes, OpenReadsAtMost65000BytesUpToTheFirstZero) {
+    winetest::MessageBoxes boxes;
     NoteWindow* note = book.NewNote(owner);
     ASSERT_NE(note, nullptr);
     const std::string big = File("big.txt"), zero = File("zero.txt");
@@ -543,8 +544,57 @@ TEST_F(Notes, OpenReadsAtMost65000BytesUpToTheFirstZero) {
     }
     EXPECT_EQ(note->FileName(), zero);
     EXPECT_EQ(note->NoteText(), "before");
+    // Each file shown only in part was said so at its open.
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Only the first part of " + big +
+                                         " is shown: the file holds more than a note can. Save asks for another "
+                                         "file, so that this one is never cut.");
+    EXPECT_NE(boxes.Calls()[1].text.find(zero), std::string::npos);
     ::DeleteFileA(big.c_str());
     ::DeleteFileA(zero.c_str());
+}
+
+// A note that shows only the first part of its file never writes that part over the file: Save asks
+// for another name, and the same name is refused.
+TEST_F(Notes, NoteOfPartOfAFileIsNeverSavedOverThatFile) {
+    winetest::MessageBoxes boxes;
+    NoteWindow* note = book.NewNote(owner);
+    ASSERT_NE(note, nullptr);
+    const std::string big = File("big.txt"), copy = File("first part.txt");
+    ::DeleteFileA(copy.c_str());
+    std::string lines;
+    while (lines.size() < 70000) lines += "a line of a long text file that goes on and on\r\n";
+    WriteWholeFile(big, lines);
+    {
+        SystemDialogAnswer choose("Select A File To Open", ChooseFile(big));
+        note->Open();
+    }
+    ASSERT_EQ(note->FileName(), big);
+    ASSERT_EQ(boxes.Calls().size(), 1u);  // said at the open
+    {  // Ctrl+S asks for a name; the file itself is refused.
+        SystemDialogAnswer sameFile("Save Note", ChooseFile(big));
+        ::SendMessageA(note->Handle(), WM_COMMAND, MAKEWPARAM(IDM_NOTE_SAVE, 0), 0);
+        ASSERT_TRUE(sameFile.Answered());
+    }
+    EXPECT_EQ(ReadWholeFile(big), lines);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text, "The note holds only the first part of " + big +
+                                         ", so it is not saved over that file: the rest would be lost. Choose "
+                                         "another name.");
+    {
+        SystemDialogAnswer other("Save Note", ChooseFile(copy));
+        note->Save();
+        ASSERT_TRUE(other.Answered());
+    }
+    EXPECT_EQ(note->FileName(), copy);
+    EXPECT_EQ(ReadWholeFile(copy), lines.substr(0, notes::kMaxNoteText));
+    // The note is now that file's whole text: Save goes there without asking.
+    note->SetNoteText("short");
+    note->Save();
+    EXPECT_EQ(ReadWholeFile(copy), "short");
+    EXPECT_EQ(ReadWholeFile(big), lines);
+    ::DeleteFileA(big.c_str());
+    ::DeleteFileA(copy.c_str());
 }
 
 TEST_F(Notes, NotesFileBringsBackTextTitleFontPlaceAndMinimizedState) {
