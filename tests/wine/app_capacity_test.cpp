@@ -166,7 +166,9 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
         EXPECT_EQ(app.GetSettings().iconSize, 32);
         EXPECT_EQ(app.RunHistory().size(), 100u);
     }));
-    EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls().front().text;
+    // The oversized values are cut without a word; only the item line that could not be read is named.
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls().front().text.find("APP" + items), std::string::npos) << boxes.Calls().front().text;
     const Snapshot first = TakeSnapshot();
 
     Snapshot expected = plain;
