@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/CodePages.h"
 #include "kit/Handles.h"
 
 namespace bar {
@@ -91,16 +92,14 @@ CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight
     kit::WindowDC dc(bar);
     if (dc) {
         kit::Selection font(dc, captionFont ? static_cast<HGDIOBJ>(captionFont) : ::GetStockObject(SYSTEM_FONT));
-        SIZE extent{};
-        ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        const SIZE extent = kit::TextSize(dc, text);
         const CaptionPaint p = HalfCaptionPaint(client.right, captionHeight, extent.cx);
 
         const RECT band = ToRect(p.band);
         ::FillRect(dc, &band, ::GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, ::GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        ::ExtTextOutA(dc, p.textAt.x, p.textAt.y, ETO_CLIPPED, &band, text.c_str(), static_cast<UINT>(text.size()),
-                      nullptr);
+        kit::TextClipped(dc, p.textAt.x, p.textAt.y, band, text);
 
         const RECT box = ToRect(p.box);
         kit::Brush boxBrush(::CreateSolidBrush(RGB(192, 192, 192)));

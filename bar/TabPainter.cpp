@@ -1,14 +1,13 @@
 #include "bar/TabPainter.h"
 
+#include "kit/CodePages.h"
 #include "kit/Handles.h"
 
 namespace bar {
 
 MeasureText MeasureIn(HDC dc) {
     return [dc](std::string_view text) {
-        SIZE s{};
-        ::GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &s);
-        return static_cast<int>(s.cx);
+        return static_cast<int>(kit::TextSize(dc, text).cx);
     };
 }
 
@@ -39,7 +38,7 @@ void PaintTabs(HDC dc, HFONT font, FolderTabs style, const std::vector<LaidTab>&
     for (const TabPrimitive& p : DrawTabs(style, tabs, currentGroup, textHeight, captionTop)) {
         if (p.points.empty()) continue;
         if (p.kind == TabPrimitive::Text) {
-            ::TextOutA(dc, p.points[0].x, p.points[0].y, p.text.c_str(), static_cast<int>(p.text.size()));
+            kit::TextAt(dc, p.points[0].x, p.points[0].y, p.text);
             continue;
         }
         ::SelectObject(dc, p.pen == Pen::Grey ? grey.get() : p.pen == Pen::White ? white : black);

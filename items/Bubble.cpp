@@ -4,6 +4,7 @@
 #include "bar/BarWindow.h"
 #include "items/BubblePlacement.h"
 #include "items/ItemButton.h"
+#include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 
 namespace items {
@@ -29,9 +30,7 @@ kit::Font MakeBubbleFont() {
 }
 
 SIZE Measure(HDC dc, const std::string& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
+    return kit::TextSize(dc, text);
 }
 
 }  // namespace
@@ -137,9 +136,8 @@ void Bubble::OnPaint(kit::PaintDC& dc) {
     ::SetTextAlign(dc, TA_CENTER | TA_TOP);
     kit::Selection font(dc, font_.get());
     const int x = r.left + (r.right - r.left) / 2;
-    ::TextOutA(dc, x, 5, line1_.c_str(), static_cast<int>(line1_.size()));
-    if (!line2_.empty())
-        ::TextOutA(dc, x, r.top + (r.bottom - r.top) / 2, line2_.c_str(), static_cast<int>(line2_.size()));
+    kit::TextAt(dc, x, 5, line1_);
+    if (!line2_.empty()) kit::TextAt(dc, x, r.top + (r.bottom - r.top) / 2, line2_);
 }
 
 // The bubble never keeps the keyboard focus.

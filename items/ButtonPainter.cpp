@@ -1,6 +1,7 @@
 #include "items/ButtonPainter.h"
 
 #include "items/ButtonPaint.h"
+#include "kit/CodePages.h"
 #include "kit/Handles.h"
 
 namespace items {
@@ -80,7 +81,7 @@ void PaintButton(HDC dc, int width, int height, const ButtonLook& look) {
         kit::Selection font(dc, look.titleFont ? static_cast<HGDIOBJ>(look.titleFont) : ::GetStockObject(ANSI_VAR_FONT));
         const UINT oldAlign = ::SetTextAlign(dc, TA_CENTER | TA_TOP);
         const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-        ::TextOutA(dc, plan.titleAt.x, plan.titleAt.y, look.title.c_str(), static_cast<int>(look.title.size()));
+        kit::TextAt(dc, plan.titleAt.x, plan.titleAt.y, look.title);
         ::SetBkMode(dc, oldMode);
         ::SetTextAlign(dc, oldAlign);
     }

@@ -76,4 +76,21 @@ std::string DroppedFile(HDROP drop, UINT index) {
     return FileNameFromWide(name);
 }
 
+SIZE TextSize(HDC dc, std::string_view text) {
+    const std::wstring wide = ToWide(text);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return size;
+}
+
+void TextAt(HDC dc, int x, int y, std::string_view text) {
+    const std::wstring wide = ToWide(text);
+    ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+void TextClipped(HDC dc, int x, int y, const RECT& clip, std::string_view text) {
+    const std::wstring wide = ToWide(text);
+    ::ExtTextOutW(dc, x, y, ETO_CLIPPED, &clip, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
+}
+
 }  // namespace kit

@@ -32,4 +32,10 @@ std::string ToStoredText(std::string_view text);
 // system may hold only what the system code page can spell.
 std::string DroppedFile(HDROP drop, UINT index);
 
+// Text drawn and measured in wide characters: GDI's ANSI calls read the text in the code page of
+// the font's character set, which need not be the process's.
+SIZE TextSize(HDC dc, std::string_view text);
+void TextAt(HDC dc, int x, int y, std::string_view text);
+void TextClipped(HDC dc, int x, int y, const RECT& clip, std::string_view text);
+
 }  // namespace kit
