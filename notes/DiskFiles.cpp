@@ -62,6 +62,23 @@ SaveResult SaveFileReplacing(const std::string& target, const std::vector<std::u
     return SaveReplacing(files, target, bytes);
 }
 
+int RemoveSaveLeftovers(const std::string& folder) {
+    FILETIME started{}, exited{}, kernel{}, user{};
+    if (folder.empty() || !::GetProcessTimes(::GetCurrentProcess(), &started, &exited, &kernel, &user)) return 0;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = ::FindFirstFileA((folder + "kov*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int removed = 0;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !IsSaveLeftoverName(found.cFileName) ||
+            ::CompareFileTime(&found.ftLastWriteTime, &started) >= 0)
+            continue;
+        if (::DeleteFileA((folder + found.cFileName).c_str())) ++removed;
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return removed;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, DWORD access, std::size_t limit) {
     HANDLE file = ::CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -31,6 +31,11 @@ SaveResult SaveFileReplacing(const std::string& target, const std::vector<std::u
 // At most `limit` bytes from the start of a file; nothing when it cannot be opened for `access`.
 std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, DWORD access, std::size_t limit);
 
+// Removes from `folder` the files that saves ended part-way left there: named as a save's new file
+// is and last written before this process started, so that no save running now loses its file.
+// Nothing else is touched. The number removed.
+int RemoveSaveLeftovers(const std::string& folder);
+
 // The folder part of a path, with its last backslash; empty when the path names none.
 std::string FolderOf(const std::string& path);
 

@@ -171,6 +171,8 @@ std::string NoteBook::FolderName() const {
 std::string NoteBook::NotesFilePath() const { return settings_.notesPath + kNotesFileName; }
 
 int NoteBook::Load(HWND bar) {
+    // Saves into the data folder that were ended part-way (a kill, a crash) left their new files.
+    RemoveSaveLeftovers(FolderOf(NotesFilePath()));
     const std::optional<std::vector<std::uint8_t>> bytes =
         ReadFileHead(NotesFilePath(), GENERIC_READ, kNotesFileReadLimit);
     if (!bytes) return -1;

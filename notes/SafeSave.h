@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace notes {
@@ -32,5 +33,9 @@ enum class SaveResult { Saved, CannotCreate, WriteFailed, ReplaceFailed };
 constexpr std::size_t kSaveChunk = 64 * 1024;
 
 SaveResult SaveReplacing(SaveFiles& files, const std::string& target, const std::vector<std::uint8_t>& bytes);
+
+// Whether a file name is one the new files of a save get ("kov", one to four hexadecimal digits,
+// ".tmp", in any case): what a save ended part-way leaves behind.
+bool IsSaveLeftoverName(std::string_view name);
 
 }  // namespace notes

@@ -140,4 +140,13 @@ TEST(SafeSave, FailuresAfterTheWritesKeepThePreviousFile) {
     }
 }
 
+// Only the names a save's new file gets are taken for its leftovers.
+TEST(SafeSave, LeftoverNamesAreExactlyTheNewFilesNames) {
+    for (const char* name : {"kov1.tmp", "kovA2F.tmp", "kov1a2b.tmp", "KOVFFFF.TMP", "Kov0.Tmp"})
+        EXPECT_TRUE(notes::IsSaveLeftoverName(name)) << name;
+    for (const char* name : {"kov.tmp", "kov12345.tmp", "kovG1.tmp", "kov1.tmp.txt", "kov1.tm", "xkov1.tmp",
+                             "kov 1.tmp", "kov1.txt", "KOV_DOK.NOT", "kovdata.tmp", "notes.tmp", ""})
+        EXPECT_FALSE(notes::IsSaveLeftoverName(name)) << name;
+}
+
 }  // namespace

@@ -748,6 +748,39 @@ TEST_F(Notes, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
     ::DeleteFileA(copy2.c_str());
 }
 
+// Files that saves ended part-way left in the data folder go at the start: only those named as a
+// save's new file and older than the running program.
+TEST_F(Notes, LeftoversOfSavesEndedPartWayAreRemovedAtTheStart) {
+    const auto put = [&](const std::string& name, bool old) {
+        WriteWholeFile(File(name), "left behind");
+        if (!old) return;
+        HANDLE file = ::CreateFileA(File(name).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        SYSTEMTIME st{2001, 3, 0, 4, 12, 0, 0, 0};
+        FILETIME ft{};
+        ::SystemTimeToFileTime(&st, &ft);
+        ::SetFileTime(file, nullptr, nullptr, &ft);
+        ::CloseHandle(file);
+    };
+    const std::vector<std::string> ours{"kov1.tmp", "kovA2F.tmp", "KOVBEEF.TMP"};
+    const std::vector<std::string> kept{"kov12345.tmp", "kovnotes.tmp", "other.tmp", "kov1.txt"};
+    for (const std::string& name : ours) put(name, true);
+    for (const std::string& name : kept) put(name, true);
+    put("kov2b.tmp", false);  // a save running now in another copy of the program
+    ::CreateDirectoryA(File("kov3.tmp").c_str(), nullptr);
+
+    EXPECT_EQ(book.Load(owner), -1);  // no notes file: the folder is cleaned all the same
+    for (const std::string& name : ours)
+        EXPECT_EQ(::GetFileAttributesA(File(name).c_str()), INVALID_FILE_ATTRIBUTES) << name;
+    for (const std::string& name : kept) {
+        EXPECT_EQ(ReadWholeFile(File(name)), "left behind") << name;
+        ::DeleteFileA(File(name).c_str());
+    }
+    EXPECT_EQ(ReadWholeFile(File("kov2b.tmp")), "left behind");
+    EXPECT_NE(::GetFileAttributesA(File("kov3.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    ::DeleteFileA(File("kov2b.tmp").c_str());
+    ::RemoveDirectoryA(File("kov3.tmp").c_str());
+}
+
 TEST_F(Notes, VersionOneFileGivesShownNotesWithTodaysTitle) {
     std::string file("\x01\0\0\0\x01\0\0\0", 8);
     auto put = [&](int v) { file.append(reinterpret_cast<const char*>(&v), 4); };

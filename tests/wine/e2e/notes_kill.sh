@@ -41,12 +41,18 @@ for moment in close+0 close+0.01 close+0.05 close+0.3 new+0 new+0 new+0 new+0.00
   replaced=no
   [ "$(stat -c %i "$NOTES_FILE")" = "$before" ] || replaced=yes
   echo "kill at $moment: notes file replaced=$replaced, unfinished new files left=$left, 200 notes read back"
-  find "$NOTES_DIR" -name '*.tmp' -delete
+  all_left=$((${all_left:-0} + left))
 done
 
 # A close that runs to its end: the figure of how long the save of 200 notes and the close take.
+# The start before it removes every unfinished new file the kills left, and nothing else.
+touch "$NOTES_DIR/keep.tmp"
 start_bar
 wait_until "the 200 notes did not come back" [ "$(note_count)" = 200 ]
+[ -z "$(find "$NOTES_DIR" -iname 'kov*.tmp')" ] ||
+  fail "the start left $(find "$NOTES_DIR" -iname 'kov*.tmp' | wc -l) of the $all_left unfinished new files"
+[ -f "$NOTES_DIR/keep.tmp" ] || fail "the start removed a file that is not one of the save's"
+echo "the start removed the $all_left unfinished new files the kills left"
 t0=$(date +%s%N)
 wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
 wait_exit
