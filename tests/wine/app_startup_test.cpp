@@ -732,3 +732,69 @@ TEST(AppStartup, EndOfSessionSavesEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// For the length of a test, the user's application-data folder lies under a profile named in
+// Cyrillic (the shell's per-user folder setting, as a profile C:\Users\Иван has it).
+class CyrillicProfile {
+public:
+    CyrillicProfile() {
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, kFolders, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+        DWORD size = sizeof previous_;
+        had_ = ::RegQueryValueExW(key_, L"AppData", nullptr, nullptr, reinterpret_cast<BYTE*>(previous_), &size) ==
+               ERROR_SUCCESS;
+        // A profile is there before its user logs on: the folders exist.
+        for (const std::string& folder : {std::string("C:\\kovusers"), Profile(), Profile() + "\\AppData", AppData()})
+            ::CreateDirectoryW(winetest::WideFromUtf8(folder).c_str(), nullptr);
+        const std::wstring appData = winetest::WideFromUtf8(AppData());
+        ::RegSetValueExW(key_, L"AppData", 0, REG_SZ, reinterpret_cast<const BYTE*>(appData.c_str()),
+                         static_cast<DWORD>((appData.size() + 1) * sizeof(wchar_t)));
+    }
+    ~CyrillicProfile() {
+        if (had_)
+            ::RegSetValueExW(key_, L"AppData", 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_),
+                             static_cast<DWORD>((wcslen(previous_) + 1) * sizeof(wchar_t)));
+        else
+            ::RegDeleteValueW(key_, L"AppData");
+        ::RegCloseKey(key_);
+        for (const std::string& folder : {AppData() + "\\KovDOK", AppData(), Profile() + "\\AppData", Profile(),
+                                          std::string("C:\\kovusers")})
+            ::RemoveDirectoryW(winetest::WideFromUtf8(folder).c_str());
+    }
+    static std::string Profile() { return "C:\\kovusers\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"; }  // Иван
+    static std::string AppData() { return Profile() + "\\AppData\\Roaming"; }
+
+private:
+    static constexpr const char* kFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    HKEY key_ = nullptr;
+    wchar_t previous_[MAX_PATH + 1] = {};
+    bool had_ = false;
+};
+
+}  // namespace
+
+// The first run proposes the data folder under the profile by its real name, makes it, and the
+// notes file is written there.
+TEST(AppStartup, FirstRunUnderACyrillicProfileGetsAWorkingDataFolder) {
+    if (::GetACP() != CP_UTF8) GTEST_SKIP() << "needs the manifest's UTF-8 code page";
+    CyrillicProfile profile;
+    const std::string folder = CyrillicProfile::AppData() + "\\KovDOK";
+    BarRun run;
+    std::string proposed;
+    std::vector<std::string> texts;
+    run.dataPathScript = [&](kit::Dialog& d) {
+        proposed = d.ItemText(1372);
+        const std::size_t before = run.boxes.size();
+        winetest::Click(d.Handle(), IDOK);  // the proposal as it stands
+        for (std::size_t i = before; i < run.boxes.size(); ++i) texts.push_back(run.boxes[i].text);
+    };
+    RunBar(run);
+    EXPECT_EQ(proposed, folder);
+    EXPECT_TRUE(texts.empty()) << texts.front();
+    EXPECT_EQ(Text(ReadKey(), "NotesPath"), folder + "\\");
+    const std::wstring notes = winetest::WideFromUtf8(folder + "\\KOV_DOK.NOT");
+    EXPECT_NE(::GetFileAttributesW(notes.c_str()), INVALID_FILE_ATTRIBUTES) << "no notes file in the data folder";
+    ::DeleteFileW(notes.c_str());
+    ::DeleteFileW(winetest::WideFromUtf8(folder + "\\KOV_DOK.BCF").c_str());
+}

@@ -72,6 +72,25 @@ TEST(KitDialog, TextIsLimitedToItsMaximumLength) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The limit counts bytes: five characters of Cyrillic (ten bytes) fit the field but not the value,
+// and the message names the limit as it is; two such characters (four bytes) are taken.
+TEST(KitDialog, TextBeyondAsciiIsRefusedByItsBytesAndSaidSo) {
+    if (::GetACP() != CP_UTF8) GTEST_SKIP() << "needs the manifest's UTF-8 code page";
+    winetest::MessageBoxes boxes;
+    NumberDialog dialog;
+    const std::string zhe = "\xD0\x96";
+    kit::SetModalScript([&](kit::Dialog& d) {
+        ::SetDlgItemTextW(d.Handle(), kName, L"\u0416\u0416\u0416\u0416\u0416");  // as typed
+        winetest::Click(d.Handle(), IDOK);
+        d.SetItemText(kName, zhe + zhe);
+        winetest::Click(d.Handle(), IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), IDOK);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Please enter no more than 5 bytes; this text takes 10.\n"
+                                                      "A character beyond A to Z takes two to four bytes."});
+    EXPECT_EQ(dialog.name, zhe + zhe);
+}
+
 TEST(KitDialog, CancelLeavesTheValuesAlone) {
     NumberDialog dialog;
     kit::SetModalScript([](kit::Dialog& d) {

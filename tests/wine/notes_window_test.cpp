@@ -823,6 +823,32 @@ std::wstring WideNoteText(NoteWindow& note) {
 
 }  // namespace
 
+// Typed in Cyrillic and CJK, a note and its title come back whole after a restart, and the notes
+// file holds them in UTF-8.
+TEST_F(Notes, TextAndTitleInAnyScriptSurviveARestart) {
+    if (::GetACP() != CP_UTF8) GTEST_SKIP() << "needs the manifest's UTF-8 code page";
+    const std::string text = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n\xE6\x95\xB0\xE6\x8D\xAE";  // Привет 数据
+    NoteWindow* note = book.NewNote(owner);
+    ASSERT_NE(note, nullptr);
+    ::SetWindowTextW(::FindWindowExA(note->Handle(), nullptr, "EDIT", nullptr),
+                     winetest::WideFromUtf8(text).c_str());  // as typed
+    settings.noteFirstLine = true;
+    note->SetNoteTitle();
+    EXPECT_EQ(note->Title(), "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82");
+    ASSERT_TRUE(book.Save());
+    const std::string bytes = ReadWholeFile(book.NotesFilePath());
+    const auto stored = notes::ReadNotesFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].text, text);
+    book.CloseWindows();
+
+    ASSERT_EQ(book.Load(owner), 0);
+    ASSERT_EQ(book.Count(), 1);
+    NoteWindow& back = *book.Notes()[0];
+    EXPECT_EQ(winetest::Utf8FromWide(WideNoteText(back)), text);
+    EXPECT_EQ(back.Title(), "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82");
+}
+
 // A notes file written before the notes file was UTF-8, in the system's code page (1252 here):
 // é ü ß are read as themselves, and the next save writes them in UTF-8.
 TEST_F(Notes, OlderFileInTheSystemCodePageIsReadRightAndSavedInUtf8) {
