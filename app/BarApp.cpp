@@ -14,6 +14,8 @@
 #include "app/SettingsStore.h"
 #include "app/SingleBar.h"
 #include "bar/BarWindow.h"
+#include "bar/Dpi.h"
+#include "bar/DpiScale.h"
 #include "bar/Monitors.h"
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
@@ -61,8 +63,8 @@ kit::Icon LoadOwnedIcon(int id) {
                                                      LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
 }
 
-kit::Font MakeFont(const FontSetting& f, int escapement = 0) {
-    const LOGFONTA lf = app::LogFontOf(f, escapement);
+kit::Font MakeFont(const FontSetting& f, int dpi, int escapement = 0) {
+    const LOGFONTA lf = app::LogFontOf(f, escapement, dpi);
     return kit::Font(::CreateFontIndirectA(&lf));
 }
 
@@ -95,19 +97,10 @@ bool BarApp::InitInstance() {
 
     ShowSplash();
 
-    const int systemCaption = ::GetSystemMetrics(SM_CYCAPTION);
-    LOGFONTA caption{};
-    caption.lfHeight = -(systemCaption / 2);
-    caption.lfWeight = 400;
-    caption.lfOutPrecision = 2;
-    caption.lfQuality = 2;
-    caption.lfPitchAndFamily = 0x22;
-    lstrcpynA(caption.lfFaceName, "Small Fonts", LF_FACESIZE);
-    captionFont_.reset(::CreateFontIndirectA(&caption));
-
+    dpi_ = bar::SystemDpi();
     settings_ = Settings(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     ReadCaptionStyle();
-    captionHeight_ = settings_.halfHeightCaption ? systemCaption / 2 : systemCaption;
+    MakeCaption();
 
     currentGroup_ = 0;
     currentItem_ = nullptr;
@@ -137,6 +130,11 @@ bool BarApp::InitInstance() {
     backup_ = std::make_unique<backup::BackupCommands>(
         bar_->Handle(), settings_.notesPath, [this] { SaveAll(true, true); }, [this] { RestartAfterRestore(); });
     bar_->SetBackupCommands(backup_.get());
+    // The bar may come up on a monitor of its own DPI.
+    if (const int dpi = bar::WindowDpi(bar_->Handle()); dpi != dpi_) {
+        dpi_ = dpi;
+        MakeCaption();
+    }
 
     accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
     SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
@@ -272,11 +270,34 @@ void BarApp::CreateDrawingObjects() {
     shadowPen_.reset(::CreatePen(PS_SOLID, 1, RGB(127, 127, 127)));
 }
 
+void BarApp::MakeCaption() {
+    const int systemCaption = bar::SystemMetricAt(SM_CYCAPTION, dpi_);
+    LOGFONTA caption{};
+    caption.lfHeight = -(systemCaption / 2);
+    caption.lfWeight = 400;
+    caption.lfOutPrecision = 2;
+    caption.lfQuality = 2;
+    caption.lfPitchAndFamily = 0x22;
+    lstrcpynA(caption.lfFaceName, "Small Fonts", LF_FACESIZE);
+    captionFont_.reset(::CreateFontIndirectA(&caption));
+    // The style of this run: the setting may already hold the next start's.
+    const bool half = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
+    captionHeight_ = half ? systemCaption / 2 : systemCaption;
+}
+
+void BarApp::ApplyDpi(int dpi) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    dpi_ = dpi;
+    MakeCaption();
+    CreateFonts();
+}
+
 void BarApp::CreateFonts() {
-    asciiFont_ = MakeFont(settings_.asciiFont);
-    largeFont_ = MakeFont(settings_.largeFont);
-    smallFont_ = MakeFont(settings_.smallFont);
-    titleFont_ = MakeFont(settings_.titleFont);
+    asciiFont_ = MakeFont(settings_.asciiFont, dpi_);
+    largeFont_ = MakeFont(settings_.largeFont, dpi_);
+    smallFont_ = MakeFont(settings_.smallFont, dpi_);
+    titleFont_ = MakeFont(settings_.titleFont, dpi_);
+    // Each note makes its font for the DPI of its own window.
     notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
     // Last, because the tab font sets the strips' size and may resize the bar.
     if (bar_ && bar_->IsAlive())
@@ -286,12 +307,12 @@ void BarApp::CreateFonts() {
 }
 
 HFONT BarApp::RecreateAsciiFont() {
-    asciiFont_ = MakeFont(settings_.asciiFont);
+    asciiFont_ = MakeFont(settings_.asciiFont, dpi_);
     return asciiFont_.get();
 }
 
 HFONT BarApp::RecreateTabFont() {
-    tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
+    tabFont_ = MakeFont(settings_.tabFont, dpi_, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
     return tabFont_.get();
 }
 
@@ -299,7 +320,8 @@ bar::LayoutMetrics BarApp::LayoutMetrics() const {
     bar::LayoutMetrics m;
     m.iconWidth = settings_.iconCellWidth;
     m.iconHeight = settings_.iconCellHeight;
-    m.titleRow = settings_.titleRowHeight;
+    m.titleRow = bar::ScaleToDpi(settings_.titleRowHeight, dpi_);
+    m.cellFrame = bar::ScaleToDpi(bar::kCellFrame, dpi_);
     m.captionHeight = captionHeight_;
     // The caption of this run; the setting may already hold the style of the next start.
     m.halfCaption = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
@@ -316,10 +338,10 @@ bar::LayoutMetrics BarApp::LayoutMetrics() const {
         exStyle = static_cast<DWORD>(::GetWindowLongA(bar_->Handle(), GWL_EXSTYLE));
     }
     RECT frame{0, 0, 0, 0};
-    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    bar::AdjustWindowRectAt(frame, style, false, exStyle, dpi_);
     m.nonClientWidth = frame.right - frame.left;
     m.nonClientHeight = frame.bottom - frame.top;
-    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= ::GetSystemMetrics(SM_CYCAPTION);
+    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= bar::SystemMetricAt(SM_CYCAPTION, dpi_);
     return m;
 }
 
@@ -402,7 +424,7 @@ void BarApp::CreateFirstRunSet() {
     };
     for (const BarItem& item : FirstRunItems(programDir_, found)) CreateItem(item);
     ApplyFirstRunSettings(settings_);
-    const BarPlacement at = FirstRunPlacement(settings_);
+    const BarPlacement at = FirstRunPlacement(settings_, LayoutMetrics().cellFrame);
     ::MoveWindow(bar_->Handle(), at.left, at.top, at.width, at.height, TRUE);
     firstRun_ = true;
 }
@@ -802,9 +824,9 @@ void BarApp::CloseConfigTool() {
 
 void BarApp::RecreateFont(AppFont font) {
     switch (font) {
-    case AppFont::Large: largeFont_ = MakeFont(settings_.largeFont); break;
-    case AppFont::Small: smallFont_ = MakeFont(settings_.smallFont); break;
-    case AppFont::Title: titleFont_ = MakeFont(settings_.titleFont); break;
+    case AppFont::Large: largeFont_ = MakeFont(settings_.largeFont, dpi_); break;
+    case AppFont::Small: smallFont_ = MakeFont(settings_.smallFont, dpi_); break;
+    case AppFont::Title: titleFont_ = MakeFont(settings_.titleFont, dpi_); break;
     // The default note font is made where all fonts are; the others come out as they were.
     case AppFont::Notes: CreateFonts(); break;
     }

@@ -95,6 +95,8 @@ public:
     bool FirstRun() const { return firstRun_; }
     bool StartupFinished() const { return startupFinished_; }
     int CaptionHeight() const { return captionHeight_; }
+    // The DPI of the monitor the bar is on, which its cells, caption and fonts are made for.
+    int Dpi() const { return dpi_; }
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
     bool LayoutSuspended() const { return layoutSuspended_; }
@@ -129,6 +131,8 @@ public:
     HFONT TabFont() const { return tabFont_.get(); }
     HFONT AsciiFont() const { return asciiFont_.get(); }
     void CreateFonts();
+    // The bar has come to a monitor of another DPI: the caption and the fonts are made for it.
+    void ApplyDpi(int dpi);
     // One application font made anew from its setting (the tab font goes through the bar).
     enum class AppFont { Large, Small, Title, Notes };
     void RecreateFont(AppFont font);
@@ -161,6 +165,8 @@ private:
     void RegisterWindowClasses();
     void LoadProgramIcon();
     void CreateDrawingObjects();
+    // The caption font and height for the DPI the bar is at.
+    void MakeCaption();
     void KeepConfigToolSetting();
     void OnRefreshTick();
     static void CALLBACK RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD);
@@ -201,6 +207,7 @@ private:
 
     std::string programDir_;
     int captionHeight_ = 0;
+    int dpi_ = 96;
     int helpContext_ = 1;
     bool layoutSuspended_ = false;
     bool startupFinished_ = false;

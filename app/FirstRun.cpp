@@ -95,4 +95,7 @@ void ApplyFirstRunSettings(Settings& s) {
     s.titleRowHeight = 0;
 }
 
-BarPlacement FirstRunPlacement(const Settings& s) { return {8, 4, s.iconCellWidth, 460}; }
+// 460 pixels hold the first-run cells of 32-pixel icons; larger cells get as many rows.
+BarPlacement FirstRunPlacement(const Settings& s, int cellFrame) {
+    return {8, 4, s.iconCellWidth, 460 * (s.iconCellHeight + cellFrame) / (32 + 6)};
+}

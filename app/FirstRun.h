@@ -23,4 +23,5 @@ void ApplyFirstRunSettings(Settings& settings);
 struct BarPlacement {
     int left = 0, top = 0, width = 0, height = 0;
 };
-BarPlacement FirstRunPlacement(const Settings& settings);
+// `cellFrame`: what a cell adds to its icon at the bar's DPI (6 at 96).
+BarPlacement FirstRunPlacement(const Settings& settings, int cellFrame);

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "bar/DpiScale.h"
+
 namespace app {
 
-LOGFONTA LogFontOf(const FontSetting& f, int escapement) {
+LOGFONTA LogFontOf(const FontSetting& f, int escapement, int dpi) {
     LOGFONTA lf{};
-    lf.lfHeight = f.height;
+    lf.lfHeight = bar::FontPixelsAt(f.height, dpi);
     lf.lfWeight = f.weight;
     lf.lfItalic = f.italic;
     lf.lfCharSet = f.charSet;
@@ -19,9 +21,9 @@ LOGFONTA LogFontOf(const FontSetting& f, int escapement) {
     return lf;
 }
 
-FontSetting FontSettingOf(const LOGFONTA& lf) {
+FontSetting FontSettingOf(const LOGFONTA& lf, int dpi) {
     FontSetting f;
-    f.height = lf.lfHeight;
+    f.height = bar::StoredFontHeight(lf.lfHeight, dpi);
     f.weight = lf.lfWeight;
     f.italic = lf.lfItalic;
     f.charSet = lf.lfCharSet;

@@ -6,9 +6,10 @@
 
 namespace app {
 
-// The description fonts are made from (proof quality); `escapement` turns the text (900: upwards).
-LOGFONTA LogFontOf(const FontSetting& font, int escapement = 0);
-// What a font dialog chose, as the setting stores it (the face cut to what the setting keeps).
-FontSetting FontSettingOf(const LOGFONTA& font);
+// The description fonts are made from at `dpi` (proof quality); `escapement` turns the text (900:
+// upwards). The setting keeps the height at 96 DPI, so the font has the same points at any DPI.
+LOGFONTA LogFontOf(const FontSetting& font, int escapement = 0, int dpi = 96);
+// What a font dialog chose at `dpi`, as the setting stores it (the face cut to what the setting keeps).
+FontSetting FontSettingOf(const LOGFONTA& font, int dpi = 96);
 
 }  // namespace app

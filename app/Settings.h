@@ -55,7 +55,8 @@ constexpr int kUnsetPosition = 9999;
 constexpr int kTitleRowHeight = 15;
 
 struct Settings {
-    // The icon size of the system, which several defaults follow.
+    // The icon size of the system, which several defaults follow (the icon cells the nearest of the
+    // sizes they can have).
     Settings(int systemIconWidth, int systemIconHeight);
 
     // The bar's saved place; the width leaves out a vertical tab strip, the height a horizontal one.
@@ -95,7 +96,7 @@ struct Settings {
     FontSetting asciiFont{18, 0, "", 0, 0x11, 255};  // never stored
 
     SettingsRect iconizedRect;
-    int iconSize;        // 16, 24 or 32
+    int iconSize;        // 16, 24, 32 or 48
     int iconCellWidth;
     int iconCellHeight;
 

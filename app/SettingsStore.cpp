@@ -5,6 +5,7 @@
 
 #include "app/ItemLine.h"
 #include "base/Text.h"
+#include "bar/DpiScale.h"
 
 namespace {
 
@@ -75,14 +76,6 @@ public:
 private:
     ValueStore& store_;
 };
-
-// The nearest of the three sizes the bar draws: anything else stored would make cells of any
-// size, or overflow them.
-int NearestIconSize(std::uint32_t stored) {
-    if (stored <= 20) return 16;
-    if (stored <= 28) return 24;
-    return 32;
-}
 
 // Any stored coordinate or size is first brought into what a window can have, so sums and
 // differences of them stay within an int.
@@ -257,12 +250,12 @@ StoredItemsRead ReadSettingsValues(ValueStore& store, Settings& s, std::vector<s
     Reader in(store);
 
     const std::optional<std::string> countText = in.Text("NumApps");
+    // The nearest of the four sizes the bar draws: anything else stored would make cells of any
+    // size, or overflow them. Missing, the start-up size stays.
     if (auto size = store.ReadNumber("IconSize")) {
-        s.iconSize = NearestIconSize(*size);
+        s.iconSize = bar::NearestIconSize(*size);
         s.iconCellWidth = s.iconSize;
         s.iconCellHeight = s.iconSize;
-    } else {
-        s.iconSize = 32;
     }
     in.Text("NotesPath", s.notesPath, kNotesPathCapacity);
 

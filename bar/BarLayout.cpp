@@ -8,8 +8,8 @@ int TitleRowHeight(TitleMode showTitles) {
     return showTitles == TitleMode::Yes || showTitles == TitleMode::Both ? 15 : 0;
 }
 
-Size CellSize(int iconWidth, int iconHeight, int titleRow) {
-    return {iconWidth + 6, titleRow + iconHeight + 6};
+Size CellSize(int iconWidth, int iconHeight, int titleRow, int frame) {
+    return {iconWidth + frame, titleRow + iconHeight + frame};
 }
 
 namespace {
@@ -57,7 +57,8 @@ std::vector<PlacedCell> PlaceCells(const CellSet& cells, int clientWidth, const 
         c.item = item;
         if (kind == CellKind::Preferences) {
             // A half-height button, a little below the cell's top.
-            c.rect = {x, y + 7, x + cell.cx, y + 7 + (m.titleRow + m.iconHeight) / 2 + 6};
+            const int top = y + m.cellFrame + 1;
+            c.rect = {x, top, x + cell.cx, top + (m.titleRow + m.iconHeight) / 2 + m.cellFrame};
         } else {
             c.rect = {x, y, x + cell.cx, y + cell.cy};
         }
@@ -130,8 +131,8 @@ Size SnapUserSize(Size client, const LayoutMetrics& m) { return WindowSizeFor(Gr
 
 std::optional<Size> MinTrackSize(const LayoutMetrics& m, bool anyItemButton) {
     if (!anyItemButton) return std::nullopt;
-    return Size{m.nonClientWidth + m.tabStripWidth + m.iconWidth + 6,
-                m.nonClientHeight + m.tabStripHeight + m.titleRow + 6 + LayoutBand(m) + m.iconHeight};
+    return Size{m.nonClientWidth + m.tabStripWidth + m.iconWidth + m.cellFrame,
+                m.nonClientHeight + m.tabStripHeight + m.titleRow + m.cellFrame + LayoutBand(m) + m.iconHeight};
 }
 
 Rect TuckAwayRect(const Rect& window, const Rect& monitor) {

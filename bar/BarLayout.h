@@ -33,13 +33,15 @@ struct Rect {
 // ("ShowTitles" "Yes" or "Both"), else 0.
 int TitleRowHeight(TitleMode showTitles);
 
-// A cell is the icon plus 6 pixels each way, plus the title row below the icon.
-Size CellSize(int iconWidth, int iconHeight, int titleRow);
+// A cell is the icon plus its frame (6 pixels each way at 96 DPI), plus the title row below the icon.
+constexpr int kCellFrame = 6;
+Size CellSize(int iconWidth, int iconHeight, int titleRow, int frame = kCellFrame);
 
 // Everything the layout needs to know about the bar, read by the shell at each layout.
 struct LayoutMetrics {
     int iconWidth = 32, iconHeight = 32;
     int titleRow = 0;
+    int cellFrame = kCellFrame;  // at the bar's DPI
     int tabStripWidth = 0, tabStripHeight = 0;
     int captionHeight = 0;  // SM_CYCAPTION, or SM_CYCAPTION / 2 with the half-height caption
     bool halfCaption = true;
@@ -48,7 +50,7 @@ struct LayoutMetrics {
     // converts with keeps window size -> grid -> window size exact.
     int nonClientWidth = 0, nonClientHeight = 0;
 
-    Size Cell() const { return CellSize(iconWidth, iconHeight, titleRow); }
+    Size Cell() const { return CellSize(iconWidth, iconHeight, titleRow, cellFrame); }
     // Client coordinates of the first cell.
     Point FirstCell() const;
     // The rows of the real client area above the cells, under the top tab strip: the half-height

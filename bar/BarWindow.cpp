@@ -7,6 +7,7 @@
 #include "bar/BarDrop.h"
 #include "bar/BarFrame.h"
 #include "bar/CaptionPainter.h"
+#include "bar/Dpi.h"
 #include "bar/Monitors.h"
 #include "bar/TabPainter.h"
 #include "dialogs/ItemPropertiesDialog.h"
@@ -63,6 +64,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnSignal<&BarWindow::OnSysColorChange>(WM_SYSCOLORCHANGE),
     kit::OnSignal<&BarWindow::OnEnterMoveOrSize>(WM_ENTERSIZEMOVE),
     kit::OnSignal<&BarWindow::OnExitMoveOrSize>(WM_EXITSIZEMOVE),
+    kit::OnMessage<&BarWindow::OnDpiChanged>(bar::kDpiChangedMessage),
     kit::OnMessage<&BarWindow::OnQueryEndSession>(WM_QUERYENDSESSION),
     kit::OnSignal<&BarWindow::OnClose>(WM_CLOSE),
     kit::OnSignal<&BarWindow::OnDestroy>(WM_DESTROY),
@@ -473,6 +475,26 @@ void BarWindow::OnSize(UINT type, int cx, int cy) {
     app.SetLayoutSuspended(true);
     Relayout(snapped.cx, snapped.cy);
     app.SetLayoutSuspended(false);
+}
+
+// The bar was moved to a monitor of another DPI: it keeps its rows and columns of cells, takes the
+// caption, frame and fonts of the new DPI, and stays on the monitor it came to.
+LRESULT BarWindow::OnDpiChanged(const kit::Msg& m) {
+    BarApp& app = BarApp::Get();
+    const RECT before = WindowRect(hwnd_);
+    const bar::Grid grid = bar::GridForWindow(bar::Size{before.right - before.left, before.bottom - before.top}, Metrics());
+    app.ApplyDpi(HIWORD(m.wParam));
+    const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
+    const RECT to = suggested ? *suggested : before;
+    const bar::Size size = bar::WindowSizeFor(grid, Metrics());
+    ::SetWindowPos(hwnd_, nullptr, to.left, to.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    app.SetLayoutSuspended(true);
+    Relayout(size.cx, size.cy);
+    app.SetLayoutSuspended(false);
+    const bar::Rect now = ToRect(WindowRect(hwnd_));
+    const bar::Rect kept = bar::KeepCaptionOnMonitor(now, app.CaptionHeight(), bar::MonitorNearest(ToRect(to)));
+    if (!(kept == now)) ::MoveWindow(hwnd_, kept.left, kept.top, kept.Width(), kept.Height(), TRUE);
+    return 0;
 }
 
 void BarWindow::OnGetMinMaxInfo(MINMAXINFO& info) {

@@ -95,6 +95,7 @@ private:
     void OnSysColorChange();
     void OnEnterMoveOrSize();
     void OnExitMoveOrSize();
+    LRESULT OnDpiChanged(const kit::Msg& m);
     LRESULT OnQueryEndSession(const kit::Msg& m);
     void OnClose();
     void OnDestroy();

@@ -25,7 +25,7 @@ const std::vector<int>& PreferenceToggleIds() {
         IDC_PREF_PERF_TOOL, IDC_PREF_CONFIG_TOOL, IDC_PREF_RUN_TOOL, IDC_PREF_NOTE_TOOL, IDC_PREF_EXIT_TOOL,
         IDC_PREF_PRINT_TOOL, IDC_PREF_RES_GRAPH, IDC_PREF_MEM_GRAPH, IDC_PREF_PERF_GRAPH, IDC_PREF_CHIME_HOUR,
         IDC_PREF_CHIME_HALF, IDC_PREF_CHIME_QUARTER, IDC_PREF_SIZE_VERTICAL, IDC_PREF_SIZE_HORIZONTAL,
-        IDC_PREF_SIZE_NONE, IDC_PREF_ICON_16, IDC_PREF_ICON_24, IDC_PREF_ICON_32,
+        IDC_PREF_SIZE_NONE, IDC_PREF_ICON_16, IDC_PREF_ICON_24, IDC_PREF_ICON_32, IDC_PREF_ICON_48,
     };
     return ids;
 }
@@ -82,6 +82,7 @@ PreferenceControls ControlsAtOpening(const Settings& s, const ToolsPresent& tool
     c.Set(IDC_PREF_ICON_16, s.iconSize == 16);
     c.Set(IDC_PREF_ICON_24, s.iconSize == 24);
     c.Set(IDC_PREF_ICON_32, s.iconSize == 32);
+    c.Set(IDC_PREF_ICON_48, s.iconSize == 48);
 
     c.notesPath = s.notesPath;
     return c;
@@ -176,6 +177,7 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     if (c.IsChecked(IDC_PREF_ICON_16)) s.iconSize = 16;
     if (c.IsChecked(IDC_PREF_ICON_24)) s.iconSize = 24;
     if (c.IsChecked(IDC_PREF_ICON_32)) s.iconSize = 32;
+    if (c.IsChecked(IDC_PREF_ICON_48)) s.iconSize = 48;
     s.iconCellWidth = s.iconSize;
     s.iconCellHeight = s.iconSize;
 

@@ -241,13 +241,13 @@ void PreferencesDialog::OnFont(UINT id) {
         case IDC_PREF_TAB_FONT: setting = &s.tabFont; break;
         default: return;
     }
-    LOGFONTA lf = app::LogFontOf(*setting);
+    LOGFONTA lf = app::LogFontOf(*setting, 0, app.Dpi());
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = hwnd_;
     choice.lpLogFont = &lf;
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (id == IDC_PREF_TAB_FONT ? CF_TTONLY : 0);
-    if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf);
+    if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf, app.Dpi());
     // Chosen or not, the font is made anew from its setting.
     if (id == IDC_PREF_TAB_FONT) {
         if (BarWindow* bar = app.Bar()) bar->CreateTabFont();

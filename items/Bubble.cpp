@@ -2,6 +2,7 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
+#include "bar/DpiScale.h"
 #include "items/BubblePlacement.h"
 #include "items/ItemButton.h"
 #include "kit/CodePages.h"
@@ -19,9 +20,9 @@ bar::Rect ScreenRect(HWND hwnd) {
     return bar::Rect{r.left, r.top, r.right, r.bottom};
 }
 
-kit::Font MakeBubbleFont() {
+kit::Font MakeBubbleFont(int dpi) {
     LOGFONTA lf{};
-    lf.lfHeight = -8;
+    lf.lfHeight = bar::FontPixelsAt(-8, dpi);
     lf.lfWeight = 100;
     lf.lfQuality = PROOF_QUALITY;
     lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
@@ -44,7 +45,7 @@ const kit::MessageTable<Bubble> Bubble::messages_ = {
 
 Bubble* Bubble::Current() { return g_bubble; }
 
-Bubble::Bubble() : font_(MakeBubbleFont()) {}
+Bubble::Bubble() : font_(MakeBubbleFont(fontDpi_)) {}
 
 Bubble::~Bubble() {
     if (g_bubble == this) g_bubble = nullptr;
@@ -76,6 +77,11 @@ void Bubble::ShowFor(HWND window, const std::optional<std::string>& line1, const
         line2_.clear();
     }
 
+    // The text has the size of the bar's DPI.
+    if (const int dpi = BarApp::Get().Dpi(); dpi != fontDpi_) {
+        font_ = MakeBubbleFont(dpi);
+        fontDpi_ = dpi;
+    }
     {
         kit::WindowDC dc(hwnd_);
         kit::Selection font(dc, font_.get());
@@ -125,13 +131,14 @@ void Bubble::OnPaint(kit::PaintDC& dc) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const RECT r{0, 2, client.right - 2, client.bottom - 2};
+    const int cornerWidth = bar::ScaleToDpi(25, fontDpi_), cornerHeight = bar::ScaleToDpi(20, fontDpi_);
     {
         kit::Selection shadow(dc, ::GetStockObject(DKGRAY_BRUSH));
-        ::RoundRect(dc, r.left + 2, r.top + 2, r.right + 2, r.bottom + 2, 25, 20);
+        ::RoundRect(dc, r.left + 2, r.top + 2, r.right + 2, r.bottom + 2, cornerWidth, cornerHeight);
     }
     kit::Brush body(::CreateSolidBrush(RGB(255, 255, 128)));
     kit::Selection fill(dc, body.get());
-    ::RoundRect(dc, r.left, r.top, r.right, r.bottom, 25, 20);
+    ::RoundRect(dc, r.left, r.top, r.right, r.bottom, cornerWidth, cornerHeight);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextAlign(dc, TA_CENTER | TA_TOP);
     kit::Selection font(dc, font_.get());

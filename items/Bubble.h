@@ -42,6 +42,7 @@ private:
     LRESULT OnSetFocus(const kit::Msg& m);
     void OnClose();
 
+    int fontDpi_ = 96;  // before font_: the font is made for it
     kit::Font font_;
     HWND owner_ = nullptr;
     int textWidth_ = 0;

@@ -10,9 +10,15 @@ ButtonPaintPlan PlanButtonPaint(int w, int h, int iconSize, bool hasIcon, bool c
     p.frame = {2, 2, w - 2, h - 2};
     p.greyFrame = !current;
     p.redFrame = current;
+    // The icon sits in the middle of the cell's frame: 2 pixels from the top left at 96 DPI.
+    const int inset = std::max(2, (w - iconSize - 2) / 2);
+    p.iconAt = {inset, inset};
     if (hasIcon) {
-        p.icon = iconSize == 32 ? ButtonPaintPlan::Draw : ButtonPaintPlan::Stretch;
+        // The two larger sizes are drawn at their size: the system's icon has the size of its DPI,
+        // which need not be the cell's.
+        p.icon = iconSize >= 32 ? ButtonPaintPlan::Draw : ButtonPaintPlan::Stretch;
         p.stretchTo = iconSize + 2;
+        p.drawSize = iconSize;
     }
     const ButtonPen topLeft = pressed ? ButtonPen::Shadow : ButtonPen::White;
     const ButtonPen bottomRight = pressed ? ButtonPen::White : ButtonPen::Shadow;
@@ -26,7 +32,7 @@ ButtonPaintPlan PlanButtonPaint(int w, int h, int iconSize, bool hasIcon, bool c
     };
     // In "Popup" mode the cell has no title row, so the text falls outside the button.
     p.title = showTitles != TitleMode::No;
-    p.titleAt = {iconSize / 2 + 1, iconSize + 4};
+    p.titleAt = {inset + iconSize / 2 - 1, inset + iconSize + 2};
     return p;
 }
 

@@ -1,5 +1,5 @@
 // What an item button paints, as data: the frames, where the icon goes and how, the bevel with
-// its pens, and where the title goes. Pure: the shell draws it with FrameRect, DrawIcon or the
+// its pens, and where the title goes. Pure: the shell draws it with FrameRect, DrawIconEx or the
 // stretched blits, MoveToEx/LineTo and TextOutA.
 #pragma once
 #include <cstddef>
@@ -26,7 +26,8 @@ struct ButtonPaintPlan {
     bool greyFrame = false;   // FrameRect with the stock light-grey brush, first (not current)
     enum Icon { NoIcon, Draw, Stretch } icon = NoIcon;
     bar::Point iconAt{2, 2};
-    int stretchTo = 0;        // Stretch: the square the 32 x 32 bitmaps are blitted into
+    int stretchTo = 0;        // Stretch: the square the icon's bitmaps are blitted into
+    int drawSize = 0;         // Draw: the square the icon is drawn in, whatever size its image has
     std::vector<ButtonLine> bevel;  // pens swapped while pressed
     bool redFrame = false;    // FrameRect with RGB(255,0,0), after the bevel (current)
     bool title = false;       // TextOutA of the title, TA_CENTER | TA_TOP, transparent

@@ -66,7 +66,9 @@ void PaintButton(HDC dc, int width, int height, const ButtonLook& look) {
 
     switch (plan.icon) {
         case ButtonPaintPlan::NoIcon: break;
-        case ButtonPaintPlan::Draw: ::DrawIcon(dc, plan.iconAt.x, plan.iconAt.y, look.icon); break;
+        case ButtonPaintPlan::Draw:
+            ::DrawIconEx(dc, plan.iconAt.x, plan.iconAt.y, look.icon, plan.drawSize, plan.drawSize, 0, nullptr, DI_NORMAL);
+            break;
         case ButtonPaintPlan::Stretch:
             StretchIcon(dc, POINT{plan.iconAt.x, plan.iconAt.y}, plan.stretchTo, look.icon);
             break;

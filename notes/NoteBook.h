@@ -17,7 +17,8 @@ namespace notes {
 
 class NoteWindow;
 
-// The platform's font dialog for `font`, owned by `owner`; the description changes only on OK.
+// The platform's font dialog for `font`, owned by `owner`; the description changes only on OK. The
+// description keeps the height at 96 DPI; the dialog shows it at the owner's DPI.
 bool ChooseFontFor(HWND owner, LOGFONTA& font);
 
 class NoteBook {

@@ -8,6 +8,8 @@
 #include "base/Text.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Application.h"
+#include "bar/Dpi.h"
+#include "bar/DpiScale.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"
@@ -61,6 +63,7 @@ std::optional<std::string> AskForFile(HWND owner, bool save, const std::string& 
 
 const kit::MessageTable<NoteWindow> NoteWindow::messages_ = {
     kit::OnSize<&NoteWindow::OnSize>(),
+    kit::OnMessage<&NoteWindow::OnDpiChanged>(bar::kDpiChangedMessage),
     kit::OnSignal<&NoteWindow::OnSetFocus>(WM_SETFOCUS),
     kit::OnCommand<&NoteWindow::Open>(IDM_NOTE_OPEN),
     kit::OnCommand<&NoteWindow::Save>(IDM_NOTE_SAVE),
@@ -98,6 +101,11 @@ bool NoteWindow::CreateFrame(const std::optional<std::string>& title) {
         if (menu && !(hwnd_ && ::GetMenu(hwnd_) == menu)) ::DestroyMenu(menu);
         return false;
     }
+    // 200 by 300 at 96 DPI, as large on any monitor.
+    const int dpi = bar::WindowDpi(hwnd_);
+    if (dpi != bar::kDesignDpi)
+        ::SetWindowPos(hwnd_, nullptr, 0, 0, bar::ScaleToDpi(200, dpi), bar::ScaleToDpi(300, dpi),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 
@@ -137,8 +145,11 @@ void NoteWindow::SetNoteText(const std::string& text) {
 }
 
 void NoteWindow::RecreateFont() {
-    // The edit field lets go of the old font before it is deleted.
-    kit::Font fresh(::CreateFontIndirectA(&font_));
+    // The edit field lets go of the old font before it is deleted. The description keeps the
+    // height at 96 DPI; the font is made for the DPI of the note's monitor.
+    LOGFONTA shown = font_;
+    shown.lfHeight = bar::FontPixelsAt(font_.lfHeight, bar::WindowDpi(hwnd_));
+    kit::Font fresh(::CreateFontIndirectA(&shown));
     ::SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(fresh.get()), TRUE);
     fontObject_ = std::move(fresh);
 }
@@ -147,6 +158,15 @@ void NoteWindow::RecreateFont() {
 
 void NoteWindow::OnSize(UINT, int width, int height) {
     if (edit_) ::MoveWindow(edit_, 0, 0, width, height, TRUE);
+}
+
+// Moved to a monitor of another DPI: the size Windows suggests for it, and the font for that DPI.
+LRESULT NoteWindow::OnDpiChanged(const kit::Msg& m) {
+    if (const RECT* to = reinterpret_cast<const RECT*>(m.lParam))
+        ::SetWindowPos(hwnd_, nullptr, to->left, to->top, to->right - to->left, to->bottom - to->top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    if (edit_) RecreateFont();
+    return 0;
 }
 
 void NoteWindow::OnSetFocus() {

@@ -38,6 +38,7 @@ public:
     void SaveAs();
     void SetNoteTitle();
     void ChooseNoteFont();
+    LRESULT OnDpiChanged(const kit::Msg& m);
 
 private:
     void OnSize(UINT type, int width, int height);

@@ -149,7 +149,7 @@ void AsciiChart::OnFont() {
     FontSetting& setting = app.GetSettings().asciiFont;
     // The setting names no face: the dialog opens on the face and size the system drew the list
     // with, not on the first face it lists.
-    const ShownFont shown = ShownFontOf(Item(IDC_ASCII_LIST), app::LogFontOf(setting));
+    const ShownFont shown = ShownFontOf(Item(IDC_ASCII_LIST), app::LogFontOf(setting, 0, app.Dpi()));
     LOGFONTA lf = shown.font;
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
@@ -158,7 +158,7 @@ void AsciiChart::OnFont() {
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&choice)) return;
     if (SameChoice(shown, lf, choice.iPointSize)) return;  // OK without a change
-    setting = app::FontSettingOf(lf);
+    setting = app::FontSettingOf(lf, app.Dpi());
     // The old font goes when the new one is made: every open chart takes the new one, so that
     // none is left drawing with a deleted font.
     HFONT font = app.RecreateAsciiFont();

@@ -103,6 +103,8 @@
 #define IDC_PREF_ICON_16 1613
 #define IDC_PREF_ICON_24 1614
 #define IDC_PREF_ICON_32 1615
+// Large icons (high DPI)
+#define IDC_PREF_ICON_48 1616
 // Directories
 #define IDC_PREF_DATA_PATH 1372
 

@@ -112,11 +112,17 @@ TEST(FirstRun, SettingsAndPlacement) {
     EXPECT_EQ(s.showTitles, TitleMode::Popup);
     EXPECT_EQ(s.titleRowHeight, 0);
 
-    const BarPlacement p = FirstRunPlacement(s);
+    const BarPlacement p = FirstRunPlacement(s, 6);
     EXPECT_EQ(p.left, 8);
     EXPECT_EQ(p.top, 4);
     EXPECT_EQ(p.width, 24);
     EXPECT_EQ(p.height, 460);
+
+    // At 144 DPI the system's icon is 48: the bar keeps as many rows of the larger cells.
+    Settings large(48, 48);
+    ApplyFirstRunSettings(large);
+    EXPECT_EQ(FirstRunPlacement(large, 9).width, 48);
+    EXPECT_EQ(FirstRunPlacement(large, 9).height, 690);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSystemIconWidth = 48;  // differs from 32 so the "IconSize" rule shows
+constexpr int kSystemIconWidth = 44;  // the system's icon at 132 DPI: the cells take 48
 constexpr int kSystemIconHeight = 40;
 constexpr ScreenSize kScreen{1024, 768};
 
@@ -49,13 +49,9 @@ std::string Describe(const Settings& s) {
 
 Settings Defaults() { return Settings(kSystemIconWidth, kSystemIconHeight); }
 
-// What a read of a key without a value changes: "IconSize" missing means 32 (the cells keep
-// the system size).
-Settings DefaultsAfterRead() {
-    Settings s = Defaults();
-    s.iconSize = 32;
-    return s;
-}
+// What a read of a key without a value changes: nothing ("IconSize" missing keeps the cells of the
+// system's icon size, so a bar at high DPI starts with cells that hold its icons).
+Settings DefaultsAfterRead() { return Defaults(); }
 
 struct Read {
     Settings settings = Defaults();
@@ -89,7 +85,9 @@ TEST(SettingsRead, StartUpDefaults) {
     EXPECT_EQ(s.hotKey.text.View(), "Alt+Ctrl+R");
     EXPECT_EQ(s.autoSize, AutoSize::None);
     EXPECT_EQ(s.perfTimer, 2000u);
-    EXPECT_EQ(s.iconSize, kSystemIconWidth);
+    EXPECT_EQ(s.iconSize, 48);  // the nearest of the four sizes to the system's 44
+    EXPECT_EQ(s.iconCellWidth, 48);
+    EXPECT_EQ(s.iconCellHeight, 48);
     EXPECT_EQ(s.iconizedRect, (SettingsRect{0, 0, kSystemIconWidth, 2 * kSystemIconHeight}));
     EXPECT_EQ(Describe(s.largeFont), "18/700/Times New Roman/0/18/0");
     EXPECT_EQ(Describe(s.smallFont), "14/0/Times New Roman/0/18/0");
@@ -211,16 +209,17 @@ TEST(SettingsRead, NumbersStoredAsNumbers) {
     asText.values["IconSize"] = std::string("16");
     const Settings t = ReadAll(asText).settings;
     EXPECT_EQ(t.perfTimer, 2000u);
-    EXPECT_EQ(t.iconSize, 32);
-    EXPECT_EQ(t.iconCellWidth, kSystemIconWidth);
-    EXPECT_EQ(t.iconCellHeight, kSystemIconHeight);
+    EXPECT_EQ(t.iconSize, 48);
+    EXPECT_EQ(t.iconCellWidth, 48);
+    EXPECT_EQ(t.iconCellHeight, 48);
 }
 
 // Stored numbers no size of the bar can come from: the icon size is read as the nearest of the
-// three, font heights are kept between 6 and 72 points, the iconized rectangle never overflows.
+// four, font heights are kept between 6 and 72 points, the iconized rectangle never overflows.
 TEST(SettingsRead, OutOfRangeSizesAreBroughtBack) {
     for (auto [stored, size] : {std::pair<std::uint32_t, int>{0, 16}, {12, 16}, {20, 16}, {21, 24}, {24, 24},
-                                {28, 24}, {29, 32}, {48, 32}, {2147483647u, 32}, {0xFFFFFFFFu, 32}}) {
+                                {28, 24}, {29, 32}, {32, 32}, {40, 32}, {41, 48}, {48, 48},
+                                {64, 48}, {2147483647u, 48}, {0xFFFFFFFFu, 48}}) {
         MemoryStore store;
         store.values["IconSize"] = stored;
         const Settings s = ReadAll(store).settings;
@@ -461,7 +460,7 @@ TEST(SettingsWrite, TextsOfTheDefaults) {
         {"DateFormat", "AmericanDate"}, {"HalfHeightCaption", "Yes"}, {"HotModifierKey", "272"}, {"HotKey", "82"},
         {"HotText", "Alt+Ctrl+R"}, {"LargeFontHeight", "18"}, {"LargeFontWeight", "700"},
         {"LargeFontName", "Times New Roman"}, {"LargeFontItalic", "0"}, {"LargeFontPitch", "18"},
-        {"TabFontWeight", "1"}, {"IconizedRectWidth", "48"}, {"IconizedRectHeight", "80"}, {"NumApps", "1"},
+        {"TabFontWeight", "1"}, {"IconizedRectWidth", "44"}, {"IconizedRectHeight", "80"}, {"NumApps", "1"},
         {"RunSound", ""}, {"ChimeType", "[None]"}, {"NotesPath", ""}, {"ConfigTool", "Yes"}, {"MemWarning", "0"},
         {"PerfDisplay", "Graphical"}, {"PerfType", "Usage"}, {"AlwaysShowPerf", "Yes"}, {"FolderTabs", "N"},
         {"AutoSize", "N"}, {"MainGroupName", "Main"}, {"ConfirmExit", "Yes"}, {"DisableICache", "No"}};

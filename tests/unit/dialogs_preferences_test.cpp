@@ -155,6 +155,7 @@ TEST(PreferenceSteps, RadioGroupsTakeTheLastCheckedButtonAndNoneKeepsTheValue) {
         {{IDC_PREF_ICON_16}, icon, 16161},
         {{IDC_PREF_ICON_16, IDC_PREF_ICON_24}, icon, 24241},
         {{IDC_PREF_ICON_24, IDC_PREF_ICON_32}, icon, 32321},
+        {{IDC_PREF_ICON_32, IDC_PREF_ICON_48}, icon, 48481},
         {{}, icon, 32321},
     };
     for (const Case& c : cases) {

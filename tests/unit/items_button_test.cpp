@@ -7,19 +7,23 @@
 using namespace items;
 using bar::Point;
 
-TEST(ButtonPaintTest, IconDrawnAt32AndStretchedIntoASquareOtherwise) {
+// The icon is drawn at the cell's size, never at the system's: at 144 DPI the system's icon is 48
+// pixels and a 32-pixel cell must not show it cut off.
+TEST(ButtonPaintTest, IconDrawnAtItsSizeFrom32AndStretchedIntoASquareBelow) {
     const struct {
         int size;
         ButtonPaintPlan::Icon icon;
         int square;
-    } cases[] = {{32, ButtonPaintPlan::Draw, 34}, {24, ButtonPaintPlan::Stretch, 26}, {16, ButtonPaintPlan::Stretch, 18}};
+    } cases[] = {{48, ButtonPaintPlan::Draw, 48}, {32, ButtonPaintPlan::Draw, 32}, {24, ButtonPaintPlan::Stretch, 26},
+                 {16, ButtonPaintPlan::Stretch, 18}};
     for (const auto& c : cases) {
         const ButtonPaintPlan p = PlanButtonPaint(c.size + 6, c.size + 6, c.size, true, false, false, TitleMode::No);
         EXPECT_EQ(p.icon, c.icon) << c.size;
         EXPECT_EQ(p.iconAt, (Point{2, 2}));
-        if (c.icon == ButtonPaintPlan::Stretch) {
-            EXPECT_EQ(p.stretchTo, c.square) << c.size;
-        }
+        const int square = c.icon == ButtonPaintPlan::Stretch ? p.stretchTo : p.drawSize;
+        EXPECT_EQ(square, c.square) << c.size;
+        // Inside the inner bevel line at w - 2.
+        EXPECT_LE(p.iconAt.x + square, c.size + 6 - 2) << c.size;
     }
     EXPECT_EQ(PlanButtonPaint(38, 38, 32, false, false, false, TitleMode::No).icon, ButtonPaintPlan::NoIcon);
 }

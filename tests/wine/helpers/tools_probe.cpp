@@ -1,6 +1,8 @@
 // Looks at the bar from outside for the end-to-end scripts:
 //   tools_probe.exe cells        the bar's visible child windows, "x y width height" on the screen, in
 //                                cell order (rows from the top, left to right)
+//   tools_probe.exe client       the bar's client area, "x y width height" on the screen, and the
+//                                screen's DPI after them
 //   tools_probe.exe tasks        waits up to 10 s for the open task list; "x y title" of each window it
 //                                offers by the task list's rule, the point being the centre of its entry
 //                                (the menu's own texts cannot be read from another process)
@@ -38,6 +40,19 @@ int Cells() {
         return a.top + 5 < b.top || (a.top < b.top + 5 && a.left < b.left);
     });
     for (const RECT& r : cells) std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
+}
+
+int Client() {
+    HWND bar = ::FindWindowA(nullptr, "KovDOK V6.01");
+    if (!bar) return 1;
+    RECT r{};
+    ::GetClientRect(bar, &r);
+    ::MapWindowPoints(bar, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    std::printf("%ld %ld %ld %ld %d\n", r.left, r.top, r.right - r.left, r.bottom - r.top, dpi);
     return 0;
 }
 
@@ -129,6 +144,7 @@ int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     int code = 2;
     if (what == "cells") code = Cells();
+    if (what == "client") code = Client();
     if (what == "tasks") code = Tasks();
     if (what == "foreground") code = Foreground();
     if (what == "text" && argc > 2) code = Text(argv[2]);

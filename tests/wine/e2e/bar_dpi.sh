@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real KovDOK.exe at 144 DPI: on the first run and on the second start every cell lies inside the
+# bar and is large enough for its whole icon, and the icon size the first run chose is the one the
+# second start reads back and writes again. The Wine world's DPI is put back afterwards.
+. "$(dirname "$0")/lib.sh" "$1"
+
+bar_title='KovDOK V6.01'
+desktop='HKCU\Control Panel\Desktop'
+answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
+probe() { wine "$KOV_BIN/tools_probe.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+log_pixels() {
+  { wine reg query "$desktop" /v LogPixels 2>/dev/null || true; } | tr -d '\r' | sed -n -E 's/^ +LogPixels +REG_DWORD +//p'
+}
+set_log_pixels() { wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1; }
+
+saved_dpi=$(log_pixels)
+put_back() {
+  kov_kill
+  if [ -n "$saved_dpi" ]; then set_log_pixels "$((saved_dpi))"; else wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true; fi
+}
+trap put_back EXIT
+set_log_pixels 144
+
+close_bar() {
+  wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
+  answer KovDOK Yes
+  wait_exit
+  [ "$KOV_EXIT" = 1 ] || fail "the program ended with exit code $KOV_EXIT, not 1"
+}
+
+# Every cell of the bar within its client area, and every whole cell (all but the half-height
+# preferences button) at least the icon and its 2-pixel frame and bevel on each side.
+check_cells() {
+  local when=$1 icon=$2 cx cy cw ch dpi x y w h count=0
+  read -r cx cy cw ch dpi <<<"$(probe client)"
+  [ "$dpi" = 144 ] || fail "$when: the screen has $dpi DPI, not 144"
+  while read -r x y w h; do
+    [ -n "$x" ] || continue
+    count=$((count + 1))
+    [ "$x" -ge "$cx" ] && [ "$y" -ge "$cy" ] && [ $((x + w)) -le $((cx + cw)) ] && [ $((y + h)) -le $((cy + ch)) ] ||
+      fail "$when: cell $count ($x $y $w $h) is not inside the bar's client area ($cx $cy $cw $ch)"
+    if [ "$h" -ge "$w" ]; then
+      [ "$w" -ge $((icon + 6)) ] && [ "$h" -ge $((icon + 6)) ] ||
+        fail "$when: cell $count is $w by $h, too small for a $icon-pixel icon"
+    fi
+  done <<<"$(probe cells)"
+  [ "$count" -ge 10 ] || fail "$when: only $count cells"
+}
+
+kov_first_run
+wait_window "$bar_title" >/dev/null || fail "no bar"
+wait_for test "$(probe cells | wc -l)" -ge 10 || fail "the first-run cells did not come"
+shot bar_dpi_first_run
+check_cells "first run" 48
+close_bar
+[ "$(reg_value IconSize)" = 0x30 ] || fail "the first run wrote IconSize '$(reg_value IconSize)', not 48"
+
+kov_start
+wait_window "$bar_title" >/dev/null || fail "the bar did not come back"
+wait_for test "$(probe cells | wc -l)" -ge 10 || fail "the cells of the second start did not come"
+shot bar_dpi_second_start
+check_cells "second start" 48
+close_bar
+[ "$(reg_value IconSize)" = 0x30 ] || fail "the second start wrote IconSize '$(reg_value IconSize)', not 48"
+echo "at 144 DPI the first run and the second start show every cell whole with 48-pixel icons"
