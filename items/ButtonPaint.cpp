@@ -5,13 +5,13 @@
 namespace items {
 
 ButtonPaintPlan PlanButtonPaint(int w, int h, int iconSize, bool hasIcon, bool current, bool pressed,
-                                TitleMode showTitles) {
+                                TitleMode showTitles, int cellFrame) {
     ButtonPaintPlan p;
     p.frame = {2, 2, w - 2, h - 2};
     p.greyFrame = !current;
     p.redFrame = current;
     // The icon sits in the middle of the cell's frame: 2 pixels from the top left at 96 DPI.
-    const int inset = std::max(2, (w - iconSize - 2) / 2);
+    const int inset = std::max(2, (cellFrame - 2) / 2);
     p.iconAt = {inset, inset};
     if (hasIcon) {
         // The two larger sizes are drawn at their size: the system's icon has the size of its DPI,

@@ -33,8 +33,10 @@ struct ButtonPaintPlan {
     bool title = false;       // TextOutA of the title, TA_CENTER | TA_TOP, transparent
     bar::Point titleAt;
 };
+// `cellFrame` is what the cell adds to the icon (6 at 96 DPI, more at higher DPI); the icon sits in
+// its middle.
 ButtonPaintPlan PlanButtonPaint(int width, int height, int iconSize, bool hasIcon, bool current, bool pressed,
-                                TitleMode showTitles);
+                                TitleMode showTitles, int cellFrame = bar::kCellFrame);
 
 // Bytes of the 32 x 32 bitmaps made from an icon for the stretched blit: the mask has 4 bytes a row;
 // the colour image bits-per-pixel x 4 bytes a row on each plane. The buffers are sized by these

@@ -60,7 +60,8 @@ void PaintCurrentFrame(HDC dc, int width, int height) {
 
 void PaintButton(HDC dc, int width, int height, const ButtonLook& look) {
     const ButtonPaintPlan plan =
-        PlanButtonPaint(width, height, look.iconSize, look.icon != nullptr, look.current, look.pressed, look.titles);
+        PlanButtonPaint(width, height, look.iconSize, look.icon != nullptr, look.current, look.pressed, look.titles,
+                        look.cellFrame);
     const RECT frame = ToRect(plan.frame);
     if (plan.greyFrame) ::FrameRect(dc, &frame, static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)));
 

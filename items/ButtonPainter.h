@@ -11,6 +11,7 @@ namespace items {
 struct ButtonLook {
     HICON icon = nullptr;
     int iconSize = 32;
+    int cellFrame = 6;  // what the cell adds to the icon at the bar's DPI
     bool current = false;
     bool pressed = false;
     TitleMode titles = TitleMode::No;

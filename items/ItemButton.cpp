@@ -7,6 +7,7 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
+#include "bar/DpiScale.h"
 #include "bar/FakeSysMenu.h"
 #include "dialogs/ItemPropertiesDialog.h"
 #include "items/Bubble.h"
@@ -169,6 +170,7 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
     items::ButtonLook look;
     look.icon = Icon();
     look.iconSize = app.GetSettings().iconSize;
+    look.cellFrame = bar::ScaleToDpi(bar::kCellFrame, app.Dpi());
     look.current = current_;
     look.pressed = pressed_;
     look.titles = app.GetSettings().showTitles;

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "bar/Dpi.h"
+#include "bar/DpiScale.h"
 #include "base/Text.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Application.h"
-#include "bar/Dpi.h"
-#include "bar/DpiScale.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"

@@ -36,7 +36,8 @@ TEST_P(DpiTable, CellsFontsAndIconSizeFollowTheDpi) {
     EXPECT_EQ(cell.cx, c.cell);
     EXPECT_EQ(cell.cy, c.cell);
     const items::ButtonPaintPlan paint =
-        items::PlanButtonPaint(cell.cx, cell.cy, s.iconSize, true, false, false, TitleMode::No);
+        items::PlanButtonPaint(cell.cx, cell.cy, s.iconSize, true, false, false, TitleMode::No,
+                               ScaleToDpi(kCellFrame, c.dpi));
     EXPECT_EQ(paint.iconAt, (Point{c.iconAt, c.iconAt}));
     // The whole icon inside the inner bevel line at w - 2 and h - 2.
     EXPECT_LE(paint.iconAt.x + paint.drawSize, cell.cx - 2);

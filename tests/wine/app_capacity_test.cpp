@@ -91,6 +91,8 @@ void Seed() {
                           s.mainWidth = 300;
                           s.mainHeight = 60;
                           s.clockTool = s.memoryTool = false;
+                          // The largest icon size, which the oversized one below is read as.
+                          s.iconSize = s.iconCellWidth = s.iconCellHeight = 48;
                       });
 }
 
@@ -163,7 +165,7 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
         EXPECT_EQ(Titles(app), plainTitles);
         EXPECT_EQ(winetest::FindItem(app, kGroupName)->Item().groupNumber, 2);
         EXPECT_EQ(app.GetSettings().hotKey.text.View(), std::string(31, 'h'));
-        EXPECT_EQ(app.GetSettings().iconSize, 32);
+        EXPECT_EQ(app.GetSettings().iconSize, 48);
         EXPECT_EQ(app.RunHistory().size(), 100u);
     }));
     // The oversized values are cut without a word; only the item line that could not be read is named.

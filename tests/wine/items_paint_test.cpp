@@ -87,8 +87,8 @@ TEST(ButtonPaint, FramesAndBevelFollowCurrentAndPressed) {
     }
 }
 
-// 32 is drawn as it is; 16 and 24 are stretched into an (IconSize + 2) square at (2, 2); the mask
-// keeps what is behind the transparent half.
+// 32 and 48 are drawn at their size (from a 32-pixel image here); 16 and 24 are stretched into an
+// (IconSize + 2) square at (2, 2); the mask keeps what is behind the transparent half.
 TEST(ButtonPaint, IconSquareAtEachSize) {
     const kit::Icon icon = HalfBlueIcon();
     ASSERT_TRUE(icon);
@@ -96,7 +96,7 @@ TEST(ButtonPaint, IconSquareAtEachSize) {
         int iconSize;
         int lastBlue;  // last pixel row and column the icon covers
     };
-    for (const Case c : {Case{16, 19}, Case{24, 27}, Case{32, 33}}) {
+    for (const Case c : {Case{16, 19}, Case{24, 27}, Case{32, 33}, Case{48, 49}}) {
         SCOPED_TRACE(c.iconSize);
         Canvas canvas(60, 60);
         items::ButtonLook look;
