@@ -11,7 +11,10 @@ get_property(KOV_KEYHOOK_SOURCES GLOBAL PROPERTY KOV_KEYHOOK)
 # KOVKH32.DLL: __stdcall exports under plain names; dlltool makes an import library that links
 # callers against those plain names.
 set(KOV_KH_DEF ${CMAKE_SOURCE_DIR}/keyhook/KOVKH32.def)
-add_library(KOVKH32 SHARED ${KOV_KEYHOOK_SOURCES} ${KOV_KH_DEF})
+set(KOV_KH_RC ${CMAKE_SOURCE_DIR}/keyhook/KOVKH32.rc)
+set_source_files_properties(${KOV_KH_RC} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/resources
+                            OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/resources/version.rc)
+add_library(KOVKH32 SHARED ${KOV_KEYHOOK_SOURCES} ${KOV_KH_DEF} ${KOV_KH_RC})
 set_target_properties(KOVKH32 PROPERTIES PREFIX "" OUTPUT_NAME KOVKH32 SUFFIX ".DLL")
 target_link_options(KOVKH32 PRIVATE ${KOV_STATIC} -Wl,--kill-at)
 target_link_libraries(KOVKH32 PRIVATE kov_pure user32 kernel32)
@@ -31,6 +34,7 @@ target_link_libraries(kov_shell PUBLIC kov_pure kovkh32_import ${KOV_SYSLIBS})
 set(KOV_RC ${CMAKE_SOURCE_DIR}/resources/KovDOK.rc)
 # windres reports no dependencies: rebuild the resources when any fragment, id header or picture changes.
 file(GLOB KOV_RC_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.rc ${CMAKE_SOURCE_DIR}/resources/*.h
+     ${CMAKE_SOURCE_DIR}/resources/*.manifest
      ${CMAKE_SOURCE_DIR}/resources/ids/*.h ${CMAKE_SOURCE_DIR}/resources/icons/* ${CMAKE_SOURCE_DIR}/resources/cursors/*
      ${CMAKE_SOURCE_DIR}/resources/bitmaps/*)
 set_source_files_properties(${KOV_RC} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/resources
@@ -48,7 +52,7 @@ file(GLOB KOV_WINE_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/supp
 add_executable(wine_tests ${KOV_WINE_TESTS} ${KOV_WINE_SUPPORT} ${KOV_RC})
 target_include_directories(wine_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)
 target_link_options(wine_tests PRIVATE ${KOV_STATIC})
-target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest ole32 uuid)
+target_link_libraries(wine_tests PRIVATE kov_shell GTest::gtest ole32 uuid version)
 add_dependencies(wine_tests KOVKH32)
 gtest_discover_tests(wine_tests TEST_PREFIX "wine." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
   PROPERTIES RESOURCE_LOCK wine TIMEOUT 120)

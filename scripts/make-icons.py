@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the program's icons and writes them as .ico files (32x32 and 16x16, 8 bits a pixel
-with a transparency mask, which every Windows from NT 4 on shows). Run from the repository root:
+"""Draws the program's icons and writes them as .ico files: 16, 24, 32, 48 and 256 pixels, 32 bits
+a pixel with alpha (the 256-pixel image PNG-compressed, as Windows Vista and later read it). Each icon
+is drawn once on a grid of 32 units; the 32-pixel image is that grid pixel for pixel and the 16-pixel
+one its 2:1 reduction, as they always were; the other sizes are drawn from the same shapes, smoothed.
+Run from the repository root:
     python3 scripts/make-icons.py
 """
 import math
 import os
 import struct
+import zlib
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "resources", "icons")
 N = 32
@@ -26,25 +30,44 @@ BROWN = (170, 120, 40)
 
 
 class Canvas:
+    """Shapes on the 32-unit grid, in drawing order; the later shape wins. Unit square (x, y) is the
+    pixel (x, y) of the 32-pixel image."""
+
     def __init__(self):
-        self.px = [[None] * N for _ in range(N)]
+        self.ops = []  # (covers(u, v, stroke), colour or None for a hole)
+
+    @property
+    def px(self):
+        """The 32-pixel image: each pixel takes the shape under its centre."""
+        return [[self.colour_at(x + 0.5, y + 0.5, 1.0, True) for x in range(N)] for y in range(N)]
+
+    def colour_at(self, u, v, stroke, exact):
+        for covers, c in reversed(self.ops):
+            if covers(u, v, stroke, exact):
+                return c
+        return None
+
+    def add(self, covers, c):
+        self.ops.append((covers, c))
 
     def put(self, x, y, c):
-        if 0 <= x < N and 0 <= y < N:
-            self.px[y][x] = c
+        self.add(lambda u, v, s, e: x <= u < x + 1 and y <= v < y + 1, c)
 
     def rect(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.put(x, y, c)
+        self.add(lambda u, v, s, e: x0 <= u < x1 + 1 and y0 <= v < y1 + 1, c)
+
+    # Outlines are one unit wide at 32 pixels and below; above, they stay thinner than a unit.
+    def band(self, x0, y0, x1, y1, side, c):
+        def covers(u, v, s, e):
+            if not (x0 <= u < x1 + 1 and y0 <= v < y1 + 1):
+                return False
+            return {"top": v < y0 + s, "bottom": v >= y1 + 1 - s,
+                    "left": u < x0 + s, "right": u >= x1 + 1 - s}[side]
+        self.add(covers, c)
 
     def frame(self, x0, y0, x1, y1, c):
-        for x in range(x0, x1 + 1):
-            self.put(x, y0, c)
-            self.put(x, y1, c)
-        for y in range(y0, y1 + 1):
-            self.put(x0, y, c)
-            self.put(x1, y, c)
+        for side in ("top", "bottom", "left", "right"):
+            self.band(x0, y0, x1, y1, side, c)
 
     def box(self, x0, y0, x1, y1, fill, edge=BLACK):
         self.rect(x0, y0, x1, y1, fill)
@@ -52,51 +75,79 @@ class Canvas:
 
     def bevel(self, x0, y0, x1, y1, fill):
         self.rect(x0, y0, x1, y1, fill)
-        for x in range(x0, x1 + 1):
-            self.put(x, y0, WHITE)
-            self.put(x, y1, DARK)
-        for y in range(y0, y1 + 1):
-            self.put(x0, y, WHITE)
-            self.put(x1, y, DARK)
+        self.band(x0, y0, x1, y1, "top", WHITE)
+        self.band(x0, y0, x1, y1, "bottom", DARK)
+        self.band(x0, y0, x1, y1, "left", WHITE)
+        self.band(x0, y0, x1, y1, "right", DARK)
 
     def line(self, x0, y0, x1, y1, c, width=1):
         steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        cells = set()
         for i in range(steps + 1):
             x = round(x0 + (x1 - x0) * i / steps)
             y = round(y0 + (y1 - y0) * i / steps)
             for dx in range(width):
                 for dy in range(width):
-                    self.put(x + dx, y + dy, c)
+                    cells.add((x + dx, y + dy))
+        ax, ay = x0 + width / 2, y0 + width / 2
+        bx, by = x1 + width / 2, y1 + width / 2
+        length2 = (bx - ax) ** 2 + (by - ay) ** 2 or 1e-9
+
+        def covers(u, v, s, e):
+            if e:
+                return (math.floor(u), math.floor(v)) in cells
+            t = max(0.0, min(1.0, ((u - ax) * (bx - ax) + (v - ay) * (by - ay)) / length2))
+            return math.hypot(u - ax - t * (bx - ax), v - ay - t * (by - ay)) <= width * s / 2
+        self.add(covers, c)
 
     def disc(self, cx, cy, r, c):
-        for y in range(N):
-            for x in range(N):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.put(x, y, c)
+        self.add(lambda u, v, s, e: (u - 0.5 - cx) ** 2 + (v - 0.5 - cy) ** 2 <= r * r, c)
 
     def ring(self, cx, cy, r, c, width=2, gap=None):
-        for y in range(N):
-            for x in range(N):
-                d = math.hypot(x - cx, y - cy)
-                if r - width < d <= r:
-                    if gap and gap(x, y):
-                        continue
-                    self.put(x, y, c)
+        def covers(u, v, s, e):
+            w = width if width > 1 else s
+            d = math.hypot(u - 0.5 - cx, v - 0.5 - cy)
+            return r - w < d <= r and not (gap and gap(u - 0.5, v - 0.5))
+        self.add(covers, c)
 
     def poly(self, pts, c):
-        ys = [p[1] for p in pts]
-        for y in range(min(ys), max(ys) + 1):
+        def covers(u, v, s, e):
             xs = []
             for i in range(len(pts)):
                 (xa, ya), (xb, yb) = pts[i], pts[(i + 1) % len(pts)]
                 if ya == yb:
                     continue
-                if min(ya, yb) <= y + 0.5 < max(ya, yb):
-                    xs.append(xa + (y + 0.5 - ya) * (xb - xa) / (yb - ya))
+                if min(ya, yb) <= v < max(ya, yb):
+                    xs.append(xa + (v - ya) * (xb - xa) / (yb - ya))
             xs.sort()
-            for a, b in zip(xs[::2], xs[1::2]):
-                for x in range(math.ceil(a - 0.5), math.floor(b - 0.5) + 1):
-                    self.put(x, y, c)
+            return any(a <= u <= b for a, b in zip(xs[::2], xs[1::2]))
+        self.add(covers, c)
+
+    def render(self, size, samples):
+        """The image at `size` pixels, `samples` x `samples` points a pixel: rows of (r, g, b, a)."""
+        unit = N / size
+        stroke = 1.0 if size <= N else max(unit, 0.5)
+        rows = []
+        for y in range(size):
+            row = []
+            for x in range(size):
+                total = [0, 0, 0]
+                hits = 0
+                for sy in range(samples):
+                    for sx in range(samples):
+                        u = (x + (sx + 0.5) / samples) * unit
+                        v = (y + (sy + 0.5) / samples) * unit
+                        c = self.colour_at(u, v, stroke, False)
+                        if c is not None:
+                            hits += 1
+                            for i in range(3):
+                                total[i] += c[i]
+                if hits == 0:
+                    row.append((0, 0, 0, 0))
+                else:
+                    row.append(tuple(t // hits for t in total) + (255 * hits // (samples * samples),))
+            rows.append(row)
+        return rows
 
 
 def program():
@@ -223,54 +274,70 @@ def tools_icon():
     return c
 
 
-def downscale(c):
+def downscale(px):
     small = [[None] * 16 for _ in range(16)]
     for y in range(16):
         for x in range(16):
-            cells = [c.px[2 * y + dy][2 * x + dx] for dy in (0, 1) for dx in (0, 1)]
+            cells = [px[2 * y + dy][2 * x + dx] for dy in (0, 1) for dx in (0, 1)]
             solid = [p for p in cells if p is not None]
             if len(solid) >= 2:
                 small[y][x] = tuple(sum(p[i] for p in solid) // len(solid) for i in range(3))
     return small
 
 
-def quantize(col):
-    return tuple(min(255, (v + 8) // 17 * 17) for v in col)
+def opaque(px):
+    """Rows of colours or None as rows of (r, g, b, a)."""
+    return [[(0, 0, 0, 0) if p is None else tuple(p) + (255,) for p in row] for row in px]
 
 
-def image_bytes(px, size):
-    colours = sorted({quantize(p) for row in px for p in row if p is not None})
-    if len(colours) > 255:
-        raise SystemExit("too many colours")
-    palette = [(0, 0, 0)] + colours
-    index = {col: i for i, col in enumerate(palette)}
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 8, 0, 0, 0, 0, 256, 0)
-    pal = b"".join(struct.pack("BBBB", b, g, r, 0) for (r, g, b) in palette)
-    pal += b"\0\0\0\0" * (256 - len(palette))
-    xor = b""
-    for y in reversed(range(size)):
-        xor += bytes(0 if px[y][x] is None else index[quantize(px[y][x])] for x in range(size))
+def bmp_image(rows):
+    """A 32-bit image with alpha and the transparency mask older code paths use."""
+    size = len(rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    xor = b"".join(bytes(v for (r, g, b, a) in rows[y] for v in (b, g, r, a)) for y in reversed(range(size)))
     stride = ((size + 31) // 32) * 4
     andm = b""
     for y in reversed(range(size)):
-        bits = 0
         row = bytearray(stride)
         for x in range(size):
-            if px[y][x] is None:
+            if rows[y][x][3] == 0:
                 row[x // 8] |= 0x80 >> (x % 8)
         andm += bytes(row)
-    return header + pal + xor + andm
+    return header + xor + andm
+
+
+def png_image(rows):
+    size = len(rows)
+    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# Sizes drawn from the shapes, and their sample points a pixel (per side).
+SMOOTH = {24: 4, 48: 4, 256: 2}
+LARGE = ("program", "group")  # the icons Explorer shows large: the program's and the groups'
 
 
 def write_ico(name, c):
-    images = [(32, image_bytes(c.px, 32)), (16, image_bytes(downscale(c), 16))]
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, data in images:
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(data), offset)
+    grid = c.px
+    images = {32: bmp_image(opaque(grid)), 16: bmp_image(opaque(downscale(grid)))}
+    for size, samples in SMOOTH.items():
+        if size > 48 and name not in LARGE:
+            continue
+        rows = c.render(size, samples)
+        images[size] = png_image(rows) if size == 256 else bmp_image(rows)
+    order = sorted(images, reverse=True)
+    out = struct.pack("<HHH", 0, 1, len(order))
+    offset = 6 + 16 * len(order)
+    for size in order:
+        data = images[size]
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
-    for _, data in images:
-        out += data
+    for size in order:
+        out += images[size]
     with open(os.path.join(OUT, name + ".ico"), "wb") as f:
         f.write(out)
 
