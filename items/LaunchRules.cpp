@@ -85,6 +85,14 @@ std::string RunErrorText(std::string_view programPath) {
     return base::Cut(programPath, kErrorPathCapacity - 1) + "\nError Running Application";
 }
 
+std::string RunErrorText(std::string_view programPath, std::string_view reason) {
+    while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
+        reason.remove_suffix(1);
+    std::string text = RunErrorText(programPath);
+    if (!reason.empty()) text += "\n\n" + std::string(reason);
+    return text;
+}
+
 StartPlan PlanStartProgram(std::string_view directory, std::string_view programPath, std::string_view parameters,
                            int showCommand, std::optional<std::string_view> title) {
     StartPlan plan;

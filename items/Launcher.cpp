@@ -13,6 +13,7 @@
 #include "items/ItemButton.h"
 #include "items/LaunchRules.h"
 #include "items/RunCommand.h"
+#include "items/SystemFolder.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
@@ -120,6 +121,41 @@ std::optional<RunStart> StartRunTool(ItemButton& button) {
     return start;
 }
 
+// Whether the bar is a 32-bit process on 64-bit Windows. IsWow64Process is looked up, as the
+// oldest systems the bar runs on may lack it (and then are not 64-bit).
+bool RunsUnderWow64() {
+    using IsWow64Fn = BOOL(WINAPI*)(HANDLE, PBOOL);
+    const auto isWow64 = reinterpret_cast<IsWow64Fn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "IsWow64Process")));
+    BOOL wow64 = FALSE;
+    return isWow64 && isWow64(::GetCurrentProcess(), &wow64) && wow64;
+}
+
+// The program to start: a System32 program that only the 64-bit system has is started through
+// Sysnative, as Explorer starts it.
+std::string NativeProgram(const std::string& program) {
+    static const bool wow64 = RunsUnderWow64();
+    if (!wow64) return program;
+    char windows[MAX_PATH + 1] = "";
+    const UINT length = ::GetSystemWindowsDirectoryA(windows, MAX_PATH);
+    if (length == 0 || length > MAX_PATH) return program;
+    const auto exists = [](std::string_view path) {
+        return ::GetFileAttributesA(std::string(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    };
+    return NativeSystemPath(program, windows, true, exists).value_or(program);
+}
+
+// The system's sentence for an error number; empty when it has none.
+std::string SystemReason(DWORD error) {
+    char* text = nullptr;
+    const DWORD length = ::FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string reason = length && text ? std::string(text, length) : std::string();
+    if (text) ::LocalFree(text);
+    return reason;
+}
+
 }  // namespace
 
 FoundProgram FindProgramFor(std::string_view file) {
@@ -205,9 +241,14 @@ void StartProgram(const std::string& directory, const std::string& programPath, 
     const Resolved what = ResolveDocument(programPath, parameters, &FindProgramFor);
     std::optional<std::string_view> titleView;
     if (title) titleView = *title;
-    const StartPlan plan = PlanStartProgram(directory, what.program, what.parameters, showCommand, titleView);
-    if (!plan.start || !CreateProcessFor(*plan.start))
+    const StartPlan plan =
+        PlanStartProgram(directory, NativeProgram(what.program), what.parameters, showCommand, titleView);
+    if (!plan.start) {
         kit::ShowMessage(nullptr, RunErrorText(programPath), kRunErrorCaption, MB_OK);
+    } else if (!CreateProcessFor(*plan.start)) {
+        const DWORD error = ::GetLastError();
+        kit::ShowMessage(nullptr, RunErrorText(programPath, SystemReason(error)), kRunErrorCaption, MB_OK);
+    }
 }
 
 void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters) {

@@ -1,5 +1,5 @@
 kov_pure(RunCommand.cpp LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp AppKeyRules.cpp)
-kov_pure(GroupList.cpp BubblePlacement.cpp)
+kov_pure(GroupList.cpp BubblePlacement.cpp SystemFolder.cpp)
 kov_pure(FindMatch.cpp FindPlacement.cpp)
 kov_shell(ItemButton.cpp AppKeyHook.cpp)
 kov_shell(GroupDialogs.cpp Bubble.cpp)

@@ -123,6 +123,17 @@ TEST(LaunchTest, RunErrorText) {
     EXPECT_EQ(RunErrorText(long_path), std::string(399, 'x') + "\nError Running Application");
 }
 
+TEST(LaunchTest, RunErrorTextAddsTheSystemsReason) {
+    // The box keeps its text; the system's sentence follows without its line end.
+    EXPECT_EQ(RunErrorText("C:\\NOPE.EXE", "The system cannot find the file specified.\r\n"),
+              "C:\\NOPE.EXE\nError Running Application\n\nThe system cannot find the file specified.");
+    EXPECT_EQ(RunErrorText("C:\\NOPE.EXE", ""), RunErrorText("C:\\NOPE.EXE"));
+    EXPECT_EQ(RunErrorText("C:\\NOPE.EXE", "\r\n"), RunErrorText("C:\\NOPE.EXE"));
+    const std::string long_path(4000, 'x');
+    EXPECT_EQ(RunErrorText(long_path, "Access is denied.\r\n"),
+              std::string(399, 'x') + "\nError Running Application\n\nAccess is denied.");
+}
+
 TEST(LaunchTest, DeleteQuestion) {
     EXPECT_EQ(DeleteQuestion("Edit"), "Edit\nDo You Really Want To Remove This From The Bar?");
 }
