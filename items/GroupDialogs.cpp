@@ -6,6 +6,7 @@
 #include "items/GroupList.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
+#include "kit/ListText.h"
 #include "resource.h"
 
 namespace items {
@@ -39,14 +40,7 @@ void GroupListDialog::OnOK() {
     const HWND list = Item(IDC_GROUP_LIST);
     chosen_.clear();
     const LRESULT selected = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
-    if (selected != LB_ERR) {
-        const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
-        if (length != LB_ERR) {
-            std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-            ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(text.data()));
-            chosen_ = text.data();
-        }
-    }
+    if (selected != LB_ERR) chosen_ = kit::ListBoxText(list, static_cast<int>(selected)).c_str();
     End(IDOK);
 }
 

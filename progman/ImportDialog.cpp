@@ -9,6 +9,7 @@
 #include "items/ItemButton.h"
 #include "items/TextPromptDialog.h"
 #include "kit/MessageBox.h"
+#include "kit/ListText.h"
 #include "progman/ImportRules.h"
 #include "progman/ProgmanText.h"
 #include "resource.h"
@@ -107,13 +108,7 @@ int ImportDialog::Selection(int list) const {
 }
 
 std::string ImportDialog::EntryText(int list, int index) const {
-    const LRESULT length = ::SendMessageA(Item(list), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR) return {};
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const LRESULT got = ::SendMessageA(Item(list), LB_GETTEXT, static_cast<WPARAM>(index),
-                                       reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
-    return text;
+    return kit::ListBoxText(Item(list), index);
 }
 
 void ImportDialog::FillGroups() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/ListText.h"
 #include "resource.h"
 
 ChooseDriveDialog::ChooseDriveDialog() : kit::Dialog(IDD_CHOOSE_DRIVE) {}
@@ -16,14 +17,7 @@ bool ChooseDriveDialog::OnInitDialog() {
 void ChooseDriveDialog::OnOK() {
     entry_.clear();
     const LRESULT selected = ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETCURSEL, 0, 0);
-    if (selected != LB_ERR) {
-        const LRESULT length = ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETTEXTLEN, selected, 0);
-        if (length > 0) {
-            std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-            ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(text.data()));
-            entry_ = text.data();
-        }
-    }
+    if (selected != LB_ERR) entry_ = kit::ListBoxText(Item(IDC_DRIVE_LIST), static_cast<int>(selected)).c_str();
     End(IDOK);
 }
 

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "kit/Application.h"
+#include "kit/ListText.h"
 
 namespace winetest {
 
@@ -122,14 +123,7 @@ std::string TestFolder(const std::string& name) {
 std::vector<std::string> ListBoxLines(HWND list) {
     std::vector<std::string> lines;
     const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, i, 0);
-        if (length < 0) break;
-        std::string text(static_cast<std::size_t>(length) + 1, '\0');
-        const LRESULT got = ::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-        lines.push_back(text);
-    }
+    for (int i = 0; i < count; ++i) lines.push_back(kit::ListBoxText(list, i));
     return lines;
 }
 
