@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "app/BarApp.h"
@@ -93,10 +94,34 @@ AsciiChart* AsciiChart::Open(HWND bar) {
 
 void AsciiChart::OnWindowGone() { delete this; }
 
+namespace {
+
+// A chart line in the program's code page. Where that is UTF-8 (the manifest asks for it on
+// Windows 10 and later), codes 128 to 255 are no characters by themselves: the line shows, and
+// Copy copies, the character the code stands for in the user's legacy ANSI code page.
+std::string InProgramCodePage(const std::string& line, int code) {
+    if (code < 128 || ::GetACP() != CP_UTF8 || line.empty()) return line;
+    UINT legacy = 1252;
+    char number[8] = "";
+    if (::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, number, sizeof number) > 0) {
+        const UINT read = static_cast<UINT>(std::strtoul(number, nullptr, 10));
+        if (read != 0 && read != CP_UTF8) legacy = read;
+    }
+    wchar_t wide = 0;
+    const char byte = line.back();
+    if (::MultiByteToWideChar(legacy, 0, &byte, 1, &wide, 1) != 1) return line;
+    char utf8[4] = "";
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, &wide, 1, utf8, sizeof utf8, nullptr, nullptr);
+    if (bytes <= 0) return line;
+    return line.substr(0, line.size() - 1) + std::string(utf8, static_cast<std::size_t>(bytes));
+}
+
+}  // namespace
+
 bool AsciiChart::OnInitDialog() {
     const HWND list = Item(IDC_ASCII_LIST);
     for (int code = 0; code < 256; ++code) {
-        const std::string line = AsciiChartLine(code);
+        const std::string line = InProgramCodePage(AsciiChartLine(code), code);
         ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
     return true;
@@ -122,18 +147,16 @@ void AsciiChart::CopySelection() {
     const HWND list = Item(IDC_ASCII_LIST);
     const LRESULT selected = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
     if (selected == LB_ERR) return;
-    const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
-    if (length == LB_ERR) return;
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(text.data()));
-    const std::optional<char> c = CopiedCharacter(std::string(text.data()));
+    const int code = static_cast<int>(selected);
+    const std::optional<char> c = CopiedCharacter(AsciiChartLine(code));
     if (!c) return;
+    const std::string copied = InProgramCodePage(std::string(1, *c), code);
 
     if (!::OpenClipboard(hwnd_)) return;
     ::EmptyClipboard();
-    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 2)) {
+    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, copied.size() + 1)) {
         if (auto* p = static_cast<char*>(::GlobalLock(memory))) {
-            p[0] = *c;
+            std::copy(copied.begin(), copied.end(), p);
             ::GlobalUnlock(memory);
             // Once taken, the clipboard owns the memory.
             if (!::SetClipboardData(CF_TEXT, memory)) ::GlobalFree(memory);

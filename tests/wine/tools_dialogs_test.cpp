@@ -405,7 +405,11 @@ TEST(AsciiChartWindow, TheBarsCommandOpensChartsThatCopyTheSelectedCharacter) {
         ASSERT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 256);
         EXPECT_EQ(ListLine(list, 0), "000  000    ");
         EXPECT_EQ(ListLine(list, 65), "065  0X41    A");
-        EXPECT_EQ(ListLine(list, 255), std::string("255  0XFF    ") + '\xff');
+        // In a UTF-8 process (the manifest's code page) the high codes show their legacy ANSI
+        // character (code page 1252 in this Wine world) in UTF-8.
+        const bool utf8 = ::GetACP() == CP_UTF8;
+        EXPECT_EQ(ListLine(list, 255), std::string("255  0XFF    ") + (utf8 ? "\xC3\xBF" : "\xFF"));
+        EXPECT_EQ(ListLine(list, 128), std::string("128  0X80    ") + (utf8 ? "\xE2\x82\xAC" : "\x80"));
 
         PutOnClipboard("kept");
         winetest::Click(chart.Handle(), IDC_ASCII_COPY);
@@ -417,6 +421,9 @@ TEST(AsciiChartWindow, TheBarsCommandOpensChartsThatCopyTheSelectedCharacter) {
         ::SendMessageA(list, LB_SETCURSEL, 0, 0);
         winetest::Click(chart.Handle(), IDC_ASCII_COPY);
         EXPECT_EQ(ClipboardText(), " ");  // code 0 copies a blank
+        ::SendMessageA(list, LB_SETCURSEL, 255, 0);
+        winetest::Click(chart.Handle(), IDC_ASCII_COPY);
+        EXPECT_EQ(ClipboardText(), utf8 ? "\xC3\xBF" : "\xFF");
         DoubleClickLine(list, 97);
         EXPECT_EQ(::SendMessageA(list, LB_GETCURSEL, 0, 0), 97);
         EXPECT_EQ(ClipboardText(), "a");
