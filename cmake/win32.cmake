@@ -105,7 +105,7 @@ list(FILTER KOV_E2E EXCLUDE REGEX "/[a-z]*_?lib\\.sh$")
 foreach(script IN LISTS KOV_E2E)
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR}/bin)
-  set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT 300)
+  set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine TIMEOUT 300 SKIP_RETURN_CODE 77)
 endforeach()
 
 # The help document lies beside the program.
@@ -121,3 +121,9 @@ target_link_options(KOVDOK16 PRIVATE ${KOV_STATIC})
 target_link_libraries(KOVDOK16 PRIVATE user32)
 add_dependencies(KovDOK KOVDOK16)
 add_dependencies(wine_tests KOVDOK16)
+
+# The imports of the three files against the reviewed table of functions and the Windows that have them.
+set(KOV_IMPORTS ${CMAKE_SOURCE_DIR}/tests/imports)
+add_test(NAME imports.reviewed COMMAND bash ${KOV_IMPORTS}/check-imports.sh ${KOV_IMPORTS}/windows-imports.txt
+         $<TARGET_FILE:KovDOK> $<TARGET_FILE:KOVKH32> $<TARGET_FILE:KOVDOK16>)
+add_test(NAME imports.checker COMMAND bash ${KOV_IMPORTS}/checker_test.sh $<TARGET_FILE:KovDOK>)
