@@ -89,8 +89,13 @@ std::string RunErrorText(std::string_view programPath, std::string_view reason) 
     while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' '))
         reason.remove_suffix(1);
     std::string text = RunErrorText(programPath);
-    if (!reason.empty()) text += "\n\n" + std::string(reason);
-    return text;
+    if (reason.empty()) return text;
+    // Some sentences name the file as "%1"; the rest of them stand as the system wrote them.
+    std::string said(reason);
+    const std::string name = base::Cut(programPath, kErrorPathCapacity - 1);
+    for (std::size_t at = said.find("%1"); at != std::string::npos; at = said.find("%1", at + name.size()))
+        said.replace(at, 2, name);
+    return text + "\n\n" + said;
 }
 
 StartPlan PlanStartProgram(std::string_view directory, std::string_view programPath, std::string_view parameters,

@@ -69,7 +69,7 @@ StartPlan PlanStartProgram(std::string_view directory, std::string_view programP
 // "%s\nError Running Application" with the program path (cut to the copy's capacity).
 std::string RunErrorText(std::string_view programPath);
 // The same, and after an empty line the system's reason for the failure (its line ends dropped at
-// the end), when there is one.
+// the end, "%1" replaced by the program path), when there is one.
 std::string RunErrorText(std::string_view programPath, std::string_view reason);
 constexpr const char* kRunErrorCaption = "KovDOK";
 constexpr const char* kDirectoryErrorCaption = "Error switching directory";

@@ -130,6 +130,10 @@ TEST(LaunchTest, RunErrorTextAddsTheSystemsReason) {
     EXPECT_EQ(RunErrorText("C:\\NOPE.EXE", ""), RunErrorText("C:\\NOPE.EXE"));
     EXPECT_EQ(RunErrorText("C:\\NOPE.EXE", "\r\n"), RunErrorText("C:\\NOPE.EXE"));
     const std::string long_path(4000, 'x');
+    EXPECT_EQ(RunErrorText("C:\\A.KOV", "%1 is not a valid Win32 application. %2\r\n"),
+              "C:\\A.KOV\nError Running Application\n\nC:\\A.KOV is not a valid Win32 application. %2");
+    EXPECT_EQ(RunErrorText("%1", "Bad format for %1 and %1."),
+              "%1\nError Running Application\n\nBad format for %1 and %1.");
     EXPECT_EQ(RunErrorText(long_path, "Access is denied.\r\n"),
               std::string(399, 'x') + "\nError Running Application\n\nAccess is denied.");
 }

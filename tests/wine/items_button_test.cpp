@@ -238,7 +238,8 @@ TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
         DoubleClick(*Find(app, "Missing"));
         EXPECT_EQ(app.CurrentGroup(), 0);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].text, missing + "\nError Running Application");
+        EXPECT_EQ(boxes.Calls()[0].text,
+                  missing + "\nError Running Application" + winetest::SystemReason(ERROR_FILE_NOT_FOUND, missing));
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK");
 
         app.SelectGroup(1);

@@ -118,7 +118,8 @@ TEST_F(Launches, FailedStartNamesTheProgram) {
     const std::string missing = scratch_ + "NOSUCH.EXE";
     items::StartProgram("", missing, "x", SW_SHOWNORMAL, std::nullopt);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, missing + "\nError Running Application");
+    EXPECT_EQ(boxes.Calls()[0].text,
+              missing + "\nError Running Application" + winetest::SystemReason(ERROR_FILE_NOT_FOUND, missing));
     EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK");
     EXPECT_EQ(boxes.Calls()[0].owner, nullptr);
 }
@@ -200,7 +201,8 @@ TEST_F(Launches, DocumentOpensInItsAssociatedProgram) {
     const std::string orphan = MakeFile("orphan.kovnone", "text");
     items::StartProgram("", orphan, "", SW_SHOWNORMAL, std::nullopt);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, orphan + "\nError Running Application");
+    EXPECT_EQ(boxes.Calls()[0].text,
+              orphan + "\nError Running Application" + winetest::SystemReason(ERROR_BAD_EXE_FORMAT, orphan));
 }
 
 TEST_F(Launches, TextDocumentOpensInNotepad) {

@@ -120,6 +120,19 @@ std::string TestFolder(const std::string& name) {
     return folder;
 }
 
+std::string SystemReason(unsigned long error, const std::string& file) {
+    char* text = nullptr;
+    ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string reason = text ? text : "";
+    if (text) ::LocalFree(text);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+        reason.pop_back();
+    for (std::size_t at = reason.find("%1"); at != std::string::npos; at = reason.find("%1", at + file.size()))
+        reason.replace(at, 2, file);
+    return "\n\n" + reason;
+}
+
 std::vector<std::string> ListBoxLines(HWND list) {
     std::vector<std::string> lines;
     const int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));

@@ -68,6 +68,10 @@ void Click(HWND dialog, int id);
 std::string TestFolder(const std::string& name);
 
 // Every line of a list box, in order.
+// What a failed start's box adds after an empty line for the system's error `error`: its
+// sentence without the line end, "%1" standing for `file`.
+std::string SystemReason(unsigned long error, const std::string& file);
+
 std::vector<std::string> ListBoxLines(HWND list);
 
 }  // namespace winetest
