@@ -3,12 +3,12 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "app/BarApp.h"
 #include "app/LogFonts.h"
 #include "kit/Handles.h"
+#include "kit/CodePages.h"
 #include "kit/Window.h"
 #include "resource.h"
 #include "tools/AsciiLines.h"
@@ -101,19 +101,8 @@ namespace {
 // Copy copies, the character the code stands for in the user's legacy ANSI code page.
 std::string InProgramCodePage(const std::string& line, int code) {
     if (code < 128 || ::GetACP() != CP_UTF8 || line.empty()) return line;
-    UINT legacy = 1252;
-    char number[8] = "";
-    if (::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, number, sizeof number) > 0) {
-        const UINT read = static_cast<UINT>(std::strtoul(number, nullptr, 10));
-        if (read != 0 && read != CP_UTF8) legacy = read;
-    }
-    wchar_t wide = 0;
-    const char byte = line.back();
-    if (::MultiByteToWideChar(legacy, 0, &byte, 1, &wide, 1) != 1) return line;
-    char utf8[4] = "";
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, &wide, 1, utf8, sizeof utf8, nullptr, nullptr);
-    if (bytes <= 0) return line;
-    return line.substr(0, line.size() - 1) + std::string(utf8, static_cast<std::size_t>(bytes));
+    const std::string shown = kit::FromCodePage(line.substr(line.size() - 1), kit::LegacyCodePage());
+    return shown.empty() ? line : line.substr(0, line.size() - 1) + shown;
 }
 
 }  // namespace
