@@ -30,13 +30,14 @@ HDDEDATA CALLBACK ProgmanLink::Callback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, U
 
 bool ProgmanLink::Open() {
     Close();
-    if (::DdeInitializeA(&instance_, &ProgmanLink::Callback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
+    // A wide instance: its commands reach a wide Program Manager as they are, in any script.
+    if (::DdeInitializeW(&instance_, &ProgmanLink::Callback, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR) {
         instance_ = 0;
         kit::ShowMessage(nullptr, "Error starting DDEML", "KovDOK", MB_OK);
         return false;
     }
-    service_ = ::DdeCreateStringHandleA(instance_, serviceName_.c_str(), CP_WINANSI);
-    topic_ = ::DdeCreateStringHandleA(instance_, kProgmanService, CP_WINANSI);
+    service_ = ::DdeCreateStringHandleW(instance_, kit::ToWide(serviceName_).c_str(), CP_WINUNICODE);
+    topic_ = ::DdeCreateStringHandleW(instance_, kit::ToWide(kProgmanService).c_str(), CP_WINUNICODE);
     if (service_ && topic_) conversation_ = ::DdeConnect(instance_, service_, topic_, nullptr);
     HandOverDdeMessages();
     return true;
@@ -54,7 +55,7 @@ std::optional<std::string> ProgmanLink::Request(const std::string& item) {
         if (!conversation_) return std::nullopt;
     }
     requested_ = true;
-    HSZ name = ::DdeCreateStringHandleA(instance_, item.c_str(), CP_WINANSI);
+    HSZ name = ::DdeCreateStringHandleW(instance_, kit::ToWide(item).c_str(), CP_WINUNICODE);
     if (!name) return std::nullopt;
     HDDEDATA data = ::DdeClientTransaction(nullptr, 0, conversation_, name, CF_TEXT, XTYP_REQUEST,
                                            kTransactionTimeoutMs, nullptr);
@@ -80,8 +81,10 @@ std::optional<std::string> ProgmanLink::Request(const std::string& item) {
 
 bool ProgmanLink::Execute(const std::string& command) {
     if (!conversation_) return false;
-    HDDEDATA data = ::DdeCreateDataHandle(instance_, reinterpret_cast<LPBYTE>(const_cast<char*>(command.c_str())),
-                                          static_cast<DWORD>(command.size() + 1), 0, nullptr, CF_TEXT, HDATA_APPOWNED);
+    std::wstring wide = kit::ToWide(command);
+    HDDEDATA data = ::DdeCreateDataHandle(instance_, reinterpret_cast<LPBYTE>(&wide[0]),
+                                          static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)), 0, nullptr,
+                                          CF_UNICODETEXT, HDATA_APPOWNED);
     if (!data) return false;
     // Kept by the link (HDATA_APPOWNED), so it is released here whether the transaction took it or not.
     HDDEDATA result = ::DdeClientTransaction(reinterpret_cast<LPBYTE>(data), static_cast<DWORD>(-1), conversation_,

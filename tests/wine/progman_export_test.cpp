@@ -128,6 +128,23 @@ TEST_F(ProgmanExportTest, TitleThatTriesToEndTheCommandStaysOneLiteralShortcut) 
     EXPECT_TRUE(CloseFolderWindow(name_));
 }
 
+// Program Manager's commands go out in wide characters: a title beyond ASCII names its shortcut as
+// it is. (Wine's Program Manager makes its files in its own code page, so the title here keeps to
+// what 1252 can spell; Windows' takes any script.)
+TEST_F(ProgmanExportTest, TitleBeyondAsciiNamesItsShortcut) {
+    if (::GetACP() != CP_UTF8) GTEST_SKIP() << "needs the manifest's UTF-8 code page";
+    const std::string notepad = SystemFile("notepad.exe");
+    const std::string title = "Caf\xC3\xA9 M\xC3\xBCller";  // Café Müller
+    winetest::MessageBoxes boxes;
+    ExportFromBar({GroupItem(2, name_), ProgramItem(notepad, title, 2)}, 2);
+    ASSERT_EQ(boxes.Calls().size(), 1u) << LastText(boxes);
+    const auto links = winetest::ReadShortcuts(Folder());
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].file, title + ".lnk");
+    EXPECT_EQ(winetest::Lower(links[0].target), winetest::Lower(notepad));
+    EXPECT_TRUE(CloseFolderWindow(name_));
+}
+
 // ---- the command texts, against the test's own server ----
 
 BarItem Tool(const std::string& path, const std::string& title, int group, const std::string& parameters = "") {
