@@ -42,20 +42,10 @@ RECORD=$KOV_BUILD/sysnative-record.txt
 rm -f "$RECORD"
 export KOV_RECORD_FILE
 KOV_RECORD_FILE=$(winepath -w "$RECORD")
-reg_delete_key
-add() { wine reg add "$KOV_KEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1; }
-add NotesPath 'C:\'
-add ConfirmExit No
-add NumApps 1
-add APP0 'ICON=KOVRUN,,,,0,Run,{=},#0@0| '
+seed_run_tool_bar
 kov_start
 bar=$(wait_window "$BAR") || fail "the bar did not appear"
-make_active "$BAR" "$bar"
-xdotool key Right Return
-wait_window 'Run Tool' >/dev/null || fail "the RUN tool did not open the run box"
-wine "$KOV_BIN/ui_driver.exe" settext 'Run Tool' 1342 'C:\WINDOWS\SYSTEM32\KOV64ONLY.EXE wow64' </dev/null >/dev/null 2>&1 ||
-  fail "no command field"
-wine "$KOV_BIN/app_answer.exe" click 'Run Tool' RUN </dev/null >/dev/null 2>&1 || fail "RUN could not be pressed"
+run_in_box "$BAR" "$bar" 'C:\WINDOWS\SYSTEM32\KOV64ONLY.EXE wow64'
 command=$(recorded_command "$RECORD") || {
   shot items_sysnative_failed
   fail "the 64-bit-only System32 program did not start (screenshot items_sysnative_failed)"

@@ -100,6 +100,27 @@ recorded_command() {
   rm -f "$1"
 }
 
+# A settings key with the RUN tool alone on the bar: no first run, no question at the close.
+seed_run_tool_bar() {
+  _seed() { wine reg add "$KOV_KEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1; }
+  reg_delete_key
+  _seed NotesPath 'C:\'
+  _seed ConfirmExit No
+  _seed NumApps 1
+  _seed APP0 'ICON=KOVRUN,,,,0,Run,{=},#0@0| '
+}
+
+# Opens the run box of the bar titled $1 (X id $2, its RUN tool the only item), types $3 and presses
+# RUN; a screenshot named $4 first when given.
+run_in_box() {
+  make_active "$1" "$2"
+  xdotool key Right Return  # the RUN tool is the only item: the arrow makes it current
+  wait_window 'Run Tool' >/dev/null || fail "the RUN tool did not open the run box"
+  wine "$KOV_BIN/ui_driver.exe" settext 'Run Tool' 1342 "$3" </dev/null >/dev/null 2>&1 || fail "no command field"
+  [ -n "${4:-}" ] && shot "$4"
+  wine "$KOV_BIN/app_answer.exe" click 'Run Tool' RUN </dev/null >/dev/null 2>&1 || fail "RUN could not be pressed"
+}
+
 # Starts KovDOK.exe on an empty key and answers its first run as a user does: OK to the message, the
 # data folder C:\kovdata, No to the import and No to the help. The bar is left running.
 kov_first_run() {
