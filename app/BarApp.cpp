@@ -477,14 +477,23 @@ void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
     WriteSettings();
 }
 
-HICON BarApp::IconFromCache(int index) {
+namespace {
+// What an item's icon is made from, as its cache record keeps it: a record made for another item
+// (the file replaced, the settings not yet written) is never taken for this one.
+std::uint32_t IconMark(const BarItem& item) {
+    return dialogs::IconSourceMark(item.iconFile.empty() ? item.path : item.iconFile, item.iconIndex);
+}
+}  // namespace
+
+HICON BarApp::IconFromCache(const BarItem& item) {
     if (settings_.disableICache) return nullptr;
-    return iconCache_.IconFor(settings_.notesPath, index);
+    return iconCache_.IconFor(settings_.notesPath, item.iconCacheIndex, IconMark(item));
 }
 
-std::vector<std::uint8_t> BarApp::IconCacheRecord(int index) {
+std::vector<std::uint8_t> BarApp::IconCacheRecord(const BarItem& item) {
     if (settings_.disableICache) return {};
-    return iconCache_.RecordFor(settings_.notesPath, index).value_or(std::vector<std::uint8_t>());
+    return iconCache_.RecordFor(settings_.notesPath, item.iconCacheIndex, IconMark(item))
+        .value_or(std::vector<std::uint8_t>());
 }
 
 void BarApp::CloseIconCacheFile() { iconCache_.Close(); }
@@ -502,8 +511,9 @@ void BarApp::WriteIconCache() {
         std::vector<std::uint8_t>& record = button->CacheRecord();
         if (!e.driveTool && display.Storable()) {
             const std::size_t size = dialogs::RecordSize(display);
-            if (record.size() != size && button->IconPending()) record = IconCacheRecord(button->Item().iconCacheIndex);
+            if (record.size() != size && button->IconPending()) record = IconCacheRecord(button->Item());
             if (record.size() != size) record = IconCache::RecordOf(button->Icon(), display);
+            dialogs::MarkRecord(record, IconMark(button->Item()));
             e.record = &record;
         }
         entries.push_back(e);

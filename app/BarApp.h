@@ -113,9 +113,9 @@ public:
     HICON ToolIcon(ToolId tool);
     HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
     // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
-    HICON IconFromCache(int index);
+    HICON IconFromCache(const BarItem& item);
     // The raw record of slot `index` of the icon cache file; empty when there is none.
-    std::vector<std::uint8_t> IconCacheRecord(int index);
+    std::vector<std::uint8_t> IconCacheRecord(const BarItem& item);
 
     HBRUSH BlackBrush() const { return blackBrush_.get(); }
     HBRUSH DarkGreyBrush() const { return darkGreyBrush_.get(); }

@@ -94,14 +94,17 @@ void IconCache::Close() {
     file_.shrink_to_fit();
 }
 
-HICON IconCache::IconFor(const std::string& dataDir, int index) {
+HICON IconCache::IconFor(const std::string& dataDir, int index, std::uint32_t mark) {
     if (index < 0 || !Open(dataDir)) return nullptr;
     const auto record = dialogs::ReadRecord(file_.data(), file_.size(), display_, static_cast<std::size_t>(index));
-    return record ? MakeIcon(*record) : nullptr;
+    return record && dialogs::RecordIsFor(*record, mark) ? MakeIcon(*record) : nullptr;
 }
 
-std::optional<std::vector<std::uint8_t>> IconCache::RecordFor(const std::string& dataDir, int index) {
+std::optional<std::vector<std::uint8_t>> IconCache::RecordFor(const std::string& dataDir, int index,
+                                                              std::uint32_t mark) {
     if (index < 0 || !Open(dataDir)) return std::nullopt;
+    const auto record = dialogs::ReadRecord(file_.data(), file_.size(), display_, static_cast<std::size_t>(index));
+    if (!record || !dialogs::RecordIsFor(*record, mark)) return std::nullopt;
     return dialogs::RecordBytes(file_.data(), file_.size(), display_, static_cast<std::size_t>(index));
 }
 

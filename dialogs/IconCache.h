@@ -24,11 +24,12 @@ public:
     };
 
     // The icon of record `index` of the file in `dataDir`, made anew (the caller owns it); null
-    // when the file is missing, made for another display or has no such record. The file is read
-    // on the first request and kept until Close.
-    HICON IconFor(const std::string& dataDir, int index);
+    // when the file is missing, made for another display, has no such record or its record was
+    // made from another icon than the one of `mark` (see IconSourceMark). The file is read on the
+    // first request and kept until Close.
+    HICON IconFor(const std::string& dataDir, int index, std::uint32_t mark);
     // The raw bytes of record `index` under the same conditions.
-    std::optional<std::vector<std::uint8_t>> RecordFor(const std::string& dataDir, int index);
+    std::optional<std::vector<std::uint8_t>> RecordFor(const std::string& dataDir, int index, std::uint32_t mark);
     // Forgets the file read; a later request reads it again.
     void Close();
 

@@ -102,6 +102,7 @@ std::optional<IconRecord> ReadRecord(const std::uint8_t* file, std::size_t size,
     r.widthBytes = Get32(p + 12);
     r.planes = static_cast<std::int32_t>(Get16(p + 16));
     r.bitsPerPixel = static_cast<std::int32_t>(Get16(p + 18));
+    r.madeFrom = static_cast<std::uint32_t>(Get32(p + 20));
     if (r.width != display.iconWidth || r.height != display.iconHeight) return std::nullopt;
     // The bitmaps are made from the head as stored: it must describe exactly the bits the record holds.
     if (r.width != kCell || r.height != kCell || r.planes != display.planes || r.bitsPerPixel != display.bitsPerPixel ||
@@ -119,6 +120,25 @@ std::optional<std::vector<std::uint8_t>> RecordBytes(const std::uint8_t* file, s
     const std::size_t start = RecordOffset(display, index);
     return std::vector<std::uint8_t>(file + start, file + start + RecordSize(display));
 }
+
+std::uint32_t IconSourceMark(std::string_view iconFile, std::int32_t iconIndex) {
+    // FNV-1a over the file name in lower case and the index's four bytes.
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 16777619u;
+    };
+    for (const char c : iconFile) mix(static_cast<std::uint8_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    for (int shift = 0; shift < 32; shift += 8) mix(static_cast<std::uint8_t>(static_cast<std::uint32_t>(iconIndex) >> shift));
+    return hash == 0 ? 1 : hash;
+}
+
+void MarkRecord(std::vector<std::uint8_t>& record, std::uint32_t mark) {
+    if (record.size() < kRecordHeadSize) return;
+    for (int i = 0; i < 4; ++i) record[20 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(mark >> (8 * i));
+}
+
+bool RecordIsFor(const IconRecord& record, std::uint32_t mark) { return record.madeFrom == 0 || record.madeFrom == mark; }
 
 std::vector<std::int32_t> NumberRecords(const std::vector<bool>& isDriveTool) {
     std::vector<std::int32_t> out;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace dialogs {
@@ -45,7 +46,17 @@ struct IconRecord {
     std::int32_t planes = 0, bitsPerPixel = 0;
     std::vector<std::uint8_t> colour;  // exactly ColourBytes()
     std::vector<std::uint8_t> mask;    // exactly kMaskBytes
+    std::uint32_t madeFrom = 0;        // the mark of the icon it was made from; 0 in older files
 };
+
+// The mark a record keeps in its reserved field of the icon it was made from: the icon's file (in
+// any case) and index. Never 0, which older files hold.
+std::uint32_t IconSourceMark(std::string_view iconFile, std::int32_t iconIndex);
+// Puts `mark` in the reserved field of a record's raw bytes.
+void MarkRecord(std::vector<std::uint8_t>& record, std::uint32_t mark);
+// Whether a record may give the icon of the item whose icon has `mark`: one from an older file,
+// which holds no mark, is taken as before.
+bool RecordIsFor(const IconRecord& record, std::uint32_t mark);
 
 // Record `index` of a whole file held in memory. None when the file's header does not fit the
 // display, when the record lies past the end of the file, or when its head does not describe the

@@ -121,10 +121,10 @@ void ItemButton::SetIconFromFile(const std::string& file) {
 }
 
 bool ItemButton::SetIconFromCache() {
-    const HICON icon = BarApp::Get().IconFromCache(item_.iconCacheIndex);
+    const HICON icon = BarApp::Get().IconFromCache(item_);
     if (!icon) return false;
     // The record the icon was made from is what the next write would make of it.
-    cacheRecord_ = BarApp::Get().IconCacheRecord(item_.iconCacheIndex);
+    cacheRecord_ = BarApp::Get().IconCacheRecord(item_);
     iconPending_ = false;
     ownedIcon_.reset(icon);
     icon_ = icon;

@@ -34,6 +34,33 @@ std::vector<std::uint8_t> FileOf(const IconDisplay& d, int records) {
     return file;
 }
 
+// The mark of an icon's source tells apart every file and index, whatever the case of the name, and
+// is never the 0 of older files; a record keeps it through the file.
+TEST(IconCacheFile, RecordsKeepTheMarkOfTheirIcon) {
+    const std::uint32_t mark = IconSourceMark("C:\\Tools\\Edit.exe", 2);
+    EXPECT_EQ(IconSourceMark("c:\\TOOLS\\EDIT.EXE", 2), mark);
+    EXPECT_NE(IconSourceMark("C:\\Tools\\Edit.exe", 3), mark);
+    EXPECT_NE(IconSourceMark("C:\\Tools\\Edi.exe", 2), mark);
+    EXPECT_NE(IconSourceMark("", 0), 0u);
+    const IconDisplay d = Display(8, 1);
+    std::vector<std::uint8_t> file = EncodeCacheHeader(d);
+    AppendRecord(file, d, std::vector<std::uint8_t>(d.ColourBytes(), 1), std::vector<std::uint8_t>(kMaskBytes, 2));
+    const auto old = ReadRecord(file.data(), file.size(), d, 0);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->madeFrom, 0u);
+    EXPECT_TRUE(RecordIsFor(*old, mark));  // an older file's record is taken as before
+    std::vector<std::uint8_t> record = *RecordBytes(file.data(), file.size(), d, 0);
+    MarkRecord(record, mark);
+    std::vector<std::uint8_t> marked = EncodeCacheHeader(d);
+    marked.insert(marked.end(), record.begin(), record.end());
+    const auto back = ReadRecord(marked.data(), marked.size(), d, 0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->madeFrom, mark);
+    EXPECT_TRUE(RecordIsFor(*back, mark));
+    EXPECT_FALSE(RecordIsFor(*back, IconSourceMark("C:\\Tools\\Edit.exe", 3)));
+    EXPECT_EQ(back->colour, old->colour);
+}
+
 }  // namespace
 
 struct LayoutCase {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,7 +89,8 @@ TEST(IconCacheFile, IconsComeBackFromTheFileAsTheyWent) {
     EXPECT_TRUE(dialogs::CacheHeaderFits(file.data(), file.size(), display));
     EXPECT_EQ(::GetFileAttributesA((path + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 
-    kit::Icon first(cache.IconFor(dir, 0)), second(cache.IconFor(dir, 1)), past(cache.IconFor(dir, 2));
+    // Written from icons alone, the records hold no mark, as older files: any item takes them.
+    kit::Icon first(cache.IconFor(dir, 0, 7)), second(cache.IconFor(dir, 1, 8)), past(cache.IconFor(dir, 2, 9));
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(past);
     EXPECT_EQ(Pixels(first), Pixels(run));
@@ -101,13 +103,40 @@ TEST(IconCacheFile, IconsComeBackFromTheFileAsTheyWent) {
     kit::Bitmap(info.hbmColor), kit::Bitmap(info.hbmMask);
 
     // The raw record is the one in the file, and a later write copies it unchanged.
-    const auto raw = cache.RecordFor(dir, 1);
+    const auto raw = cache.RecordFor(dir, 1, 8);
     ASSERT_TRUE(raw);
     cache.Close();
     ASSERT_TRUE(cache.Write(dir, {{false, nullptr, &*raw}}));
-    kit::Icon copied(cache.IconFor(dir, 0));
+    kit::Icon copied(cache.IconFor(dir, 0, 8));
     ASSERT_TRUE(copied);
     EXPECT_EQ(Pixels(copied), Pixels(note));
+    cache.Close();
+    ::DeleteFileA(path.c_str());
+}
+
+// A record that keeps the mark of the icon it was made from gives that icon only to its own item:
+// the item that finds another item's record in its slot (a file written, the settings not) reads
+// its icon from its file.
+TEST(IconCacheFile, MarkedRecordIsUsedOnlyForItsOwnIcon) {
+    const std::string dir = TestDir();
+    const std::string path = dir + "KOV_DOK.BCF";
+    kit::Icon run = ResourceIcon(IDI_KOVRUN), note = ResourceIcon(IDI_KOVNOTE);
+    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    const std::uint32_t runMark = dialogs::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 3);
+    const std::uint32_t noteMark = dialogs::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 4);
+    std::vector<std::uint8_t> runRecord = IconCache::RecordOf(run.get(), display);
+    std::vector<std::uint8_t> noteRecord = IconCache::RecordOf(note.get(), display);
+    dialogs::MarkRecord(runRecord, runMark);
+    dialogs::MarkRecord(noteRecord, noteMark);
+    IconCache cache;
+    ASSERT_TRUE(cache.Write(dir, {{false, nullptr, &runRecord}, {false, nullptr, &noteRecord}}));
+
+    kit::Icon own(cache.IconFor(dir, 1, noteMark));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(Pixels(own), Pixels(note));
+    EXPECT_FALSE(kit::Icon(cache.IconFor(dir, 0, noteMark)));  // the slot of another icon
+    EXPECT_FALSE(cache.RecordFor(dir, 0, noteMark));
+    EXPECT_EQ(cache.RecordFor(dir, 0, runMark), runRecord);  // kept as written, with its mark
     cache.Close();
     ::DeleteFileA(path.c_str());
 }
@@ -128,7 +157,7 @@ TEST(IconCacheFile, AWriteThatFailsLeavesTheOldFile) {
 
     // No data folder, no file.
     EXPECT_FALSE(cache.Write("", {{false, run.get(), nullptr}}));
-    EXPECT_FALSE(cache.IconFor("", 0));
+    EXPECT_FALSE(cache.IconFor("", 0, 1));
     ::DeleteFileA(path.c_str());
 }
 
@@ -273,6 +302,41 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
 
 // A large bar shows before the buttons of its other pages have windows; every command that needs
 // them makes the rest first, so acting at once works as on a bar started in full.
+// A bar ended between the replace of the cache file and the write of the settings after a delete:
+// the item lines keep the old slots while the file has the new records, each slot one item further
+// on. Every item still shows its own icon, read from its file where its slot holds another's.
+TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemItsOwnIcon) {
+    const std::string dir = TestDir();
+    const std::string cachePath = dir + "KOV_DOK.BCF";
+    ::DeleteFileA(cachePath.c_str());
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string iconFile = dir + "ICONS.EXE";
+    ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
+    const auto fromFile = FilePictures(iconFile);
+
+    StoreItems(dir, iconFile);
+    RunBar([&](BarApp& app) { ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems)); });
+    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    std::vector<std::uint8_t> file = ReadAll(cachePath);
+    ASSERT_EQ(file.size(), 16 + kItems * dialogs::RecordSize(display));
+    // The cache as the delete of the first item writes it; the settings as they were.
+    file.erase(file.begin() + 16, file.begin() + 16 + static_cast<std::ptrdiff_t>(dialogs::RecordSize(display)));
+    {
+        std::ofstream out(cachePath, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    RunBar([&](BarApp& app) {
+        ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
+        EXPECT_EQ(ButtonPictures(app), fromFile);
+    });
+    // The close wrote each item's own record in its slot: with the program file gone, the cache
+    // alone gives every item its icon.
+    ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
+    RunBar([&](BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
+    ::DeleteFileA(cachePath.c_str());
+}
+
 TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
     const std::string dir = TestDir();
     char self[MAX_PATH] = {};
