@@ -229,17 +229,25 @@ std::vector<std::vector<std::uint8_t>> FilePictures(const std::string& file) {
     return pictures;
 }
 
+// A program file of several distinct icons in `dir`: this test program carries the bar's own.
+// Empty when it could not be made.
+std::string IconFileIn(const std::string& dir) {
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    const std::string iconFile = dir + "ICONS.EXE";
+    return ::CopyFileA(self, iconFile.c_str(), FALSE) ? iconFile : std::string();
+}
+
 }  // namespace
 
 TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     const std::string dir = TestDir();
     const std::string cachePath = dir + "KOV_DOK.BCF";
     ::DeleteFileA(cachePath.c_str());
-    // A program file of several distinct icons: this test program carries the bar's own.
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    const std::string iconFile = dir + "ICONS.EXE";
-    ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
+    const std::string iconFile = IconFileIn(dir);
+    ASSERT_FALSE(iconFile.empty());
     const auto fromFile = FilePictures(iconFile);
     ASSERT_NE(fromFile[0], fromFile[1]);
 
@@ -300,8 +308,6 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     ::DeleteFileA(iconFile.c_str());
 }
 
-// A large bar shows before the buttons of its other pages have windows; every command that needs
-// them makes the rest first, so acting at once works as on a bar started in full.
 // A bar ended between the replace of the cache file and the write of the settings after a delete:
 // the item lines keep the old slots while the file has the new records, each slot one item further
 // on. Every item still shows its own icon, read from its file where its slot holds another's.
@@ -309,10 +315,8 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
     const std::string dir = TestDir();
     const std::string cachePath = dir + "KOV_DOK.BCF";
     ::DeleteFileA(cachePath.c_str());
-    char self[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    const std::string iconFile = dir + "ICONS.EXE";
-    ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
+    const std::string iconFile = IconFileIn(dir);
+    ASSERT_FALSE(iconFile.empty());
     const auto fromFile = FilePictures(iconFile);
 
     StoreItems(dir, iconFile);
@@ -337,6 +341,8 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
     ::DeleteFileA(cachePath.c_str());
 }
 
+// A large bar shows before the buttons of its other pages have windows; every command that needs
+// them makes the rest first, so acting at once works as on a bar started in full.
 TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
     const std::string dir = TestDir();
     char self[MAX_PATH] = {};
