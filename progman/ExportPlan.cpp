@@ -6,23 +6,45 @@ namespace progman {
 
 ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::vector<BarItem>& items) {
     ExportPlan plan;
-    plan.commands.push_back(CreateGroupCommand(groupName));
-    plan.commands.push_back(ShowGroupCommand(groupName));
+    const auto create = CreateGroupCommand(groupName), show = ShowGroupCommand(groupName);
+    if (!create || !show) {
+        plan.groupNameCarried = false;
+        return plan;
+    }
+    plan.commands.push_back(*create);
+    plan.commands.push_back(*show);
     for (const BarItem& item : items) {
         if (item.owningGroup != groupNumber) continue;
-        std::string command = AddItemCommand(item);
-        if (command.size() > kCommandCapacity)
+        ItemCommand command = AddItemCommand(item);
+        if (!command.refusedField.empty())
+            plan.notCarried.push_back(item.title + " (" + command.refusedField + ")");
+        else if (command.text.size() > kCommandCapacity)
             plan.skippedTitles.push_back(item.title);
         else
-            plan.commands.push_back(std::move(command));
+            plan.commands.push_back(std::move(command.text));
     }
     return plan;
 }
 
-std::string SkippedItemsText(const std::vector<std::string>& titles) {
-    std::string text = "These items were not exported: their command for\nProgram Manager is longer than 2047 characters.\n";
-    for (const std::string& title : titles) text += "\n" + title;
+std::string LeftOutText(const ExportPlan& plan) {
+    std::string text = "These items were not exported.";
+    const auto name = [&text](const char* why, const std::vector<std::string>& titles) {
+        if (titles.empty()) return;
+        text += "\n\n";
+        text += why;
+        for (const std::string& title : titles) text += "\n" + title;
+    };
+    name("A field holds a quote with one of , ( ) [ ], or at its start, or with blanks at an end,\n"
+         "which Program Manager's commands cannot carry whole:",
+         plan.notCarried);
+    name("Their command for Program Manager is longer than 2047 characters:", plan.skippedTitles);
     return text;
+}
+
+std::string GroupNameNotCarriedText(const std::string& groupName) {
+    return "Nothing was exported: the group's name holds a quote with one of , ( ) [ ], or at its\n"
+           "start, or with blanks at an end, which Program Manager's commands cannot carry whole.\n\n" +
+           groupName;
 }
 
 }  // namespace progman

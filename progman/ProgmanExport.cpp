@@ -17,11 +17,15 @@ void ExportGroup(const BarItem& groupItem, const std::vector<BarItem>& barItems,
         ~Done() { running = false; }
     } done;
 
+    const ExportPlan plan = PlanExport(groupItem.title, groupItem.groupNumber, barItems);
+    if (!plan.groupNameCarried) {
+        kit::ShowMessage(nullptr, GroupNameNotCarriedText(groupItem.title), "KovDOK Export", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const std::string question =
         kit::LoadText(IDS_EXPORT_QUESTION) + groupItem.title + kit::LoadText(IDS_EXPORT_QUESTION_END);
     if (kit::ShowMessage(nullptr, question, "KovDOK Export", MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
 
-    const ExportPlan plan = PlanExport(groupItem.title, groupItem.groupNumber, barItems);
     ProgmanLink link(service);
     if (!link.Open()) return;
     for (const std::string& command : plan.commands) {
@@ -31,8 +35,7 @@ void ExportGroup(const BarItem& groupItem, const std::vector<BarItem>& barItems,
         }
     }
     link.Close();
-    if (!plan.skippedTitles.empty())
-        kit::ShowMessage(nullptr, SkippedItemsText(plan.skippedTitles), "KovDOK Export", MB_OK | MB_ICONINFORMATION);
+    if (plan.LeftOutAny()) kit::ShowMessage(nullptr, LeftOutText(plan), "KovDOK Export", MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace progman

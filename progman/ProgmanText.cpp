@@ -88,27 +88,42 @@ std::vector<ProgmanItemLine> ParseGroupContents(std::string_view reply) {
     return items;
 }
 
-std::string QuotedField(std::string_view text) {
-    std::string quoted = "\"";
-    for (char ch : text)
-        if (ch != '"') quoted += ch;
-    quoted += '"';
-    return quoted;
+std::optional<std::string> CommandField(std::string_view text) {
+    if (text.find('"') == std::string_view::npos) return "\"" + std::string(text) + "\"";
+    const bool bareEndsEarly = text.find_first_of(",()[]") != std::string_view::npos;
+    if (bareEndsEarly || text.front() == '"' || text.front() == ' ' || text.back() == ' ') return std::nullopt;
+    return std::string(text);
 }
 
-std::string CreateGroupCommand(std::string_view groupName) {
-    return "[CreateGroup(" + QuotedField(groupName) + ",0)]";
+std::optional<std::string> CreateGroupCommand(std::string_view groupName) {
+    const auto name = CommandField(groupName);
+    if (!name) return std::nullopt;
+    return "[CreateGroup(" + *name + ",0)]";
 }
 
-std::string ShowGroupCommand(std::string_view groupName) {
-    return "[ShowGroup(" + QuotedField(groupName) + ",1,0)]";
+std::optional<std::string> ShowGroupCommand(std::string_view groupName) {
+    const auto name = CommandField(groupName);
+    if (!name) return std::nullopt;
+    return "[ShowGroup(" + *name + ",1,0)]";
 }
 
-std::string AddItemCommand(const BarItem& item) {
+ItemCommand AddItemCommand(const BarItem& item) {
     std::string command = item.path;
     if (!item.parameters.empty()) command += " " + item.parameters;
-    return "[AddItem(" + QuotedField(command) + "," + QuotedField(item.title) + "," + QuotedField(item.iconFile) + "," +
-           std::to_string(item.iconIndex) + ",,," + QuotedField(item.directory) + ")]";
+    const std::pair<const std::string*, const char*> fields[] = {
+        {&command, "Application Path and Command Line Parameters"},
+        {&item.title, "Icon Title"},
+        {&item.iconFile, "Icon File"},
+        {&item.directory, "Startup Directory"},
+    };
+    std::optional<std::string> carried[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        carried[i] = CommandField(*fields[i].first);
+        if (!carried[i]) return ItemCommand{{}, fields[i].second};
+    }
+    return ItemCommand{"[AddItem(" + *carried[0] + "," + *carried[1] + "," + *carried[2] + "," +
+                           std::to_string(item.iconIndex) + ",,," + *carried[3] + ")]",
+                       {}};
 }
 
 }  // namespace progman

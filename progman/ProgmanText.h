@@ -2,6 +2,7 @@
 // item lines parsed, and the command texts built. Pure: no Windows headers.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,14 +45,22 @@ ProgmanItemLine ParseProgmanItemLine(std::string_view line);
 // it, is a part of an item and is dropped, so that no item comes with a cut path or directory.
 std::vector<ProgmanItemLine> ParseGroupContents(std::string_view reply);
 
-// Every text field is sent quoted, with any double quote inside it removed, so that no field can
-// end the command early and start another one.
-std::string QuotedField(std::string_view text);
+// A text field as Program Manager's command syntax carries it whole. Program Manager reads a field
+// that starts with a quote up to the next quote, and any other up to the next , ( ) [ ] without the
+// blanks at its ends. So a field without a quote goes quoted, and one with a quote goes bare. None
+// when neither carries it: a quote with one of , ( ) [ ], at its start, or with blanks at an end.
+std::optional<std::string> CommandField(std::string_view text);
 
-std::string CreateGroupCommand(std::string_view groupName);
-std::string ShowGroupCommand(std::string_view groupName);
+// The command names the group; none when the name cannot be carried whole.
+std::optional<std::string> CreateGroupCommand(std::string_view groupName);
+std::optional<std::string> ShowGroupCommand(std::string_view groupName);
+
+struct ItemCommand {
+    std::string text;          // empty when a field cannot be carried whole
+    std::string refusedField;  // then the label of the first such field
+};
 // Command: the application path, then a space and the parameters when there are any; the x and
 // y positions are left empty and nothing follows the directory.
-std::string AddItemCommand(const BarItem& item);
+ItemCommand AddItemCommand(const BarItem& item);
 
 }  // namespace progman

@@ -1,11 +1,14 @@
 // The Program Manager conversation's texts: replies cut and split, the "(Common)" rule, item
-// lines parsed (hostile ones included) and the command texts, quoted so no field can end them.
+// lines parsed (hostile ones included) and the command texts, whose fields reach Program Manager
+// whole or are not sent, so no field can end them.
 #include "progman/ExportPlan.h"
 #include "progman/ProgmanText.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace progman;
@@ -129,14 +132,84 @@ TEST(ProgmanGroupContents, TheLineACutReplyEndsInIsDropped) {
     EXPECT_EQ(ParseGroupContents(ended.substr(0, ended.size() - 2)).size(), whole);  // nor its last line
 }
 
-TEST(ProgmanCommands, GroupCommandsQuoteTheName) {
-    EXPECT_EQ(CreateGroupCommand("Tools"), "[CreateGroup(\"Tools\",0)]");
-    EXPECT_EQ(ShowGroupCommand("Tools"), "[ShowGroup(\"Tools\",1,0)]");
-    // A quote in the name cannot close the field early.
-    EXPECT_EQ(CreateGroupCommand("a\",1)][ExitProgman(1)][x(\""), "[CreateGroup(\"a,1)][ExitProgman(1)][x(\",0)]");
+namespace {
+// Program Manager's own reading of a command's fields: one that starts with a quote runs to the
+// next quote; any other runs to the next , ( ) [ ], without the blanks at its ends. Nothing when
+// the text is not the one command `opcode` of that shape.
+std::optional<std::vector<std::string>> PeerFields(std::string_view text, std::string_view opcode) {
+    const std::string head = "[" + std::string(opcode) + "(";
+    if (text.substr(0, head.size()) != head) return std::nullopt;
+    std::size_t at = head.size();
+    std::vector<std::string> fields;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ') ++at;
+    };
+    while (at < text.size() && text[at] != ')') {
+        skipBlanks();
+        std::size_t end;
+        if (at < text.size() && text[at] == '"') {
+            end = text.find('"', ++at);
+            if (end == std::string_view::npos) return std::nullopt;
+            fields.emplace_back(text.substr(at, end - at));
+            at = end + 1;
+        } else {
+            end = text.find_first_of(",()[]", at);
+            if (end == std::string_view::npos) return std::nullopt;
+            std::size_t last = end;
+            while (last > at && text[last - 1] == ' ') --last;
+            fields.emplace_back(text.substr(at, last - at));
+            at = end;
+        }
+        skipBlanks();
+        if (at < text.size() && text[at] == ',') ++at;
+        else if (at >= text.size() || text[at] != ')') return std::nullopt;
+    }
+    if (text.substr(at) != ")]") return std::nullopt;
+    return fields;
+}
+}  // namespace
+
+// Each text either reaches Program Manager exactly as it is, quoted when it has no quote and bare
+// when it has one, or is not sent at all: never split, cut or changed, never a second command.
+TEST(ProgmanCommands, FieldsArriveExactlyOrNotAtAll) {
+    const struct {
+        const char* text;
+        const char* sent;  // nullptr: cannot be carried
+    } cases[] = {
+        {"Tools", "\"Tools\""},
+        {"", "\"\""},
+        {"  spaced  ", "\"  spaced  \""},
+        {"x)][ExitProgman(1)]", "\"x)][ExitProgman(1)]\""},
+        {"a,b (c) [d]", "\"a,b (c) [d]\""},
+        {"Say \"hi\"", "Say \"hi\""},
+        {"\"C:\\my tools\\a b.txt\" -v", nullptr},  // a leading quote opens a quoted field
+        {"C:\\A.EXE \"C:\\my tools\\a b.txt\" -v", "C:\\A.EXE \"C:\\my tools\\a b.txt\" -v"},
+        {"end\"", "end\""},
+        {"a\",1)][ExitProgman(1)][x(\"", nullptr},
+        {"Both \"x\" (y)", nullptr},
+        {"q\"q,", nullptr},
+        {" lead\"", nullptr},
+        {"trail\" ", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> field = CommandField(c.text);
+        if (!c.sent) {
+            EXPECT_FALSE(field) << c.text << " sent as " << field.value_or("");
+            EXPECT_FALSE(CreateGroupCommand(c.text)) << c.text;
+            EXPECT_FALSE(ShowGroupCommand(c.text)) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(field) << c.text;
+        EXPECT_EQ(*field, c.sent);
+        const auto create = CreateGroupCommand(c.text), show = ShowGroupCommand(c.text);
+        ASSERT_TRUE(create && show) << c.text;
+        EXPECT_EQ(*create, "[CreateGroup(" + std::string(c.sent) + ",0)]");
+        EXPECT_EQ(PeerFields(*create, "CreateGroup"), (std::vector<std::string>{c.text, "0"})) << *create;
+        EXPECT_EQ(PeerFields(*show, "ShowGroup"), (std::vector<std::string>{c.text, "1", "0"})) << *show;
+    }
 }
 
-TEST(ProgmanCommands, AddItemSendsEveryTextFieldQuoted) {
+TEST(ProgmanCommands, AddItemCarriesEveryFieldAsItIs) {
     BarItem item;
     item.path = "C:\\WINNT\\NOTEPAD.EXE";
     item.parameters = "README.TXT";
@@ -144,18 +217,48 @@ TEST(ProgmanCommands, AddItemSendsEveryTextFieldQuoted) {
     item.iconFile = "C:\\WINNT\\NOTEPAD.EXE";
     item.iconIndex = 0;
     item.directory = "C:\\WINNT\\";
-    EXPECT_EQ(AddItemCommand(item),
+    EXPECT_EQ(AddItemCommand(item).text,
               "[AddItem(\"C:\\WINNT\\NOTEPAD.EXE README.TXT\",\"NotePad\",\"C:\\WINNT\\NOTEPAD.EXE\",0,,,\"C:\\WINNT\\\")]");
 
     item.parameters.clear();  // no space after a bare path
     item.iconIndex = 12;
     item.title = "x)][ExitProgman(1)]";
     item.directory = "";
-    EXPECT_EQ(AddItemCommand(item),
+    EXPECT_EQ(AddItemCommand(item).text,
               "[AddItem(\"C:\\WINNT\\NOTEPAD.EXE\",\"x)][ExitProgman(1)]\",\"C:\\WINNT\\NOTEPAD.EXE\",12,,,\"\")]");
 
-    item.title = "say \"hi\"";
-    EXPECT_NE(AddItemCommand(item).find(",\"say hi\","), std::string::npos);
+    // Quotes in the parameters and the title go bare, and come back whole.
+    item.path = "C:\\TOOLS\\A.EXE";
+    item.parameters = "\"C:\\my tools\\a b.txt\" -v";
+    item.title = "Say \"hi\"";
+    item.iconFile = "C:\\TOOLS\\A.EXE";
+    item.iconIndex = 3;
+    item.directory = "C:\\my tools\\";
+    const ItemCommand quoted = AddItemCommand(item);
+    EXPECT_EQ(quoted.refusedField, "");
+    EXPECT_EQ(quoted.text, "[AddItem(C:\\TOOLS\\A.EXE \"C:\\my tools\\a b.txt\" -v,Say \"hi\",\"C:\\TOOLS\\A.EXE\",3,,,"
+                           "\"C:\\my tools\\\")]");
+    EXPECT_EQ(PeerFields(quoted.text, "AddItem"),
+              (std::vector<std::string>{item.path + " " + item.parameters, item.title, item.iconFile, "3", "", "",
+                                        item.directory}));
+
+    // A field that needs both forms: no command, and the field is named.
+    const struct {
+        void (*spoil)(BarItem&);
+        const char* field;
+    } spoilt[] = {
+        {[](BarItem& i) { i.parameters = "\"a b\" (c)"; }, "Application Path and Command Line Parameters"},
+        {[](BarItem& i) { i.title = "Say \"hi\", then go"; }, "Icon Title"},
+        {[](BarItem& i) { i.iconFile = "\"C:\\ICONS.DLL\""; }, "Icon File"},
+        {[](BarItem& i) { i.directory = "C:\\[\"x\"]\\"; }, "Startup Directory"},
+    };
+    for (const auto& s : spoilt) {
+        BarItem bad = item;
+        s.spoil(bad);
+        const ItemCommand refused = AddItemCommand(bad);
+        EXPECT_EQ(refused.text, "") << s.field;
+        EXPECT_EQ(refused.refusedField, s.field);
+    }
 }
 
 namespace {
@@ -195,16 +298,40 @@ TEST(ProgmanExport, ItemsPastTheCommandBufferAreLeftOutAndNamed) {
         item.parameters = std::string(commandLength - 2 - title.size(), 'p');  // "P" and the space
         return item;
     };
-    const std::size_t fixed = AddItemCommand(BarItem{}).size();
+    const std::size_t fixed = AddItemCommand(BarItem{}).text.size();
     const BarItem fits = sized("Fits", kCommandCapacity - fixed);
     const BarItem over = sized("Over", kCommandCapacity - fixed + 1);
-    ASSERT_EQ(AddItemCommand(fits).size(), kCommandCapacity);
-    ASSERT_EQ(AddItemCommand(over).size(), kCommandCapacity + 1);
+    ASSERT_EQ(AddItemCommand(fits).text.size(), kCommandCapacity);
+    ASSERT_EQ(AddItemCommand(over).text.size(), kCommandCapacity + 1);
 
     const ExportPlan plan = PlanExport("G", 1, {fits, over, Owned("After", 1)});
     ASSERT_EQ(plan.commands.size(), 4u);
     EXPECT_NE(plan.commands[2].find("\"Fits\""), std::string::npos);
     EXPECT_NE(plan.commands[3].find("\"After\""), std::string::npos);
     EXPECT_EQ(plan.skippedTitles, std::vector<std::string>{"Over"});
-    EXPECT_NE(SkippedItemsText(plan.skippedTitles).find("\nOver"), std::string::npos);
+    EXPECT_EQ(LeftOutText(plan),
+              "These items were not exported.\n\nTheir command for Program Manager is longer than 2047 characters:\nOver");
+}
+
+TEST(ProgmanExport, ItemsWhoseFieldsCannotBeCarriedAreLeftOutAndNamedWithTheTooLongOnes) {
+    BarItem both = Owned("Both", 1, "\"a b\" (c)");
+    both.title = "Both \"x\"";
+    BarItem tooLong = Owned("Long", 1, std::string(2100, 'p'));
+    const ExportPlan plan = PlanExport("G", 1, {Owned("A", 1), both, tooLong, Owned("Q", 1, "\"x y\"")});
+    ASSERT_TRUE(plan.groupNameCarried);
+    ASSERT_EQ(plan.commands.size(), 4u);
+    EXPECT_EQ(plan.commands[3], "[AddItem(C:\\Q.EXE \"x y\",\"Q\",\"C:\\Q.EXE\",0,,,\"\")]");
+    EXPECT_EQ(plan.notCarried, std::vector<std::string>{"Both \"x\" (Application Path and Command Line Parameters)"});
+    EXPECT_EQ(plan.skippedTitles, std::vector<std::string>{"Long"});
+    EXPECT_EQ(LeftOutText(plan),
+              "These items were not exported.\n\n"
+              "A field holds a quote with one of , ( ) [ ], or at its start, or with blanks at an end,\n"
+              "which Program Manager's commands cannot carry whole:\n"
+              "Both \"x\" (Application Path and Command Line Parameters)\n\n"
+              "Their command for Program Manager is longer than 2047 characters:\nLong");
+
+    const ExportPlan named = PlanExport("Say \"(hi)\"", 1, {Owned("A", 1)});
+    EXPECT_FALSE(named.groupNameCarried);
+    EXPECT_TRUE(named.commands.empty());
+    EXPECT_FALSE(named.LeftOutAny());
 }

@@ -10,6 +10,7 @@
 
 #include "app/BarApp.h"
 #include "items/ItemButton.h"
+#include "progman/ExportPlan.h"
 #include "progman/ProgmanExport.h"
 #include "support/LaunchRecord.h"
 #include "support/ProgmanServer.h"
@@ -145,6 +146,37 @@ TEST_F(ProgmanExportTest, TitleBeyondAsciiNamesItsShortcut) {
     EXPECT_TRUE(CloseFolderWindow(name_));
 }
 
+// Each field reaches Wine's server exactly as the item holds it: quoted when it has no quote, bare
+// when it has one (the working directory shows it, kept as sent), and an item with a field that
+// needs both forms is not sent but named. Wine's server looks the whole command up as a file, so
+// it makes no shortcut of an item with parameters: their text is checked against the test's own
+// server's record and the unit tests' reading of the syntax.
+TEST_F(ProgmanExportTest, FieldsReachWinesServerAsTheyAreOrTheItemIsNamed) {
+    const std::string notepad = SystemFile("notepad.exe");
+    const std::string quotedDirectory = "C:\\Say \"hi\"\\";
+    winetest::MessageBoxes boxes;
+    ExportFromBar({GroupItem(3, name_), ProgramItem(notepad, "Paren (x) [y]", 3, "", "C:\\"),
+                   ProgramItem(notepad, "Quoted", 3, "", quotedDirectory),
+                   ProgramItem(notepad, "Both", 3, "\"C:\\my tools\\a b.txt\" (copy)")},
+                  3);
+    ASSERT_EQ(boxes.Calls().size(), 2u) << LastText(boxes);
+    EXPECT_EQ(boxes.Calls()[1].text,
+              "These items were not exported.\n\n"
+              "A field holds a quote with one of , ( ) [ ], or at its start, or with blanks at an end,\n"
+              "which Program Manager's commands cannot carry whole:\n"
+              "Both (Application Path and Command Line Parameters)");
+    const auto links = winetest::ReadShortcuts(Folder());
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0].file, "Paren (x) [y].lnk");
+    EXPECT_EQ(links[0].description, "Paren (x) [y]");
+    EXPECT_EQ(links[0].directory, "C:\\");
+    EXPECT_EQ(links[1].file, "Quoted.lnk");
+    EXPECT_EQ(links[1].directory, quotedDirectory);
+    EXPECT_EQ(winetest::Lower(links[1].target), winetest::Lower(notepad));
+    EXPECT_EQ(links[1].arguments, "");
+    EXPECT_TRUE(CloseFolderWindow(name_));
+}
+
 // ---- the command texts, against the test's own server ----
 
 BarItem Tool(const std::string& path, const std::string& title, int group, const std::string& parameters = "") {
@@ -173,6 +205,28 @@ TEST(ProgmanExportCommands, ExactlyTheGroupAndItsItemsInBarOrder) {
     progman::ExportGroup(empty, {empty}, server.kService);
     EXPECT_EQ(server.Executes().size(), 6u);
     EXPECT_EQ(server.Executes().back(), "[ShowGroup(\"Empty\",1,0)]");
+}
+
+TEST(ProgmanExportCommands, QuotedParametersGoBareAndAGroupNameThatCannotGoStopsTheExport) {
+    winetest::ProgmanServer server;
+    ASSERT_TRUE(server.Start());
+    winetest::MessageBoxes boxes;
+    const BarItem group = GroupItem(3, "Say \"hi\"");
+    progman::ExportGroup(group, {group, Tool("C:\\A.EXE", "Alpha", 3, "\"C:\\my tools\\a b.txt\" -v")}, server.kService);
+    EXPECT_EQ(server.Executes(), (std::vector<std::string>{
+                                     "[CreateGroup(Say \"hi\",0)]",
+                                     "[ShowGroup(Say \"hi\",1,0)]",
+                                     "[AddItem(C:\\A.EXE \"C:\\my tools\\a b.txt\" -v,\"Alpha\",\"C:\\A.EXE\",2,,,\"C:\\WORK\\\")]",
+                                 }));
+    EXPECT_EQ(boxes.Calls().size(), 1u);  // the question only
+
+    const BarItem spoilt = GroupItem(4, "Say \"(hi)\"");
+    progman::ExportGroup(spoilt, {spoilt, Tool("C:\\A.EXE", "Alpha", 4)}, server.kService);
+    EXPECT_EQ(server.Executes().size(), 3u);
+    ASSERT_EQ(boxes.Calls().size(), 2u);  // no question: the notice at once
+    EXPECT_EQ(boxes.Calls()[1].text, progman::GroupNameNotCarriedText(spoilt.title));
+    EXPECT_NE(boxes.Calls()[1].text.find("Nothing was exported"), std::string::npos);
+    EXPECT_EQ(boxes.Calls()[1].caption, "KovDOK Export");
 }
 
 TEST(ProgmanExportCommands, NoSendsNothingAndOpensNoConversation) {
