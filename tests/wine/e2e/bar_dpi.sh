@@ -47,19 +47,19 @@ check_cells() {
   [ "$count" -ge 10 ] || fail "$when: only $count cells"
 }
 
-kov_first_run
-wait_window "$bar_title" >/dev/null || fail "no bar"
-wait_for test "$(probe cells | wc -l)" -ge 10 || fail "the first-run cells did not come"
-shot bar_dpi_first_run
-check_cells "first run" 48
-close_bar
-[ "$(reg_value IconSize)" = 0x30 ] || fail "the first run wrote IconSize '$(reg_value IconSize)', not 48"
+# Looks at the bar of one start and closes it: its cells, then the icon size it wrote.
+check_start() {
+  local when=$1
+  wait_window "$bar_title" >/dev/null || fail "$when: no bar"
+  wait_for test "$(probe cells | wc -l)" -ge 10 || fail "$when: the cells did not come"
+  shot "bar_dpi_${when// /_}"
+  check_cells "$when" 48
+  close_bar
+  [ "$(reg_value IconSize)" = 0x30 ] || fail "$when: IconSize '$(reg_value IconSize)' was written, not 48"
+}
 
+kov_first_run
+check_start "first run"
 kov_start
-wait_window "$bar_title" >/dev/null || fail "the bar did not come back"
-wait_for test "$(probe cells | wc -l)" -ge 10 || fail "the cells of the second start did not come"
-shot bar_dpi_second_start
-check_cells "second start" 48
-close_bar
-[ "$(reg_value IconSize)" = 0x30 ] || fail "the second start wrote IconSize '$(reg_value IconSize)', not 48"
+check_start "second start"
 echo "at 144 DPI the first run and the second start show every cell whole with 48-pixel icons"
