@@ -7,7 +7,7 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for p in g++-mingw-w64-i686-posix wine wine32:i386 fonts-wine xvfb xdotool imagemagick \
-         cmake ninja-build googletest g++ make "$@"; do
+         cmake ninja-build googletest g++ make nsis "$@"; do
   have "$p" || need+=("$p")
 done
 [ ${#need[@]} -eq 0 ] && exit 0
