@@ -28,7 +28,7 @@ run: deps $(WIN32)/build.ninja
 test: build
 	@bash scripts/run-tests.sh $(BUILD)
 
-# The release zip: build/dist/KovDOK.zip.
+# The release: build/dist/KovDOK.zip and the setup program build/dist/KovDOK-setup.exe (NSIS).
 dist: deps $(WIN32)/build.ninja
 	@ninja -C $(WIN32) --quiet KovDOK KOVKH32 KOVDOK16
 	@bash scripts/make-dist.sh $(WIN32)/bin $(BUILD)/dist
