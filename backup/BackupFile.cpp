@@ -297,7 +297,7 @@ std::string RestoreQuestion(const BackupSummary& s, const std::string& undoFile)
     if (s.groups.size() > 12) groups += ", ...";
     std::string text = "This backup was made " + s.made + ".\n\nIt holds " + std::to_string(s.items) +
                        (s.items == 1 ? " item" : " items") + " in " + std::to_string(s.groups.size() + 1) +
-                       " groups (the main group" + (groups.empty() ? "" : ", " + groups) + "), " +
+                       (s.groups.empty() ? " group" : " groups") + " (the main group" + (groups.empty() ? "" : ", " + groups) + "), " +
                        std::to_string(s.notes) + (s.notes == 1 ? " note" : " notes") +
                        (s.icons ? " and the icons." : ", no icons.") +
                        "\n\nRestoring replaces every item, setting, note and the run history of this bar, "

@@ -150,6 +150,11 @@ TEST(BackupFile, SummaryNamesGroupsCountsItemsAndNotes) {
     EXPECT_NE(q.find("3 items in 3 groups (the main group, Caf\xC3\xA9 Tools, Nested), 2 notes and the icons."),
               std::string::npos) << q;
     EXPECT_NE(q.find("C:\\DATA\\BEFORE.KDB"), std::string::npos);
+    backup::BackupSummary one;
+    one.made = "x";
+    one.items = 1;
+    EXPECT_NE(backup::RestoreQuestion(one, "u").find("1 item in 1 group (the main group), 0 notes, no icons."),
+              std::string::npos);
 }
 
 }  // namespace
