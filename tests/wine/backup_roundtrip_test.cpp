@@ -26,34 +26,16 @@ namespace {
 
 constexpr const char* kData = "C:\\kovdata\\";
 
-// What an icon looks like: drawn on white and on black, so that the mask counts too.
-std::vector<COLORREF> Pixels(HICON icon) {
-    std::vector<COLORREF> pixels;
-    kit::WindowDC screen(nullptr);
-    kit::MemoryDC dc(::CreateCompatibleDC(screen));
-    kit::Bitmap bitmap(::CreateCompatibleBitmap(screen, 64, 32));
-    const HGDIOBJ old = ::SelectObject(dc, bitmap);
-    RECT white{0, 0, 32, 32}, black{32, 0, 64, 32};
-    ::FillRect(dc, &white, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ::FillRect(dc, &black, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-    ::DrawIconEx(dc, 32, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) pixels.push_back(::GetPixel(dc, x, y));
-    ::SelectObject(dc, old);
-    return pixels;
-}
-
 // Every button's picture by its title, each group shown in turn so that every button has made its icon.
-std::map<std::string, std::vector<COLORREF>> ButtonPictures(BarApp& app) {
-    std::map<std::string, std::vector<COLORREF>> pictures;
+std::map<std::string, std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
+    std::map<std::string, std::vector<std::uint8_t>> pictures;
     app.FinishDeferredWindows();
     for (int group : {0, 1, 2}) {
         app.SelectGroup(group);
         for (const auto& button : app.Items()) {
             if (button->Item().owningGroup != group) continue;
             winetest::PumpUntil([&] { return !button->IconPending() && button->Icon() != nullptr; }, 20000);
-            pictures[button->Item().title] = Pixels(button->Icon());
+            pictures[button->Item().title] = winetest::IconPixels(button->Icon());
         }
     }
     app.SelectGroup(0);
@@ -135,7 +117,7 @@ TEST_F(BackupRoundTrip, AWipedKeyAndDataFolderComeBackValueByValueWithTheSamePic
         out.write(reinterpret_cast<const char*>(notesBytes.data()), static_cast<std::streamsize>(notesBytes.size()));
     }
 
-    std::map<std::string, std::vector<COLORREF>> before;
+    std::map<std::string, std::vector<std::uint8_t>> before;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         before = ButtonPictures(app);
         backup::BackupCommands commands(app.BarHandle(), app.GetSettings().notesPath,
@@ -179,7 +161,7 @@ TEST_F(BackupRoundTrip, AWipedKeyAndDataFolderComeBackValueByValueWithTheSamePic
     ASSERT_EQ(notesBack.size(), 1u);
     EXPECT_EQ(notesBack[0].text, note.text);
 
-    std::map<std::string, std::vector<COLORREF>> after;
+    std::map<std::string, std::vector<std::uint8_t>> after;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         after = ButtonPictures(app);
         EXPECT_EQ(app.GetSettings().hotKey.key, static_cast<std::uint32_t>(VK_F5));

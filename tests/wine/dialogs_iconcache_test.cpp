@@ -45,24 +45,7 @@ void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     ::CloseHandle(f);
 }
 
-// What an icon looks like: drawn on white and on black, so the mask counts as well as the colours.
-std::vector<std::uint8_t> Pixels(HICON icon) {
-    kit::WindowDC screen(nullptr);
-    kit::MemoryDC dc(::CreateCompatibleDC(screen));
-    kit::Bitmap bitmap(::CreateCompatibleBitmap(screen, 64, 32));
-    const HGDIOBJ old = ::SelectObject(dc, bitmap);
-    RECT white{0, 0, 32, 32}, black{32, 0, 64, 32};
-    ::FillRect(dc, &white, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ::FillRect(dc, &black, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-    ::DrawIconEx(dc, 32, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
-    ::SelectObject(dc, old);
-    BITMAP info{};
-    ::GetObjectA(bitmap, sizeof info, &info);
-    std::vector<std::uint8_t> bits(static_cast<std::size_t>(info.bmWidthBytes) * 32);
-    ::GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data());
-    return bits;
-}
+std::vector<std::uint8_t> Pixels(HICON icon) { return winetest::IconPixels(icon); }
 
 kit::Icon ResourceIcon(int id) {
     return kit::Icon(static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON,

@@ -70,12 +70,7 @@ protected:
         winetest::DeleteSettingsKey();
     }
 
-    // Makes the bar the active window, as a click on it would, and waits for its keys to be on.
-    static bool Activate(BarApp& app) {
-        ::SetForegroundWindow(app.BarHandle());
-        ::SetActiveWindow(app.BarHandle());
-        return winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000);
-    }
+    static bool Activate(BarApp& app) { return winetest::ActivateBar(app); }
     static bool WaitForCurrent(BarApp& app, const std::string& title) {
         return winetest::PumpUntil([&] { return CurrentTitle(app) == title; }, 20000);
     }

@@ -61,11 +61,7 @@ protected:
         winetest::DeleteSettingsKey();
     }
 
-    static bool Activate(BarApp& app) {
-        ::SetForegroundWindow(app.BarHandle());
-        ::SetActiveWindow(app.BarHandle());
-        return winetest::PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000);
-    }
+    static bool Activate(BarApp& app) { return winetest::ActivateBar(app); }
     // The open find box of the bar, or null.
     static HWND Box(BarApp& app) {
         for (HWND w = ::FindWindowExA(nullptr, nullptr, "#32770", "Find"); w;

@@ -7,8 +7,10 @@
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
+#include "bar/BarWindow.h"
 #include "items/ItemButton.h"
 #include "kit/Application.h"
+#include "support/WineSupport.h"
 
 namespace winetest {
 
@@ -93,6 +95,12 @@ std::string StoredValue(const std::string& name) {
     }
     ::RegCloseKey(key);
     return value;
+}
+
+bool ActivateBar(BarApp& app) {
+    ::SetForegroundWindow(app.BarHandle());
+    ::SetActiveWindow(app.BarHandle());
+    return PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000);
 }
 
 }  // namespace winetest

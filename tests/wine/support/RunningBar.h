@@ -31,6 +31,9 @@ inline bool RunSeededBar(const std::vector<BarItem>& items, const std::function<
 
 ItemButton* FindItem(BarApp& app, const std::string& title);
 
+// Makes the bar the active window, as a click on it would, and waits for its keys to be on.
+bool ActivateBar(BarApp& app);
+
 // The stored text value `name` of the settings key; "<missing>" when absent.
 std::string StoredValue(const std::string& name);
 

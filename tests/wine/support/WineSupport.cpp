@@ -4,6 +4,7 @@
 
 #include "kit/Application.h"
 #include "kit/ListText.h"
+#include "kit/Handles.h"
 
 namespace winetest {
 
@@ -131,6 +132,24 @@ std::string SystemReason(unsigned long error, const std::string& file) {
     for (std::size_t at = reason.find("%1"); at != std::string::npos; at = reason.find("%1", at + file.size()))
         reason.replace(at, 2, file);
     return "\n\n" + reason;
+}
+
+std::vector<std::uint8_t> IconPixels(HICON icon) {
+    kit::WindowDC screen(nullptr);
+    kit::MemoryDC dc(::CreateCompatibleDC(screen));
+    kit::Bitmap bitmap(::CreateCompatibleBitmap(screen, 64, 32));
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    RECT white{0, 0, 32, 32}, black{32, 0, 64, 32};
+    ::FillRect(dc, &white, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::FillRect(dc, &black, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, 32, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
+    ::SelectObject(dc, old);
+    BITMAP info{};
+    ::GetObjectA(bitmap, sizeof info, &info);
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(info.bmWidthBytes) * 32);
+    ::GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data());
+    return bits;
 }
 
 std::vector<std::string> ListBoxLines(HWND list) {

@@ -67,6 +67,10 @@ void Click(HWND dialog, int id);
 // %TEMP%\name\, made when it is missing: a folder of a test's own.
 std::string TestFolder(const std::string& name);
 
+// What an icon looks like: drawn at 32 by 32 on white and on black, so that the mask counts as well
+// as the colours; the bitmap's bytes.
+std::vector<std::uint8_t> IconPixels(HICON icon);
+
 // Every line of a list box, in order.
 // What a failed start's box adds after an empty line for the system's error `error`: its
 // sentence without the line end, "%1" standing for `file`.
