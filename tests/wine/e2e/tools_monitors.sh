@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The monitor tools in the real KovDOK.exe: a first run shows the clock, the memory gauges and the
-# processor gauge; the processor figure rises while every processor is busy and falls afterwards; the
-# configuration refuses a period of 100 and takes 1000; with numbers instead of gauges a launch turns
+# processor gauge; the processor figure follows the load the system reports while a program keeps every
+# processor it may use busy and afterwards; the configuration refuses a period of 100 and takes 1000; with numbers instead of gauges a launch turns
 # the clock red for a moment; the memory tool's task list offers notepad and switches to it.
 . "$(dirname "$0")/lib.sh" "$1"
 
@@ -56,44 +56,38 @@ shot tools_graphical
 
 # Load: every processor busy for a while, then idle again. The figure comes from the system's
 # processor times here (the performance data of Wine has no Process object), so it is the whole
-# machine's load: other work may keep it high after ours ends. The gauge's figure is its red part of
-# the bar; it is checked against the system's own reading taken over the tool's period (2 s) just
-# before, and it must fall unless that reading says the machine itself stayed as busy; a gauge that
-# fell but disagrees with the system is still catching up with the last period.
-system_load() { probe load 2000; }
-gauge_figure() {
-  awk -v b="$(colour_share "$gauge" '#0000FF')" -v r="$(red_share "$gauge")" 'BEGIN { print (b + r > 0) ? r / (b + r) : 0 }'
+# machine's load, and our busy program may not be able to change it: pinned to a few of many
+# processors, or beside other work that already keeps them busy. So the gauge is checked against
+# what the system itself reports over the same interval: the probe reads the gauge's figure (its red
+# part of the bar) four times a second and brackets it with the least and most busy share of every
+# window of the tool's period (2 s) its last sample can have covered. Where the busy program did
+# move the machine's load, the gauge must have moved with it.
+follow() { probe follow $gauge 2000 "$1"; }
+# "checks agreeing gauge_mean system_mean" of follow's lines.
+agreement() {
+  awk '{ n++; if ($1 >= $2 - 0.06 && $1 <= $3 + 0.06) ok++; g += $1; s += ($2 + $3) / 2 }
+       END { if (n) printf "%d %d %.3f %.3f\n", n, ok, g / n, s / n; else print "0 0 0 0" }' <<<"$1"
 }
-near() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; exit !(d < 0.15 && d > -0.15) }'; }
-wine "$KOV_BIN/tools_busy.exe" 25 </dev/null >/dev/null 2>&1 &
+wine "$KOV_BIN/tools_busy.exe" 22 </dev/null >/dev/null 2>&1 &
 busy=$!
-high="" deadline=$((SECONDS + KOV_WAIT_S))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  load=$(system_load) s=$(gauge_figure)
-  if above "$s" 0.8 && near "$s" "$load"; then high=$s; break; fi
-done
-[ -n "$high" ] || fail "the processor gauge did not rise while every processor was busy (last $s, system $load)"
+during=$(follow 20)
 shot tools_busy
 wait "$busy" || true
-low="" busy_machine="" deadline=$((SECONDS + KOV_WAIT_S))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  load=$(system_load) s=$(gauge_figure)
-  near "$s" "$load" || continue
-  if above "$high" "$(awk -v s="$s" 'BEGIN { print s + 0.1 }')"; then
-    low=$s
-    break
-  fi
-  if above "$load" "$(awk -v h="$high" 'BEGIN { print h - 0.1 }')"; then
-    low=$s busy_machine=yes
-    break
-  fi
+after=$(follow 12)
+read -r n_busy ok_busy g_busy s_busy <<<"$(agreement "$during")"
+read -r n_idle ok_idle g_idle s_idle <<<"$(agreement "$after")"
+for phase in busy idle; do
+  n=n_$phase ok=ok_$phase
+  [ "${!n}" -ge 20 ] || fail "only ${!n} readings of the processor gauge while $phase"
+  # A reading or two may fall in a moment the machine stalled the bar's timer.
+  [ $((${!ok} * 10)) -ge $((${!n} * 9)) ] ||
+    fail "the processor gauge disagreed with the system while $phase: ${!ok} of ${!n} agree (gauge $(eval echo \$g_$phase), system $(eval echo \$s_$phase))"
 done
-[ -n "$low" ] || fail "the processor gauge stayed at $s after the load ended (busy: $high, system now $load)"
-if [ -n "$busy_machine" ]; then
-  echo "processor gauge: $high busy, $low after, as the system's $load (other work keeps the machine busy)"
-else
-  echo "processor gauge: $high busy, $low after (system $load)"
+if above "$(awk -v a="$s_busy" -v b="$s_idle" 'BEGIN { print a - b }')" 0.3; then
+  above "$(awk -v a="$g_busy" -v b="$g_idle" 'BEGIN { print a - b }')" 0.2 ||
+    fail "the system's load fell from $s_busy to $s_idle but the gauge went from $g_busy to $g_idle"
 fi
+echo "processor gauge: $g_busy busy ($ok_busy of $n_busy as the system's $s_busy), $g_idle after ($ok_idle of $n_idle as $s_idle)"
 
 # The configuration: 100 is refused with the range message, 1000 is taken and saved.
 read -r px py <<<"$(centre "$perf")"

@@ -10,6 +10,12 @@
 //   tools_probe.exe text TITLE   the texts of the static fields of the visible window TITLE (a box)
 //   tools_probe.exe load MS      the share of processor time the whole machine spent busy over the
 //                                next MS milliseconds, 0 to 1, by the system's own processor times
+//   tools_probe.exe follow X Y W H PERIOD SECONDS
+//                                for SECONDS, four times a second: "gauge low high", the gauge's
+//                                figure (its red share of red and blue in the screen rectangle X Y W
+//                                H) and the least and most busy share the system itself reports over
+//                                any interval the gauge's last sample can have covered: one period or
+//                                a little more, ended within the last period (drawn a moment later)
 #include <windows.h>
 
 #include <algorithm>
@@ -138,6 +144,89 @@ int Load(DWORD ms) {
     return 0;
 }
 
+struct SystemTimes {
+    DWORD at;  // tick count
+    unsigned long long busy, all;
+};
+
+bool ReadSystemTimes(SystemTimes& t) {
+    FILETIME idle{}, kernel{}, user{};
+    if (!::GetSystemTimes(&idle, &kernel, &user)) return false;
+    t.at = ::GetTickCount();
+    t.all = Ticks(kernel) + Ticks(user);  // kernel time includes idle time
+    t.busy = t.all - Ticks(idle);
+    return true;
+}
+
+// The red share of red and blue pixels in a screen rectangle; negative when it holds neither.
+double GaugeFigure(HDC screen, HDC memory, const DWORD* pixels, int x, int y, int w, int h) {
+    ::BitBlt(memory, 0, 0, w, h, screen, x, y, SRCCOPY);
+    ::GdiFlush();
+    int red = 0, blue = 0;
+    for (int i = 0; i < w * h; ++i) {  // 0x00RRGGBB in a 32-bit DIB
+        if ((pixels[i] & 0xFFFFFF) == 0xFF0000) ++red;
+        if ((pixels[i] & 0xFFFFFF) == 0x0000FF) ++blue;
+    }
+    return red + blue > 0 ? static_cast<double>(red) / (red + blue) : -1.0;
+}
+
+int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds) {
+    if (w <= 0 || h <= 0 || period == 0) return 1;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pixels = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!bitmap || !pixels) return 1;
+    const HGDIOBJ before = ::SelectObject(memory, bitmap);
+
+    // A drawn figure is the gauge's sample of up to one period ago plus the drawing's delay, and it
+    // covers the time since the sample before, one period plus that timer's delay: on a busy machine
+    // the bar's timer and paint run late.
+    const DWORD lag = 1500, span = 2 * (period + lag);
+    std::vector<SystemTimes> history;
+    const DWORD start = ::GetTickCount();
+    DWORD nextReport = start + span;
+    while (::GetTickCount() - start < seconds * 1000) {
+        SystemTimes now{};
+        if (ReadSystemTimes(now)) history.push_back(now);
+        while (!history.empty() && now.at - history.front().at > span + 100) history.erase(history.begin());
+        if (static_cast<LONG>(now.at - nextReport) >= 0 && history.size() > 2) {
+            nextReport = now.at + 250;
+            const double figure = GaugeFigure(screen, memory, static_cast<const DWORD*>(pixels), x, y, w, h);
+            // Every window of one period that ends between period + lag ago and now.
+            double low = 2.0, high = -1.0;
+            for (std::size_t e = 0; e < history.size(); ++e) {
+                if (now.at - history[e].at > period + lag) continue;
+                for (std::size_t b = 0; b < e; ++b) {
+                    const DWORD length = history[e].at - history[b].at;
+                    if (length + 50 < period || length > period + lag) continue;
+                    const unsigned long long all = history[e].all - history[b].all;
+                    if (all == 0) continue;
+                    const double load = static_cast<double>(history[e].busy - history[b].busy) / static_cast<double>(all);
+                    low = std::min(low, load);
+                    high = std::max(high, load);
+                }
+            }
+            if (figure >= 0 && high >= 0) {
+                std::printf("%.3f %.3f %.3f\n", figure, low, high);
+                std::fflush(stdout);
+            }
+        }
+        ::Sleep(20);
+    }
+    ::SelectObject(memory, before);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +238,10 @@ int main(int argc, char** argv) {
     if (what == "foreground") code = Foreground();
     if (what == "text" && argc > 2) code = Text(argv[2]);
     if (what == "load" && argc > 2) code = Load(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
+    if (what == "follow" && argc > 7)
+        code = Follow(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                      static_cast<DWORD>(std::strtoul(argv[6], nullptr, 10)),
+                      static_cast<DWORD>(std::strtoul(argv[7], nullptr, 10)));
     std::fflush(stdout);
     return code;
 }
