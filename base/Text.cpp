@@ -96,4 +96,11 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::string ListSection(std::string_view heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string text = "\n\n" + std::string(heading);
+    for (const std::string& line : lines) text += "\n" + line;
+    return text;
+}
+
 }  // namespace base

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace base {
 
@@ -27,6 +28,9 @@ long ReadDecimal(std::string_view text);
 
 // `text` without leading and trailing blanks (spaces and tabs).
 std::string Trim(std::string_view text);
+
+// A notice's section: a blank line, `heading`, then one line each; nothing when `lines` is empty.
+std::string ListSection(std::string_view heading, const std::vector<std::string>& lines);
 
 // True when `text` contains `part` (case-sensitive, as the stored settings are tested).
 inline bool Contains(std::string_view text, std::string_view part) {

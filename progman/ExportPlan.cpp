@@ -1,5 +1,6 @@
 #include "progman/ExportPlan.h"
 
+#include "base/Text.h"
 #include "progman/ProgmanText.h"
 
 namespace progman {
@@ -27,18 +28,11 @@ ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::
 }
 
 std::string LeftOutText(const ExportPlan& plan) {
-    std::string text = "These items were not exported.";
-    const auto name = [&text](const char* why, const std::vector<std::string>& titles) {
-        if (titles.empty()) return;
-        text += "\n\n";
-        text += why;
-        for (const std::string& title : titles) text += "\n" + title;
-    };
-    name("A field holds a quote with one of , ( ) [ ], or at its start, or with blanks at an end,\n"
-         "which Program Manager's commands cannot carry whole:",
-         plan.notCarried);
-    name("Their command for Program Manager is longer than 2047 characters:", plan.skippedTitles);
-    return text;
+    return "These items were not exported." +
+           base::ListSection("A field holds a quote with one of , ( ) [ ], or at its start, or with blanks at an end,\n"
+                             "which Program Manager's commands cannot carry whole:",
+                             plan.notCarried) +
+           base::ListSection("Their command for Program Manager is longer than 2047 characters:", plan.skippedTitles);
 }
 
 std::string GroupNameNotCarriedText(const std::string& groupName) {

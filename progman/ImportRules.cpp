@@ -101,16 +101,9 @@ bool LeftOutItems::Admit(const BarItem& item) {
 
 std::string LeftOutItems::Text() const {
     if (Empty()) return {};
-    std::string text = "These items were not imported.";
-    const auto name = [&text](const char* why, const std::vector<std::string>& titles) {
-        if (titles.empty()) return;
-        text += "\n\n";
-        text += why;
-        for (const std::string& title : titles) text += "\n" + title;
-    };
-    name("A field holds a comma, which KovDOK cannot store:", withComma_);
-    name("Their fields are too long for KovDOK to store:", tooLong_);
-    return text;
+    return "These items were not imported." +
+           base::ListSection("A field holds a comma, which KovDOK cannot store:", withComma_) +
+           base::ListSection("Their fields are too long for KovDOK to store:", tooLong_);
 }
 
 std::optional<std::string> GroupNameRefusal(std::string_view name) {

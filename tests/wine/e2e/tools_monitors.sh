@@ -65,7 +65,8 @@ shot tools_graphical
 follow() { probe follow $gauge 2000 "$1"; }
 # "checks agreeing gauge_mean system_mean" of follow's lines.
 agreement() {
-  awk '{ n++; if ($1 >= $2 - 0.06 && $1 <= $3 + 0.06) ok++; g += $1; s += ($2 + $3) / 2 }
+  # The tolerance is a little more than two of the gauge's pixel columns (its grid takes some).
+  awk '{ n++; if ($1 >= $2 - 0.08 && $1 <= $3 + 0.08) ok++; g += $1; s += ($2 + $3) / 2 }
        END { if (n) printf "%d %d %.3f %.3f\n", n, ok, g / n, s / n; else print "0 0 0 0" }' <<<"$1"
 }
 wine "$KOV_BIN/tools_busy.exe" 22 </dev/null >/dev/null 2>&1 &
