@@ -10,37 +10,12 @@
 #include "items/Launcher.h"
 #include "kit/Handles.h"
 #include "tools/ToolCallPoints.h"
+#include "tools/ToolPaint.h"
 
 namespace tools {
 
 namespace {
 bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
-
-SIZE TextSize(HDC dc, const std::string& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
-// In the face the font names, a time or date fits its cell; a system without that face stands in a
-// wider one, whose text is narrowed to the cell instead of being cut off. Null when it fits.
-kit::Font NarrowedToFit(HDC dc, HFONT font, const std::string& text, int room) {
-    const SIZE size = TextSize(dc, text);
-    if (size.cx <= room || size.cx <= 0 || room <= 0) return kit::Font();
-    LOGFONTA lf{};
-    TEXTMETRICA tm{};
-    if (!::GetObjectA(font, sizeof lf, &lf) || !::GetTextMetricsA(dc, &tm)) return kit::Font();
-    for (int width = tm.tmAveCharWidth * room / size.cx; width >= 1; --width) {
-        lf.lfWidth = width;
-        kit::Font narrow(::CreateFontIndirectA(&lf));
-        if (!narrow) return kit::Font();
-        const HGDIOBJ previous = ::SelectObject(dc, narrow.get());
-        const bool fits = TextSize(dc, text).cx <= room;
-        ::SelectObject(dc, previous);
-        if (fits || width == 1) return narrow;
-    }
-    return kit::Font();
-}
 }  // namespace
 
 const kit::MessageTable<ClockTool> ClockTool::messages_ = {

@@ -12,6 +12,7 @@
 #include "tools/GaugePlan.h"
 #include "tools/PerfReader.h"
 #include "tools/PerfSample.h"
+#include "tools/TextFit.h"
 #include "tools/ToolCallPoints.h"
 #include "tools/ToolPaint.h"
 #include "tools/ToolWindows.h"
@@ -21,12 +22,6 @@ namespace tools {
 namespace {
 
 bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
-
-SIZE TextSize(HDC dc, const std::string& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
-}
 
 void DrawText(HDC dc, int x, int y, const std::string& text) {
     ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
@@ -79,28 +74,42 @@ void PerformanceTool::OnPaint(kit::PaintDC& dc) {
     const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
     ::SetBkMode(dc, TRANSPARENT);
 
+    // A text wider than the cell is narrowed to it rather than cut at both sides.
+    const int room = w;
     if (settings.perfNumerical) {
         ::SetTextColor(dc, RGB(0, 0, 0));
         const std::string percent = PercentText(ShownPercent(idle, settings.perfUsage));
         ::SelectObject(dc, app.LargeFont());
+        const kit::Font narrowPercent = NarrowedToFit(dc, app.LargeFont(), percent, room);
+        if (narrowPercent) ::SelectObject(dc, narrowPercent.get());
         const SIZE p = TextSize(dc, percent);
-        DrawText(dc, (w - p.cx) / 2, 1, percent);
+        DrawText(dc, CentredLeft(w, p.cx), 1, percent);
         ::SelectObject(dc, app.SmallFont());
+        const kit::Font narrowLabel = NarrowedToFit(dc, app.SmallFont(), label, room);
+        if (narrowLabel) ::SelectObject(dc, narrowLabel.get());
         const SIZE l = TextSize(dc, label);
-        DrawText(dc, (w - l.cx) / 2, p.cy, label);
+        const int x = CentredLeft(w, l.cx);
+        DrawText(dc, x, p.cy, label);
+        labelArea_ = RECT{x, p.cy, x + l.cx, p.cy + l.cy};
+        ::SelectObject(dc, app.SmallFont());
     } else {
+        const kit::Font narrowLabel = NarrowedToFit(dc, app.SmallFont(), label, room);
+        if (narrowLabel) ::SelectObject(dc, narrowLabel.get());
         const SIZE l = TextSize(dc, label);
         double f = settings.perfUsage ? 1.0 - idle : idle;
         if (f < 0.0) f = 0.0;
         DrawGauge(dc, PerfGaugePlan(w, h, f, settings.perfUsage));
+        labelArea_ = RECT{};
         if (settings.iconSize > 16) {
             // A tick repaints the gauge without erasing: smoothed text drawn again over itself
             // grows darker, so its place is erased first.
-            const int x = (w - l.cx) / 2, y = h - l.cy - 2;
+            const int x = CentredLeft(w, l.cx), y = h - l.cy - 2;
             const RECT behind{x, y, x + l.cx + 1, y + l.cy};
             ::FillRect(dc, &behind, reinterpret_cast<HBRUSH>(::GetClassLongPtrA(hwnd_, GCLP_HBRBACKGROUND)));
             DrawText(dc, x, y, label);
+            labelArea_ = RECT{x, y, x + l.cx, y + l.cy};
         }
+        ::SelectObject(dc, app.SmallFont());
     }
     if (IsCurrent()) items::PaintCurrentFrame(dc, w, h);
     ::SelectObject(dc, before);

@@ -18,6 +18,8 @@ public:
     void RepaintFigure();
     // The configuration dialog, modal, owned by the tool.
     void OpenProperties() override;
+    // Where the last paint drew the "Usage" or "Throttle" label; empty when it drew none.
+    RECT LabelArea() const { return labelArea_; }
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
@@ -27,6 +29,8 @@ protected:
 
 private:
     void StopTimerIfMine();
+
+    RECT labelArea_{};
 };
 
 // "Performance Tool Configuration": the load type, the display, every group, the period.

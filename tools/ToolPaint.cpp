@@ -1,6 +1,7 @@
 #include "tools/ToolPaint.h"
 
 #include "app/BarApp.h"
+#include "tools/TextFit.h"
 
 namespace tools {
 
@@ -21,6 +22,33 @@ void DrawGauge(HDC dc, const GaugePlan& plan) {
         ::LineTo(dc, line.to.x, line.to.y);
     }
     ::SelectObject(dc, before);
+}
+
+SIZE TextSize(HDC dc, const std::string& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+kit::Font NarrowedToFit(HDC dc, HFONT font, const std::string& text, int room) {
+    const int width = TextSize(dc, text).cx;
+    if (width <= room) return kit::Font();
+    LOGFONTA lf{};
+    TEXTMETRICA tm{};
+    if (!::GetObjectA(font, sizeof lf, &lf) || !::GetTextMetricsA(dc, &tm)) return kit::Font();
+    const auto narrowed = [&](int charWidth) {
+        lf.lfWidth = charWidth;
+        return kit::Font(::CreateFontIndirectA(&lf));
+    };
+    const int charWidth = NarrowCharWidth(width, room, tm.tmAveCharWidth, [&](int w) {
+        const kit::Font trial = narrowed(w);
+        if (!trial) return 0;  // no font to be made: the search ends and the text is drawn as it is
+        const HGDIOBJ previous = ::SelectObject(dc, trial.get());
+        const int cx = TextSize(dc, text).cx;
+        ::SelectObject(dc, previous);
+        return cx;
+    });
+    return charWidth > 0 ? narrowed(charWidth) : kit::Font();
 }
 
 }  // namespace tools

@@ -21,6 +21,7 @@
 #include "support/WineSupport.h"
 #include "tools/ClockTool.h"
 #include "tools/MemoryTool.h"
+#include "tools/PerformanceTool.h"
 #include "tools/ToolWindows.h"
 
 namespace {
@@ -161,6 +162,51 @@ TEST_F(Monitors, WholeDateFitsTheClockCellInEveryFormat) {
                     EXPECT_EQ(shown.right - shown.left, plain.cx) << what;
                 }
             });
+        }
+    }
+}
+
+// The processor tool's "Usage" or "Throttle", under the figure or the gauge, in the small font as set
+// or one as large as at twice the DPI: whole in the cell, narrowed at its height when it is wider,
+// centred in the font as it is when it fits.
+TEST_F(Monitors, ProcessorLabelFitsItsCellInEveryDisplay) {
+    for (const bool usage : {true, false}) {
+        for (const bool numerical : {true, false}) {
+            for (const int height : {14, 28}) {
+                Seed([&](Settings& s) {
+                    s.perfUsage = usage;
+                    s.perfNumerical = numerical;
+                    s.smallFont.height = height;
+                });
+                RunBar([&](BarApp& app) {
+                    auto* tool = dynamic_cast<tools::PerformanceTool*>(app.Tool(ToolId::Perf));
+                    ASSERT_NE(tool, nullptr);
+                    ASSERT_TRUE(winetest::PumpUntil([&] { return tool->LabelArea().right > 0; }, 20000));
+                    const HWND hwnd = tool->Handle();
+                    RECT client{};
+                    ::GetClientRect(hwnd, &client);
+                    const std::string label = usage ? "Usage" : "Throttle";
+                    HDC dc = ::GetDC(hwnd);
+                    const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
+                    SIZE plain{};
+                    ::GetTextExtentPoint32A(dc, label.c_str(), static_cast<int>(label.size()), &plain);
+                    ::SelectObject(dc, before);
+                    ::ReleaseDC(hwnd, dc);
+                    const RECT shown = tool->LabelArea();
+                    const std::string what = label + (numerical ? " under the figure" : " under the gauge") + " at " +
+                                             std::to_string(height) + ", " + std::to_string(plain.cx) +
+                                             " wide in the font as set, cell " + std::to_string(client.right);
+                    EXPECT_GE(shown.left, 0) << what;
+                    EXPECT_LE(shown.right, client.right) << what;
+                    EXPECT_EQ(shown.bottom - shown.top, plain.cy) << what;
+                    if (plain.cx <= client.right) {
+                        EXPECT_EQ(shown.right - shown.left, plain.cx) << what;
+                        EXPECT_EQ(shown.left, (client.right - plain.cx) / 2) << what;
+                    } else {
+                        EXPECT_GT(shown.right - shown.left, client.right / 2) << what;
+                    }
+                });
+            }
         }
     }
 }

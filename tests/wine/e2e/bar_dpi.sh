@@ -5,21 +5,9 @@
 . "$(dirname "$0")/lib.sh" "$1"
 
 bar_title='KovDOK V6.01'
-desktop='HKCU\Control Panel\Desktop'
 answer() { wine "$KOV_BIN/app_answer.exe" click "$@" </dev/null >/dev/null 2>&1 || fail "could not answer '$1' with '$2'"; }
 probe() { wine "$KOV_BIN/tools_probe.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-log_pixels() {
-  { wine reg query "$desktop" /v LogPixels 2>/dev/null || true; } | tr -d '\r' | sed -n -E 's/^ +LogPixels +REG_DWORD +//p'
-}
-set_log_pixels() { wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1; }
-
-saved_dpi=$(log_pixels)
-put_back() {
-  kov_kill
-  if [ -n "$saved_dpi" ]; then set_log_pixels "$((saved_dpi))"; else wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true; fi
-}
-trap put_back EXIT
-set_log_pixels 144
+kov_set_dpi 144
 
 close_bar() {
   wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"

@@ -67,6 +67,29 @@ kov_kill() {
 }
 trap kov_kill EXIT
 
+# The Wine world's DPI for the programs started from now on (Wine reads LogPixels when a process
+# starts). The first call keeps the value before, and the script's end puts it back, even on failure.
+KOV_DESKTOP='HKCU\Control Panel\Desktop'
+kov_log_pixels() {
+  { wine reg query "$KOV_DESKTOP" /v LogPixels 2>/dev/null || true; } | tr -d '\r' |
+    sed -n -E 's/^ +LogPixels +REG_DWORD +//p'
+}
+kov_put_back_dpi() {
+  kov_kill
+  if [ -n "$KOV_SAVED_DPI" ]; then
+    wine reg add "$KOV_DESKTOP" /v LogPixels /t REG_DWORD /d "$((KOV_SAVED_DPI))" /f </dev/null >/dev/null 2>&1
+  else
+    wine reg delete "$KOV_DESKTOP" /v LogPixels /f >/dev/null 2>&1 || true
+  fi
+}
+kov_set_dpi() {
+  if [ -z "${KOV_SAVED_DPI+set}" ]; then
+    KOV_SAVED_DPI=$(kov_log_pixels)
+    trap kov_put_back_dpi EXIT
+  fi
+  wine reg add "$KOV_DESKTOP" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1 || fail "LogPixels $1 could not be set"
+}
+
 # Prints the data of one value of the settings key, or nothing when it is absent.
 reg_value() {
   wine reg query "$KOV_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
