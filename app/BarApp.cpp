@@ -58,9 +58,10 @@ constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SO
 
 int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
 
-kit::Icon LoadOwnedIcon(int id) {
-    return kit::Icon(static_cast<HICON>(::LoadImageA(kit::Instance(), MAKEINTRESOURCEA(id), IMAGE_ICON, 0, 0,
-                                                     LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
+// At the system's size, or the image of `size` (the nearest the icon has, scaled to it).
+kit::Icon LoadOwnedIcon(int id, int size = 0) {
+    return kit::Icon(static_cast<HICON>(::LoadImageA(kit::Instance(), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size,
+                                                     LR_DEFAULTCOLOR | (size > 0 ? 0 : LR_DEFAULTSIZE))));
 }
 
 kit::Font MakeFont(const FontSetting& f, int dpi, int escapement = 0) {
@@ -153,6 +154,7 @@ bool BarApp::InitInstance() {
 
     deferWindows_ = true;
     ReadSettings();
+    iconImageSize_ = settings_.iconSize;
     deferWindows_ = false;
     MakeDeferredWindows(SIZE_MAX, true);
     CloseIconCacheFile();
@@ -242,6 +244,8 @@ void BarApp::RegisterWindowClasses() {
 
 void BarApp::LoadProgramIcon() { programIcon_ = LoadOwnedIcon(IDI_PROGRAM); }
 
+int BarApp::IconImageSize() const { return iconImageSize_ > 0 ? iconImageSize_ : settings_.iconSize; }
+
 HICON BarApp::ToolIcon(ToolId tool) {
     // Each picture is loaded with the first button of its tool: loading them all made every start
     // pay for tools that most bars do not have.
@@ -258,7 +262,7 @@ HICON BarApp::ToolIcon(ToolId tool) {
     case ToolId::Drive: return nullptr;
     }
     if (!icon) return nullptr;
-    if (!*icon) *icon = LoadOwnedIcon(id);
+    if (!*icon) *icon = LoadOwnedIcon(id, IconImageSize());
     return icon->get();
 }
 
@@ -487,11 +491,13 @@ std::uint32_t IconMark(const BarItem& item) {
 
 HICON BarApp::IconFromCache(const BarItem& item) {
     if (settings_.disableICache) return nullptr;
+    iconCache_.UseIconSize(IconImageSize());
     return iconCache_.IconFor(settings_.notesPath, item.iconCacheIndex, IconMark(item));
 }
 
 std::vector<std::uint8_t> BarApp::IconCacheRecord(const BarItem& item) {
     if (settings_.disableICache) return {};
+    iconCache_.UseIconSize(IconImageSize());
     return iconCache_.RecordFor(settings_.notesPath, item.iconCacheIndex, IconMark(item))
         .value_or(std::vector<std::uint8_t>());
 }
@@ -502,7 +508,8 @@ void BarApp::WriteIconCache() {
     // Each button keeps its icon's record from the last write: taking the bits of every icon from
     // the display again made each save of a bar of 500 items take a quarter of a second. A button
     // whose icon was never made takes its record from its slot of the file, and no icon is made.
-    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    iconCache_.UseIconSize(IconImageSize());
+    const dialogs::IconDisplay display = IconCache::MeasureDisplay(IconImageSize());
     std::vector<IconCache::Entry> entries;
     entries.reserve(items_.size());
     for (const auto& button : items_) {

@@ -111,6 +111,10 @@ public:
     HICON ProgramIcon() const { return programIcon_.get(); }
     // The built-in picture of a tool item, loaded at its first use; null for tools that draw themselves.
     HICON ToolIcon(ToolId tool);
+    // The size the buttons' icons are made at: the icon size the settings were read with. A size
+    // chosen later draws these at the new size until the next start, and the icon cache keeps
+    // the size its records were made at.
+    int IconImageSize() const;
     HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
     // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
     HICON IconFromCache(const BarItem& item);
@@ -221,6 +225,7 @@ private:
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command
 
+    int iconImageSize_ = 0;  // fixed once the settings are read
     kit::Icon programIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
         printIcon_, configIcon_;
     kit::Brush blackBrush_, darkGreyBrush_, highBrush_, lowBrush_;

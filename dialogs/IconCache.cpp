@@ -65,16 +65,21 @@ bool RenderIconBits(HICON icon, const dialogs::IconDisplay& display, std::vector
 
 }  // namespace
 
-dialogs::IconDisplay IconCache::MeasureDisplay() {
+dialogs::IconDisplay IconCache::MeasureDisplay(int iconSize) {
     dialogs::IconDisplay d;
     const HWND desktop = ::GetDesktopWindow();
     const HDC dc = ::GetWindowDC(desktop);
     d.bitsPerPixel = ::GetDeviceCaps(dc, BITSPIXEL);
     d.planes = ::GetDeviceCaps(dc, PLANES);
     ::ReleaseDC(desktop, dc);
-    d.iconWidth = ::GetSystemMetrics(SM_CXICON);
-    d.iconHeight = ::GetSystemMetrics(SM_CYICON);
+    d.iconWidth = d.iconHeight = iconSize;
     return d;
+}
+
+void IconCache::UseIconSize(int iconSize) {
+    if (iconSize == iconSize_) return;
+    iconSize_ = iconSize;
+    Close();
 }
 
 bool IconCache::Open(const std::string& dataDir) {
@@ -82,7 +87,7 @@ bool IconCache::Open(const std::string& dataDir) {
     tried_ = true;
     file_.clear();
     if (dataDir.empty()) return false;  // no data folder: there is no file
-    display_ = MeasureDisplay();
+    display_ = MeasureDisplay(iconSize_);
     if (!ReadWholeFile(CachePath(dataDir), file_) || !dialogs::CacheHeaderFits(file_.data(), file_.size(), display_))
         file_.clear();
     return !file_.empty();
@@ -150,7 +155,7 @@ std::vector<std::uint8_t> IconCache::RecordOf(HICON icon, const dialogs::IconDis
 std::optional<std::vector<std::int32_t>> IconCache::Write(const std::string& dataDir,
                                                           const std::vector<Entry>& entries) {
     if (dataDir.empty()) return std::nullopt;
-    const dialogs::IconDisplay display = MeasureDisplay();
+    const dialogs::IconDisplay display = MeasureDisplay(iconSize_);
     if (!display.Storable()) return std::nullopt;
 
     std::vector<bool> drive;

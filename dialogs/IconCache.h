@@ -12,8 +12,13 @@
 
 class IconCache {
 public:
-    // The colour format and icon size of the desktop window's display.
-    static dialogs::IconDisplay MeasureDisplay();
+    // The colour format of the desktop window's display, for the buttons' icon size. The header
+    // keeps that size, so a file made for one size is not read at another.
+    static dialogs::IconDisplay MeasureDisplay(int iconSize = 32);
+
+    // The icon size of the files read and written from now on; another size than before forgets
+    // the file read.
+    void UseIconSize(int iconSize);
 
     // One entry of the item list to write: a drive tool has no record; any other entry gives its
     // icon, or the record bytes it already has from an earlier file.
@@ -51,6 +56,7 @@ private:
     bool Open(const std::string& dataDir);
 
     bool tried_ = false;  // the file was looked for since the last Close
+    int iconSize_ = 32;
     dialogs::IconDisplay display_;
     std::vector<std::uint8_t> file_;  // empty when there is no usable file
 };

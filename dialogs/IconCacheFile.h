@@ -14,8 +14,10 @@ namespace dialogs {
 struct IconDisplay {
     int bitsPerPixel = 8;
     int planes = 1;
-    int iconWidth = 32;   // SM_CXICON
-    int iconHeight = 32;  // SM_CYICON
+    // The buttons' icon size the file was made for (older files hold SM_CXICON, the same at 96
+    // DPI). Records hold 32 by 32 bits, so only a file made for 32 gives icons.
+    int iconWidth = 32;
+    int iconHeight = 32;
 
     // Bytes of the colour bits of one 32 by 32 icon.
     std::size_t ColourBytes() const;

@@ -110,9 +110,15 @@ void ItemButton::SetIconFromFile(const std::string& file) {
     iconPending_ = false;
     ownedIcon_.reset();
     cacheRecord_.clear();
-    HICON icon = ::ExtractIconA(kit::Instance(), file.c_str(), static_cast<UINT>(item_.iconIndex));
-    if (icon == nullptr || icon == reinterpret_cast<HICON>(1)) {
-        icon_ = BarApp::Get().DefaultIcon();
+    BarApp& app = BarApp::Get();
+    // The file's image nearest the cell's size, scaled to it: the system's size would be
+    // stretched at paint when the two differ.
+    const int size = app.IconImageSize();
+    HICON icon = nullptr;
+    const UINT made = ::PrivateExtractIconsA(file.c_str(), item_.iconIndex, size, size, &icon, nullptr, 1, 0);
+    if (made == 0 || made == 0xFFFFFFFF || icon == nullptr) {
+        if (icon) ::DestroyIcon(icon);
+        icon_ = app.DefaultIcon();
     } else {
         ownedIcon_.reset(icon);
         icon_ = icon;

@@ -15,6 +15,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "dialogs/IconCache.h"
+#include "items/ButtonPainter.h"
 #include "items/ItemButton.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
@@ -174,9 +175,9 @@ void RunBar(std::function<void(BarApp&)> whileRunning) {
     g_whileRunning = nullptr;
 }
 
-void StoreLines(const std::string& dataDir, const std::vector<std::string>& lines) {
+void StoreLines(const std::string& dataDir, const std::vector<std::string>& lines, int iconSize = 32) {
     winetest::DeleteSettingsKey();
-    Settings settings(32, 32);
+    Settings settings(iconSize, iconSize);
     settings.notesPath = dataDir;
     settings.confirmExit = false;
     RegistryStore store;
@@ -441,6 +442,122 @@ TEST(IconCacheBar, AnEarlyCloseSavesTheIconsOfButtonsWithoutWindows) {
         ASSERT_EQ(app.Items().size(), 9u);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixels(app.Items()[static_cast<std::size_t>(i) + 1]->Icon()), fromFile[static_cast<std::size_t>(i)]) << i;
     });
+    winetest::DeleteSettingsKey();
+    ::DeleteFileA(cachePath.c_str());
+}
+
+namespace {
+
+// An icon file of one solid 32-bit image per size, each of its own colour.
+struct SizedImage {
+    int size;
+    COLORREF colour;
+};
+
+void Put16(std::vector<std::uint8_t>& out, unsigned v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(std::vector<std::uint8_t>& out, unsigned v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+std::vector<std::uint8_t> IconFileOf(const std::vector<SizedImage>& images) {
+    std::vector<std::uint8_t> head, bodies;
+    Put16(head, 0);
+    Put16(head, 1);
+    Put16(head, static_cast<unsigned>(images.size()));
+    const std::size_t firstBody = 6 + 16 * images.size();
+    for (const SizedImage& image : images) {
+        const unsigned n = static_cast<unsigned>(image.size);
+        const unsigned maskRow = (n + 31) / 32 * 4;
+        std::vector<std::uint8_t> body;
+        for (unsigned v : {40u, n, 2 * n}) Put32(body, v);
+        Put16(body, 1);
+        Put16(body, 32);
+        for (int i = 0; i < 6; ++i) Put32(body, 0);
+        for (unsigned i = 0; i < n * n; ++i)
+            for (unsigned v : {unsigned{GetBValue(image.colour)}, unsigned{GetGValue(image.colour)},
+                               unsigned{GetRValue(image.colour)}, 255u})
+                body.push_back(static_cast<std::uint8_t>(v));
+        body.insert(body.end(), maskRow * n, 0);
+        head.push_back(static_cast<std::uint8_t>(n));
+        head.push_back(static_cast<std::uint8_t>(n));
+        Put16(head, 0);
+        Put16(head, 1);
+        Put16(head, 32);
+        Put32(head, static_cast<unsigned>(body.size()));
+        Put32(head, static_cast<unsigned>(firstBody + bodies.size()));
+        bodies.insert(bodies.end(), body.begin(), body.end());
+    }
+    head.insert(head.end(), bodies.begin(), bodies.end());
+    return head;
+}
+
+// The colours the button's paint gives the middle and the last pixel of its icon square.
+std::pair<COLORREF, COLORREF> PaintedIcon(HICON icon, int iconSize) {
+    kit::WindowDC screen(nullptr);
+    kit::MemoryDC dc(::CreateCompatibleDC(screen));
+    kit::Bitmap bitmap(::CreateCompatibleBitmap(screen, 60, 75));
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    items::ButtonLook look;
+    look.icon = icon;
+    look.iconSize = iconSize;
+    items::PaintButton(dc, 60, 75, look);
+    const int last = 2 + iconSize - 1;
+    const std::pair<COLORREF, COLORREF> seen{::GetPixel(dc, 2 + iconSize / 2, 2 + iconSize / 2),
+                                             ::GetPixel(dc, last, last)};
+    ::SelectObject(dc, old);
+    return seen;
+}
+
+}  // namespace
+
+// Each icon size shows the icon file's own image of that size, and a cache made at one size gives
+// no icons at another: there the file's image is read, and the close writes the cache anew.
+TEST(IconCacheBar, EachIconSizeShowsTheFilesImageOfItsSizeAndTheCacheKeepsItsSize) {
+    const std::string dir = TestDir();
+    const std::string cachePath = dir + "KOV_DOK.BCF";
+    const std::string iconFile = dir + "SIZES.ICO";
+    ::DeleteFileA(cachePath.c_str());
+    constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+    WriteAll(iconFile, IconFileOf({{16, kRed}, {32, kGreen}, {48, kBlue}}));
+    BarItem item;
+    item.path = item.iconFile = iconFile;
+    item.title = "SIZES";
+    const std::vector<std::string> lines{FormatItemLine(item, true)};
+
+    struct Step {
+        int iconSize;
+        COLORREF seen;
+        const char* why;
+    };
+    // The cache of each step is written for its size and is of no use to the next; the last
+    // start keeps the settings of the close before (with the item's slot) and has no icon file,
+    // so only the cache of its own size can give the image.
+    const Step steps[] = {{48, kBlue, "the 48 image, not the system's 32 one scaled up"},
+                          {16, kRed, "the 16 image, not the 48 cache's record"},
+                          {32, kGreen, "the 32 image, not the 16 cache's record"},
+                          {32, kGreen, "the 32 cache's record, the file gone"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        if (&step == &steps[3]) {
+            ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
+        } else {
+            StoreLines(dir, lines, step.iconSize);
+        }
+        RunBar([&](BarApp& app) {
+            ASSERT_EQ(app.Items().size(), 1u);
+            const auto seen = PaintedIcon(app.Items()[0]->Icon(), step.iconSize);
+            EXPECT_EQ(seen.first, step.seen);
+            EXPECT_EQ(seen.second, step.seen);
+        });
+        const std::vector<std::uint8_t> written = ReadAll(cachePath);
+        ASSERT_GE(written.size(), 16u);
+        EXPECT_EQ(written[10] | (written[11] << 8), step.iconSize);
+        EXPECT_EQ(written[12] | (written[13] << 8), step.iconSize);
+    }
     winetest::DeleteSettingsKey();
     ::DeleteFileA(cachePath.c_str());
 }

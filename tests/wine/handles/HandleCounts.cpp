@@ -264,6 +264,14 @@ KOV_COUNTED(HICON, ExtractIconA, 12, (HINSTANCE module, LPCSTR file, UINT index)
     if (index != static_cast<UINT>(-1) && reinterpret_cast<UINT_PTR>(h) > 1) Add(h, Icon);
     return h;
 }
+KOV_COUNTED(UINT, PrivateExtractIconsA, 32,
+            (LPCSTR file, int index, int cx, int cy, HICON* icons, UINT* ids, UINT count, UINT flags)) {
+    const UINT made = real_PrivateExtractIconsA(file, index, cx, cy, icons, ids, count, flags);
+    // With no array it only counts the icons the file has; ~0 says the file could not be read.
+    if (icons && made != 0xFFFFFFFF)
+        for (UINT i = 0; i < made && i < count; ++i) Add(icons[i], Icon);
+    return made;
+}
 KOV_COUNTED(BOOL, GetIconInfo, 8, (HICON icon, ICONINFO* info)) {
     const BOOL ok = real_GetIconInfo(icon, info);
     if (ok && info) {  // the caller owns both bitmaps
