@@ -1,5 +1,6 @@
 #include "bar/DpiScale.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace bar {
@@ -29,6 +30,16 @@ int NearestIconSize(std::uint32_t pixels) {
     if (pixels <= 28) return 24;
     if (pixels <= 40) return 32;
     return 48;
+}
+
+int IconImageToAsk(int iconSize, const std::vector<int>& imageWidths) {
+    int above = 0, largest = 0;
+    for (int width : imageWidths) {
+        if (width <= 0) continue;
+        if (width >= iconSize && (above == 0 || width < above)) above = width;
+        largest = std::max(largest, width);
+    }
+    return above > 0 ? above : largest > 0 ? largest : iconSize;
 }
 
 int TitleRowAt(bool titles, int dpi) { return titles ? ScaleToDpi(15, dpi) : 0; }

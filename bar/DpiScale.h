@@ -4,6 +4,7 @@
 // sizes. Pure: the shell asks the system for the DPI and applies what these give.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace bar {
 
@@ -23,6 +24,11 @@ int StoredFontHeight(int pixelsAtDpi, int dpi);
 constexpr int kIconSizes[] = {16, 24, 32, 48};
 // The size of the four nearest to a stored or measured one (ties go to the smaller).
 int NearestIconSize(std::uint32_t pixels);
+
+// The image of an icon to make for a cell of `iconSize`, from the widths of the images the icon
+// has: the smallest at or above the cell's size (drawn smaller, it stays sharp), else the largest.
+// With no widths known, the cell's size (the system then takes the image nearest it).
+int IconImageToAsk(int iconSize, const std::vector<int>& imageWidths);
 
 // The title row under the icons at `dpi` (15 pixels at 96), or 0 without titles.
 int TitleRowAt(bool titles, int dpi);

@@ -15,6 +15,7 @@
 #include "items/ButtonDrop.h"
 #include "items/ButtonPaint.h"
 #include "items/ButtonPainter.h"
+#include "items/IconImage.h"
 #include "items/ItemMenu.h"
 #include "items/ItemPopup.h"
 #include "items/Launcher.h"
@@ -111,13 +112,10 @@ void ItemButton::SetIconFromFile(const std::string& file) {
     ownedIcon_.reset();
     cacheRecord_.clear();
     BarApp& app = BarApp::Get();
-    // The file's image nearest the cell's size, scaled to it: the system's size would be
-    // stretched at paint when the two differ.
-    const int size = app.IconImageSize();
-    HICON icon = nullptr;
-    const UINT made = ::PrivateExtractIconsA(file.c_str(), item_.iconIndex, size, size, &icon, nullptr, 1, 0);
-    if (made == 0 || made == 0xFFFFFFFF || icon == nullptr) {
-        if (icon) ::DestroyIcon(icon);
+    // The file's own image for the cell's size: the system's size would be stretched at paint
+    // when the two differ.
+    HICON icon = items::LoadIconImage(file, item_.iconIndex, app.IconImageSize());
+    if (icon == nullptr) {
         icon_ = app.DefaultIcon();
     } else {
         ownedIcon_.reset(icon);

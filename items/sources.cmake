@@ -1,7 +1,7 @@
 kov_pure(RunCommand.cpp LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp AppKeyRules.cpp)
 kov_pure(GroupList.cpp BubblePlacement.cpp SystemFolder.cpp)
 kov_pure(FindMatch.cpp FindPlacement.cpp)
-kov_shell(ItemButton.cpp AppKeyHook.cpp)
+kov_shell(ItemButton.cpp AppKeyHook.cpp IconImage.cpp)
 kov_shell(GroupDialogs.cpp Bubble.cpp)
 kov_shell(FindBox.cpp)
 kov_shell(Launcher.cpp ShellError.cpp TextPromptDialog.cpp BarCommands.cpp ButtonPainter.cpp ItemPopup.cpp ButtonDrop.cpp MoveDragLoop.cpp)

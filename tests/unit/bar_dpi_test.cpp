@@ -85,4 +85,20 @@ TEST(DpiScale, NearestIconSize) {
     for (auto [pixels, size] : cases) EXPECT_EQ(NearestIconSize(pixels), size) << pixels;
 }
 
+// The image made for a cell: the smallest at or above its size, else the largest; the cell's own
+// size when the file's images are not known (the system then picks the nearest).
+TEST(DpiScale, IconImageForACell) {
+    struct Case {
+        int cell;
+        std::vector<int> widths;
+        int asked;
+    };
+    const Case cases[] = {
+        {48, {16, 32, 48}, 48}, {16, {16, 32, 48}, 16}, {24, {16, 32, 48}, 32}, {24, {32, 16}, 32},
+        {48, {16, 32}, 32},     {48, {32, 256}, 256},   {32, {256, 48, 16}, 48}, {32, {}, 32},
+        {24, {0, -3}, 24},      {16, {24}, 24},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IconImageToAsk(c.cell, c.widths), c.asked) << c.cell << " of " << c.widths.size();
+}
+
 }  // namespace

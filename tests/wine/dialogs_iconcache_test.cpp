@@ -16,6 +16,7 @@
 #include "app/SettingsStore.h"
 #include "dialogs/IconCache.h"
 #include "items/ButtonPainter.h"
+#include "items/IconImage.h"
 #include "items/ItemButton.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
@@ -560,4 +561,36 @@ TEST(IconCacheBar, EachIconSizeShowsTheFilesImageOfItsSizeAndTheCacheKeepsItsSiz
     }
     winetest::DeleteSettingsKey();
     ::DeleteFileA(cachePath.c_str());
+}
+
+// A file without the cell's size gives the next larger image, drawn smaller: a 24 cell takes the
+// 32 image and not the 16 one listed first; a 48 cell the largest there is. The images a program
+// file's group icon has are read as well as an icon file's.
+TEST(IconImage, ACellWithoutItsSizeTakesTheNextLargerImage) {
+    const std::string dir = TestDir();
+    const std::string iconFile = dir + "TWO.ICO";
+    constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
+    WriteAll(iconFile, IconFileOf({{16, kRed}, {32, kGreen}}));
+    EXPECT_EQ(items::IconImageWidths(iconFile, 0), (std::vector<int>{16, 32}));
+    EXPECT_TRUE(items::IconImageWidths(iconFile, 1).empty());
+    for (int cell : {24, 48}) {
+        SCOPED_TRACE(cell);
+        kit::Icon icon(items::LoadIconImage(iconFile, 0, cell));
+        ASSERT_TRUE(icon);
+        const auto seen = PaintedIcon(icon.get(), cell);
+        EXPECT_EQ(seen.first, kGreen);
+        EXPECT_EQ(seen.second, kGreen);
+    }
+    kit::Icon small(items::LoadIconImage(iconFile, 0, 16));
+    EXPECT_EQ(PaintedIcon(small.get(), 16).first, kRed);
+    EXPECT_FALSE(kit::Icon(items::LoadIconImage(dir + "NONE.ICO", 0, 32)));
+
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    // The program's icon by its id, and the first group icon by its place.
+    std::vector<int> program = items::IconImageWidths(self, -IDI_PROGRAM);
+    std::sort(program.begin(), program.end());
+    EXPECT_EQ(program, (std::vector<int>{16, 24, 32, 48, 256}));
+    EXPECT_FALSE(items::IconImageWidths(self, 0).empty());
+    ::DeleteFileA(iconFile.c_str());
 }
