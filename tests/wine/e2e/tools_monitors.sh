@@ -62,7 +62,8 @@ shot tools_graphical
 # part of the bar) four times a second and brackets it with the least and most busy share of every
 # window of the tool's period (2 s) its last sample can have covered. Where the busy program did
 # move the machine's load, the gauge must have moved with it.
-follow() { probe follow $gauge 2000 "$1"; }
+# Each phase goes on until it has the readings the checks below need, however slow the machine.
+follow() { probe follow $gauge 2000 "$1" 24; }
 # "checks agreeing gauge_mean system_mean" of follow's lines.
 agreement() {
   # The tolerance is a little more than two of the gauge's pixel columns (its grid takes some).

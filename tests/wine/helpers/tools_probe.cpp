@@ -10,8 +10,10 @@
 //   tools_probe.exe text TITLE   the texts of the static fields of the visible window TITLE (a box)
 //   tools_probe.exe load MS      the share of processor time the whole machine spent busy over the
 //                                next MS milliseconds, 0 to 1, by the system's own processor times
-//   tools_probe.exe follow X Y W H PERIOD SECONDS
-//                                for SECONDS, four times a second: "gauge low high", the gauge's
+//   tools_probe.exe follow X Y W H PERIOD SECONDS [READINGS]
+//                                for SECONDS, and on until READINGS lines are out (a busy machine
+//                                gives fewer a second; a minute more at the most), four times a
+//                                second: "gauge low high", the gauge's
 //                                figure (its red share of red and blue in the screen rectangle X Y W
 //                                H) and the least and most busy share the system itself reports over
 //                                any interval the gauge's last sample can have covered: one period or
@@ -170,7 +172,7 @@ double GaugeFigure(HDC screen, HDC memory, const DWORD* pixels, int x, int y, in
     return red + blue > 0 ? static_cast<double>(red) / (red + blue) : -1.0;
 }
 
-int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds) {
+int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds, unsigned readings) {
     if (w <= 0 || h <= 0 || period == 0) return 1;
     HDC screen = ::GetDC(nullptr);
     HDC memory = ::CreateCompatibleDC(screen);
@@ -192,7 +194,12 @@ int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds) {
     std::vector<SystemTimes> history;
     const DWORD start = ::GetTickCount();
     DWORD nextReport = start + span;
-    while (::GetTickCount() - start < seconds * 1000) {
+    unsigned printed = 0;
+    const auto more = [&] {
+        const DWORD elapsed = ::GetTickCount() - start;
+        return elapsed < seconds * 1000 || (printed < readings && elapsed < seconds * 1000 + 60000);
+    };
+    while (more()) {
         SystemTimes now{};
         if (ReadSystemTimes(now)) history.push_back(now);
         while (!history.empty() && now.at - history.front().at > span + 100) history.erase(history.begin());
@@ -216,6 +223,7 @@ int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds) {
             if (figure >= 0 && high >= 0) {
                 std::printf("%.3f %.3f %.3f\n", figure, low, high);
                 std::fflush(stdout);
+                ++printed;
             }
         }
         ::Sleep(20);
@@ -241,7 +249,8 @@ int main(int argc, char** argv) {
     if (what == "follow" && argc > 7)
         code = Follow(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                       static_cast<DWORD>(std::strtoul(argv[6], nullptr, 10)),
-                      static_cast<DWORD>(std::strtoul(argv[7], nullptr, 10)));
+                      static_cast<DWORD>(std::strtoul(argv[7], nullptr, 10)),
+                      argc > 8 ? static_cast<unsigned>(std::strtoul(argv[8], nullptr, 10)) : 0u);
     std::fflush(stdout);
     return code;
 }
