@@ -58,17 +58,6 @@ constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SO
 
 int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
 
-// At the system's size, or the image of `size` (the nearest the icon has, scaled to it).
-kit::Icon LoadOwnedIcon(int id, int size = 0) {
-    return kit::Icon(static_cast<HICON>(::LoadImageA(kit::Instance(), MAKEINTRESOURCEA(id), IMAGE_ICON, size, size,
-                                                     LR_DEFAULTCOLOR | (size > 0 ? 0 : LR_DEFAULTSIZE))));
-}
-
-kit::Font MakeFont(const FontSetting& f, int dpi, int escapement = 0) {
-    const LOGFONTA lf = app::LogFontOf(f, escapement, dpi);
-    return kit::Font(::CreateFontIndirectA(&lf));
-}
-
 }  // namespace
 
 const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -76,7 +65,14 @@ const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", 
 
 BarApp::BarApp()
     : settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
-      notes_(settings_, [this](int context) { helpContext_ = context; }) {}
+      palette_(settings_),
+      notes_(settings_, [this](int context) { helpContext_ = context; }) {
+    // The default note font is the notes'; the tab font sets the strips' size and may resize the bar.
+    palette_.OnFontsMade([this] {
+        notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
+        if (bar_ && bar_->IsAlive()) bar_->FitTabStrips();
+    });
+}
 
 BarApp::~BarApp() = default;
 
@@ -99,6 +95,7 @@ bool BarApp::InitInstance() {
     ShowSplash();
 
     dpi_ = bar::SystemDpi();
+    palette_.SetDpi(dpi_);
     settings_ = Settings(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     ReadCaptionStyle();
     MakeCaption();
@@ -110,15 +107,13 @@ bool BarApp::InitInstance() {
     std::fill(std::begin(tools_), std::end(tools_), nullptr);
 
     mono_ = monoOption;
+    palette_.LoadIcons();
     RegisterWindowClasses();
 
     wchar_t moduleName[MAX_PATH + 1] = {};
     ::GetModuleFileNameW(nullptr, moduleName, MAX_PATH);
     programDir_ = ProgramDirectory(kit::FileNameFromWide(moduleName));
-    defaultIcon_.reset(static_cast<HICON>(
-        ::LoadImageA(instance, IDI_DEFAULTICON_NAME, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR | LR_DEFAULTSIZE)));
 
-    LoadProgramIcon();
     bar_ = std::make_unique<BarWindow>(settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
@@ -134,13 +129,14 @@ bool BarApp::InitInstance() {
     // The bar may come up on a monitor of its own DPI.
     if (const int dpi = bar::WindowDpi(bar_->Handle()); dpi != dpi_) {
         dpi_ = dpi;
+        palette_.SetDpi(dpi_);
         MakeCaption();
     }
 
     accelerators_.reset(::LoadAcceleratorsA(instance, "APPACCELERATE"));
     SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
-    CreateDrawingObjects();
-    CreateFonts();
+    palette_.CreateDrawingObjects(mono_);
+    palette_.CreateFonts();
     CreateToolWindows();
 
     BarItem config;
@@ -154,7 +150,7 @@ bool BarApp::InitInstance() {
 
     deferWindows_ = true;
     ReadSettings();
-    iconImageSize_ = settings_.iconSize;
+    palette_.FixIconImageSize();
     deferWindows_ = false;
     MakeDeferredWindows(SIZE_MAX, true);
     CloseIconCacheFile();
@@ -163,7 +159,7 @@ bool BarApp::InitInstance() {
     if (settings_.notesPath.empty()) AskForDataPath();
 
     currentGroup_ = 0;
-    CreateFonts();
+    palette_.CreateFonts();
     // Buttons are made visible; only the main group's may show (this lays the bar out too).
     SelectGroup(0);
     bar_->SetText(kit::LoadText(IDS_PRODUCT));
@@ -212,11 +208,7 @@ int BarApp::ExitInstance() {
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
     items_.clear();
     configItem_.reset();
-    for (kit::Icon* icon : {&programIcon_, &runIcon_, &defaultIcon_, &exitIcon_, &noteIcon_,
-                            &noteWindowIcon_, &groupIcon_, &printIcon_, &configIcon_})
-        icon->reset();
-    for (kit::Brush* brush : {&blackBrush_, &darkGreyBrush_, &highBrush_, &lowBrush_}) brush->reset();
-    shadowPen_.reset();
+    palette_.ReleaseDrawingObjects();
     return 1;
 }
 
@@ -236,54 +228,14 @@ void BarApp::RegisterWindowClasses() {
         {buttonName, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, mono_ ? white : grey, nullptr, nullptr});
     if (buttonClass_.empty())
         kit::ShowMessage(nullptr, "Error Creating Icon Button Class", "KovDOK Warning", MB_OK);
-    noteWindowIcon_ = LoadOwnedIcon(IDI_NOTEWINDOW);
-    noteClass_ =
-        kit::RegisterWindowClass({"KovNote", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr, noteWindowIcon_.get(), nullptr});
+    noteClass_ = kit::RegisterWindowClass(
+        {"KovNote", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, nullptr, palette_.NoteWindowIcon(), nullptr});
     notes_.SetWindowClass(noteClass_);
-}
-
-void BarApp::LoadProgramIcon() { programIcon_ = LoadOwnedIcon(IDI_PROGRAM); }
-
-int BarApp::IconImageSize() const { return iconImageSize_ > 0 ? iconImageSize_ : settings_.iconSize; }
-
-HICON BarApp::ToolIcon(ToolId tool) {
-    // Each picture is loaded with the first button of its tool: loading them all made every start
-    // pay for tools that most bars do not have.
-    kit::Icon* icon = nullptr;
-    int id = 0;
-    switch (tool) {
-    case ToolId::Run: icon = &runIcon_, id = IDI_KOVRUN; break;
-    case ToolId::Note: icon = &noteIcon_, id = IDI_KOVNOTE; break;
-    case ToolId::Exit: icon = &exitIcon_, id = IDI_KOVEXIT; break;
-    case ToolId::Group: icon = &groupIcon_, id = IDI_KOVGROUP; break;
-    case ToolId::Print: icon = &printIcon_, id = IDI_KOVPRINT; break;
-    case ToolId::Config: icon = &configIcon_, id = IDI_KOVCONFIG; break;
-    case ToolId::Perf:
-    case ToolId::Drive: return nullptr;
-    }
-    if (!icon) return nullptr;
-    if (!*icon) *icon = LoadOwnedIcon(id, IconImageSize());
-    return icon->get();
-}
-
-void BarApp::CreateDrawingObjects() {
-    blackBrush_.reset(::CreateSolidBrush(RGB(0, 0, 0)));
-    darkGreyBrush_.reset(::CreateSolidBrush(RGB(80, 80, 80)));
-    highBrush_.reset(::CreateSolidBrush(mono_ ? RGB(255, 255, 255) : RGB(255, 0, 0)));
-    lowBrush_.reset(::CreateSolidBrush(mono_ ? RGB(0, 0, 0) : RGB(0, 0, 255)));
-    shadowPen_.reset(::CreatePen(PS_SOLID, 1, RGB(127, 127, 127)));
 }
 
 void BarApp::MakeCaption() {
     const int systemCaption = bar::SystemMetricAt(SM_CYCAPTION, dpi_);
-    LOGFONTA caption{};
-    caption.lfHeight = -(systemCaption / 2);
-    caption.lfWeight = 400;
-    caption.lfOutPrecision = 2;
-    caption.lfQuality = 2;
-    caption.lfPitchAndFamily = 0x22;
-    lstrcpynA(caption.lfFaceName, "Small Fonts", LF_FACESIZE);
-    captionFont_.reset(::CreateFontIndirectA(&caption));
+    palette_.CreateCaptionFont(systemCaption);
     // The style of this run: the setting may already hold the next start's.
     const bool half = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
     captionHeight_ = half ? systemCaption / 2 : systemCaption;
@@ -292,32 +244,9 @@ void BarApp::MakeCaption() {
 void BarApp::ApplyDpi(int dpi) {
     if (dpi <= 0 || dpi == dpi_) return;
     dpi_ = dpi;
+    palette_.SetDpi(dpi);
     MakeCaption();
-    CreateFonts();
-}
-
-void BarApp::CreateFonts() {
-    asciiFont_ = MakeFont(settings_.asciiFont, dpi_);
-    largeFont_ = MakeFont(settings_.largeFont, dpi_);
-    smallFont_ = MakeFont(settings_.smallFont, dpi_);
-    titleFont_ = MakeFont(settings_.titleFont, dpi_);
-    // Each note makes its font for the DPI of its own window.
-    notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
-    // Last, because the tab font sets the strips' size and may resize the bar.
-    if (bar_ && bar_->IsAlive())
-        bar_->CreateTabFont();
-    else
-        RecreateTabFont();
-}
-
-HFONT BarApp::RecreateAsciiFont() {
-    asciiFont_ = MakeFont(settings_.asciiFont, dpi_);
-    return asciiFont_.get();
-}
-
-HFONT BarApp::RecreateTabFont() {
-    tabFont_ = MakeFont(settings_.tabFont, dpi_, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
-    return tabFont_.get();
+    palette_.CreateFonts();
 }
 
 bar::LayoutMetrics BarApp::LayoutMetrics() const {
@@ -605,8 +534,7 @@ void BarApp::EndBar() {
     items_.clear();
     configItem_.reset();
     runHistory_.clear();
-    for (kit::Font* font : {&largeFont_, &smallFont_, &titleFont_, &tabFont_, &asciiFont_, &captionFont_})
-        font->reset();
+    palette_.ReleaseFonts();
 
     ::PostQuitMessage(0);
 }
@@ -837,14 +765,4 @@ void BarApp::CloseConfigTool() {
     ::SendMessageA(configItem_->Handle(), WM_CLOSE, 0, 0);
     configItem_.reset();
     --itemCount_;
-}
-
-void BarApp::RecreateFont(AppFont font) {
-    switch (font) {
-    case AppFont::Large: largeFont_ = MakeFont(settings_.largeFont, dpi_); break;
-    case AppFont::Small: smallFont_ = MakeFont(settings_.smallFont, dpi_); break;
-    case AppFont::Title: titleFont_ = MakeFont(settings_.titleFont, dpi_); break;
-    // The default note font is made where all fonts are; the others come out as they were.
-    case AppFont::Notes: CreateFonts(); break;
-    }
 }

@@ -18,6 +18,7 @@
 #include "kit/Handles.h"
 #include "tools/ToolWindows.h"
 #include "notes/NoteBook.h"
+#include "shell/Palette.h"
 
 class BarWindow;
 class ItemButton;
@@ -107,43 +108,37 @@ public:
     const std::string& ButtonClass() const { return buttonClass_; }
     const std::string& NoteClass() const { return noteClass_; }
 
-    HICON DefaultIcon() const { return defaultIcon_.get(); }
-    HICON ProgramIcon() const { return programIcon_.get(); }
-    // The built-in picture of a tool item, loaded at its first use; null for tools that draw themselves.
-    HICON ToolIcon(ToolId tool);
-    // The size the buttons' icons are made at: the icon size the settings were read with. A size
-    // chosen later draws these at the new size until the next start, and the icon cache keeps
-    // the size its records were made at.
-    int IconImageSize() const;
-    HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
+    // The fonts, brushes, pen and icons every window draws with.
+    shell::Palette& GetPalette() { return palette_; }
+    const shell::Palette& GetPalette() const { return palette_; }
+    HICON DefaultIcon() const { return palette_.DefaultIcon(); }
+    HICON ProgramIcon() const { return palette_.ProgramIcon(); }
+    HICON ToolIcon(ToolId tool) const { return palette_.ToolIcon(tool); }
+    int IconImageSize() const { return palette_.IconImageSize(); }
+    HICON NoteWindowIcon() const { return palette_.NoteWindowIcon(); }
     // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
     HICON IconFromCache(const BarItem& item);
     // The raw record of slot `index` of the icon cache file; empty when there is none.
     std::vector<std::uint8_t> IconCacheRecord(const BarItem& item);
 
-    HBRUSH BlackBrush() const { return blackBrush_.get(); }
-    HBRUSH DarkGreyBrush() const { return darkGreyBrush_.get(); }
-    HBRUSH HighBrush() const { return highBrush_.get(); }  // used capacity
-    HBRUSH LowBrush() const { return lowBrush_.get(); }    // free capacity
-    HPEN ShadowPen() const { return shadowPen_.get(); }
+    HBRUSH HighBrush() const { return palette_.HighBrush(); }
+    HBRUSH LowBrush() const { return palette_.LowBrush(); }
+    HPEN ShadowPen() const { return palette_.ShadowPen(); }
 
-    HFONT CaptionFont() const { return captionFont_.get(); }
-    HFONT LargeFont() const { return largeFont_.get(); }
-    HFONT SmallFont() const { return smallFont_.get(); }
-    HFONT TitleFont() const { return titleFont_.get(); }
+    HFONT CaptionFont() const { return palette_.CaptionFont(); }
+    HFONT LargeFont() const { return palette_.LargeFont(); }
+    HFONT SmallFont() const { return palette_.SmallFont(); }
+    HFONT TitleFont() const { return palette_.TitleFont(); }
     HFONT NotesFont() const { return notes_.DefaultFontObject(); }
-    HFONT TabFont() const { return tabFont_.get(); }
-    HFONT AsciiFont() const { return asciiFont_.get(); }
-    void CreateFonts();
+    HFONT TabFont() const { return palette_.TabFont(); }
+    HFONT AsciiFont() const { return palette_.AsciiFont(); }
+    void CreateFonts() { palette_.CreateFonts(); }
     // The bar has come to a monitor of another DPI: the caption and the fonts are made for it.
     void ApplyDpi(int dpi);
-    // One application font made anew from its setting (the tab font goes through the bar).
-    enum class AppFont { Large, Small, Title, Notes };
-    void RecreateFont(AppFont font);
-    // The ASCII list font made anew from its setting (the chart's font choice); the old one is gone.
-    HFONT RecreateAsciiFont();
-    // A new tab font for the tab style (escapement 900 for the left strip).
-    HFONT RecreateTabFont();
+    using AppFont = shell::Palette::AppFont;
+    void RecreateFont(AppFont font) { palette_.RecreateFont(font); }
+    HFONT RecreateAsciiFont() { return palette_.RecreateAsciiFont(); }
+    HFONT RecreateTabFont() { return palette_.RecreateTabFont(); }
     void Ctl3dColorChange() { ctl3d_.ColorChange(); }
     // The clock, the memory tool and the processor-load reader.
     tools::ToolWindows& Tools() { return toolWindows_; }
@@ -167,8 +162,6 @@ private:
     void AskFirstRunQuestions();
     void RunProgramManagerImport();
     void RegisterWindowClasses();
-    void LoadProgramIcon();
-    void CreateDrawingObjects();
     // The caption font and height for the DPI the bar is at.
     void MakeCaption();
     void KeepConfigToolSetting();
@@ -200,6 +193,7 @@ private:
     bool mono_ = false;
 
     Settings settings_;
+    shell::Palette palette_;  // draws with the settings' fonts
     std::vector<std::string> runHistory_;
     notes::NoteBook notes_;
     std::vector<std::unique_ptr<ItemButton>> items_;
@@ -224,13 +218,6 @@ private:
     tools::ToolWindows toolWindows_;  // its windows are the bar's children
     std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command
-
-    int iconImageSize_ = 0;  // fixed once the settings are read
-    kit::Icon programIcon_, runIcon_, defaultIcon_, exitIcon_, noteIcon_, noteWindowIcon_, groupIcon_,
-        printIcon_, configIcon_;
-    kit::Brush blackBrush_, darkGreyBrush_, highBrush_, lowBrush_;
-    kit::Pen shadowPen_;
-    kit::Font captionFont_, largeFont_, smallFont_, titleFont_, tabFont_, asciiFont_;
 
     UINT_PTR refreshTimer_ = 0;
     bool endingWithoutBar_ = false;

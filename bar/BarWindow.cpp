@@ -576,10 +576,15 @@ std::optional<int> BarWindow::TabAt(POINT client) const {
 }
 
 void BarWindow::CreateTabFont() {
+    BarApp::Get().RecreateTabFont();
+    FitTabStrips();
+}
+
+void BarWindow::FitTabStrips() {
     BarApp& app = BarApp::Get();
     const FolderTabs style = app.GetSettings().folderTabs;
     const bar::StripSize before = strip_;
-    HFONT font = app.RecreateTabFont();
+    HFONT font = app.TabFont();
     int wy = 0;
     {
         kit::WindowDC dc(hwnd_);

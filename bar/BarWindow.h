@@ -52,6 +52,8 @@ public:
     // ---- group tabs ----
     // (Re)creates the tab font for the tab style and resizes the bar when the strips change.
     void CreateTabFont();
+    // Sizes the strips for the tab font the palette has now (after the fonts were made anew).
+    void FitTabStrips();
     bar::StripSize TabStrip() const { return strip_; }
     // The group of the tab under a client point.
     std::optional<int> TabAt(POINT client) const;

@@ -1,0 +1,1 @@
+kov_shell(Palette.cpp)
