@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <optional>
 
 #include "app/DataPathDialog.h"
@@ -25,6 +24,7 @@
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
+#include "kit/CallbackWall.h"
 #include "kit/CodePages.h"
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
@@ -551,14 +551,9 @@ void BarApp::EndWithoutBar() {
 }
 
 void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    // No exception may leave a timer callback: the system's code is between it and the loop.
-    try {
+    kit::Guarded([] {
         if (kit::Application::Current()) BarApp::Get().OnRefreshTick();
-    } catch (const std::exception& e) {
-        kit::ReportCallbackFailure(e.what());
-    } catch (...) {
-        kit::ReportCallbackFailure("Unexpected failure");
-    }
+    });
 }
 
 void BarApp::RefreshDriveTools() { DriveTool::RefreshAll(); }
@@ -656,13 +651,9 @@ void BarApp::StopDeferredWindows() {
 }
 
 void CALLBACK BarApp::DeferredWindowsTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    try {
+    kit::Guarded([] {
         if (kit::Application::Current()) BarApp::Get().MakeDeferredWindows(kDeferredPerTick, false);
-    } catch (const std::exception& e) {
-        kit::ReportCallbackFailure(e.what());
-    } catch (...) {
-        kit::ReportCallbackFailure("Unexpected failure");
-    }
+    });
 }
 
 bool BarApp::IsShownOnPage(const ItemButton& button) const {

@@ -3,7 +3,6 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include <exception>
 #include <vector>
 
 #include "app/BarApp.h"
@@ -16,6 +15,7 @@
 #include "items/SystemFolder.h"
 #include "items/TextPromptDialog.h"
 #include "kit/Application.h"
+#include "kit/CallbackWall.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -55,14 +55,9 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
     ind.on = false;
     ind.window = nullptr;
     ind.threadTimer = 0;
-    // No exception may leave a timer callback: the system's code is between it and the loop.
-    try {
+    kit::Guarded([&] {
         if (ind.watcher) ind.watcher(false);
-    } catch (const std::exception& e) {
-        kit::ReportCallbackFailure(e.what());
-    } catch (...) {
-        kit::ReportCallbackFailure("Unexpected failure");
-    }
+    });
 }
 
 // ---- steps of a launch ----

@@ -1,6 +1,5 @@
 #include "kit/Dialog.h"
 
-#include <exception>
 #include <utility>
 
 #include "kit/Application.h"
@@ -121,28 +120,22 @@ INT_PTR CALLBACK Dialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam
     if (!self || self->hwnd_ != hwnd) return FALSE;
 
     INT_PTR answer = FALSE;
-    try {
+    const bool done = Guarded([&] {
         if (message == WM_INITDIALOG) {
             answer = self->OnInitDialog() ? TRUE : FALSE;
             if (self->modal_ && Script()) Script()(*self);
-        } else {
-            LRESULT result = 0;
-            if (self->Route(Msg{hwnd, message, wParam, lParam}, result)) {
-                if (ReturnsValueDirectly(message)) {
-                    answer = static_cast<INT_PTR>(result);
-                } else {
-                    ::SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
-                    answer = TRUE;
-                }
-            }
+            return;
         }
-    } catch (const std::exception& e) {
-        ReportCallbackFailure(e.what());
-        answer = FALSE;
-    } catch (...) {
-        ReportCallbackFailure("Unexpected failure");
-        answer = FALSE;
-    }
+        LRESULT result = 0;
+        if (!self->Route(Msg{hwnd, message, wParam, lParam}, result)) return;
+        if (ReturnsValueDirectly(message)) {
+            answer = static_cast<INT_PTR>(result);
+        } else {
+            ::SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
+            answer = TRUE;
+        }
+    });
+    if (!done) answer = FALSE;
     if (message == WM_NCDESTROY) {
         RemoveModelessDialog(hwnd);
         self->Detach();

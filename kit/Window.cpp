@@ -1,6 +1,5 @@
 #include "kit/Window.h"
 
-#include <exception>
 #include <vector>
 
 #include "kit/MessageBox.h"
@@ -104,15 +103,7 @@ LRESULT CALLBACK Window::StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
     const Msg m{hwnd, message, wParam, lParam};
     LRESULT result = 0;
-    try {
-        result = self->Handle(m);
-    } catch (const std::exception& e) {
-        ReportCallbackFailure(e.what());
-        result = self->DefaultProc(m);
-    } catch (...) {
-        ReportCallbackFailure("Unexpected failure");
-        result = self->DefaultProc(m);
-    }
+    if (!Guarded([&] { result = self->Handle(m); })) Guarded([&] { result = self->DefaultProc(m); });
     if (message == WM_NCDESTROY) {
         self->Detach();
         self->OnWindowGone();
@@ -120,8 +111,12 @@ LRESULT CALLBACK Window::StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     return result;
 }
 
-void ReportCallbackFailure(const char* what) {
-    ShowMessage(nullptr, what ? what : "Error", "KovDOK Error", MB_OK | MB_ICONSTOP);
+void ReportCallbackFailure(const char* what) noexcept {
+    try {
+        ShowMessage(nullptr, what ? what : "Error", "KovDOK Error", MB_OK | MB_ICONSTOP);
+    } catch (...) {
+        // Not even the message could be had (no memory): the failure stops here unsaid.
+    }
 }
 
 }  // namespace kit

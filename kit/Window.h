@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kit/CallbackWall.h"
 #include "kit/MessageTable.h"
 
 namespace kit {
@@ -56,8 +57,5 @@ private:
 
 // The whole text of any window (a control, say); empty for none.
 std::string WindowText(HWND hwnd);
-
-// Stops a C++ exception at the callback boundary: tells the user and carries on.
-void ReportCallbackFailure(const char* what);
 
 }  // namespace kit

@@ -1,11 +1,10 @@
 #include "tools/ToolWindows.h"
 
-#include <exception>
-
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
 #include "items/Launcher.h"
 #include "kit/Application.h"
+#include "kit/CallbackWall.h"
 #include "tools/ClockTool.h"
 #include "tools/MemoryTool.h"
 #include "tools/PerfReader.h"
@@ -136,14 +135,9 @@ void ToolWindows::StopPerfTimer() {
 }
 
 void CALLBACK ToolWindows::PerfTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    // No exception may leave a timer callback: the system's code is between it and the loop.
-    try {
+    kit::Guarded([] {
         if (kit::Application::Current()) BarApp::Get().Tools().OnPerfTimer();
-    } catch (const std::exception& e) {
-        kit::ReportCallbackFailure(e.what());
-    } catch (...) {
-        kit::ReportCallbackFailure("Unexpected failure");
-    }
+    });
 }
 
 void ToolWindows::OnPerfTimer() {

@@ -123,6 +123,32 @@ TEST(KitWindow, ExceptionsStopAtTheCallbackBoundary) {
     EXPECT_EQ(probe.seen.back(), "ping");
 }
 
+TEST(KitWindow, GuardedStopsEveryKindOfFailureAndSaysWhatFailed) {
+    struct Case {
+        const char* name;
+        void (*body)();
+        bool completes;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"completes", [] {}, true, {}},
+        {"standard exception", [] { throw std::runtime_error("tick failed"); }, false, {"tick failed"}},
+        {"anything else", [] { throw 42; }, false, {"Unexpected failure"}},
+    };
+    for (const Case& c : cases) {
+        winetest::MessageBoxes boxes;
+        bool finished = false;
+        EXPECT_EQ(kit::Guarded([&] {
+                      c.body();
+                      finished = true;
+                  }),
+                  c.completes)
+            << c.name;
+        EXPECT_EQ(finished, c.completes) << c.name;
+        EXPECT_EQ(boxes.Texts(), c.shown) << c.name;
+    }
+}
+
 // Takes over a window it did not create.
 class Taker : public kit::Window {
 public:
