@@ -167,7 +167,7 @@ bool BarApp::InitInstance() {
 
     hotkeys::InstallHotKeyHook(bar_->Handle(), settings_.hotKey);
     hotkeys::HotKeyEditor::SetBarWindow(bar_->Handle());  // the editor takes its module from kit
-    items::InstallAppKeyHook();
+    items::InstallAppKeyHook(*this);
 
     RemoveSplash();
     ::ShowWindow(bar_->Handle(), SW_SHOWNORMAL);

@@ -1,12 +1,13 @@
 #include "dialogs/TabbedDialog.h"
 
 #include <algorithm>
-#include <exception>
 #include <map>
+#include <optional>
 
 #include "dialogs/TabKeys.h"
 #include "dialogs/TabStrip.h"
 #include "kit/Application.h"
+#include "kit/Hook.h"
 #include "kit/MessageBox.h"
 
 namespace {
@@ -22,30 +23,21 @@ kit::Hook& TabKeyHook() {
     return hook;
 }
 
-LRESULT CALLBACK TabKeyProc(int code, WPARAM wParam, LPARAM lParam) {
-    try {
-        TabbedDialog* dialog = code >= 0 ? TabbedDialog::OpenDialog(::GetActiveWindow()) : nullptr;
-        if (dialog) {
-            dialogs::TabKeyEvent key;
-            key.hookCode = code;
-            key.virtualKey = static_cast<unsigned>(wParam);
-            key.flags = static_cast<std::uint32_t>(lParam);
-            key.ctrl = ::GetKeyState(VK_CONTROL) < 0;
-            key.shift = ::GetKeyState(VK_SHIFT) < 0;
-            key.dialogActive = true;
-            key.stripFocused = dialog->FocusOnTabs();
-            const dialogs::TabKeyDecision decision = dialogs::DecideTabKey(key, dialog->Labels(), dialog->CurrentTab());
-            if (decision.swallow) {
-                dialog->SelectTab(decision.tab);
-                return 1;
-            }
-        }
-    } catch (const std::exception& e) {
-        kit::ReportCallbackFailure(e.what());
-    } catch (...) {
-        kit::ReportCallbackFailure("Unexpected failure");
-    }
-    return ::CallNextHookEx(TabKeyHook().get(), code, wParam, lParam);
+std::optional<LRESULT> OnTabKey(int code, WPARAM wParam, LPARAM lParam) {
+    TabbedDialog* dialog = TabbedDialog::OpenDialog(::GetActiveWindow());
+    if (!dialog) return std::nullopt;
+    dialogs::TabKeyEvent key;
+    key.hookCode = code;
+    key.virtualKey = static_cast<unsigned>(wParam);
+    key.flags = static_cast<std::uint32_t>(lParam);
+    key.ctrl = ::GetKeyState(VK_CONTROL) < 0;
+    key.shift = ::GetKeyState(VK_SHIFT) < 0;
+    key.dialogActive = true;
+    key.stripFocused = dialog->FocusOnTabs();
+    const dialogs::TabKeyDecision decision = dialogs::DecideTabKey(key, dialog->Labels(), dialog->CurrentTab());
+    if (!decision.swallow) return std::nullopt;
+    dialog->SelectTab(decision.tab);
+    return 1;
 }
 
 // A text's extent in the DC's current font.
@@ -78,16 +70,15 @@ TabbedDialog::~TabbedDialog() { Leave(); }
 
 bool TabbedDialog::StartUp() {
     TabStrip::RegisterClass();
-    if (TabKeyHook()) return true;
-    TabKeyHook().reset(::SetWindowsHookExA(WH_KEYBOARD, &TabKeyProc, nullptr, ::GetCurrentThreadId()));
-    if (!TabKeyHook()) {
+    if (TabKeyHook().Installed()) return true;
+    if (!TabKeyHook().Install(WH_KEYBOARD, &OnTabKey)) {
         kit::ShowMessage(nullptr, "TabKey Hook Failed Init", "KovTABS", MB_OK);
         return false;
     }
     return true;
 }
 
-void TabbedDialog::ShutDown() { TabKeyHook().reset(); }
+void TabbedDialog::ShutDown() { TabKeyHook().Remove(); }
 
 TabbedDialog* TabbedDialog::OpenDialog(HWND hwnd) {
     const auto it = OpenDialogs().find(hwnd);

@@ -11,6 +11,7 @@
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
 #include "kit/Application.h"
+#include "kit/Hook.h"
 #include "kit/MessageBox.h"
 #include "kit/Window.h"
 #include "tools/MemoryTool.h"
@@ -20,7 +21,7 @@
 namespace items {
 namespace {
 
-HHOOK hook = nullptr;
+kit::Hook hook;
 
 constexpr UINT kCarryMessage = WM_APP + 1;  // wParam: the action, lParam: the item key's button
 constexpr const char* kActionsClass = "KovAppKeyActions";
@@ -29,6 +30,7 @@ constexpr const char* kActionsClass = "KovAppKeyActions";
 // see the very key that opened it again, as the system removes it from the queue only afterwards.
 class DeferredActions : public kit::Window {
 public:
+    explicit DeferredActions(BarApp& app) : app_(app) {}
     bool Create() {
         WNDCLASSA wc{};
         wc.lpfnWndProc = &kit::Window::StaticProc;
@@ -43,6 +45,9 @@ public:
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
+
+private:
+    BarApp& app_;
 };
 
 std::unique_ptr<DeferredActions> deferred;
@@ -89,8 +94,7 @@ ItemButton* ButtonOf(BarApp& app, HWND hwnd) {
 
 void Command(HWND bar, UINT id) { ::SendMessageA(bar, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-void Carry(AppKeyAction action, HWND keyButton) {
-    BarApp& app = BarApp::Get();
+void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     BarWindow* bar = app.Bar();
     if (!bar) return;
     const HWND barWindow = bar->Handle();
@@ -146,65 +150,58 @@ void Carry(AppKeyAction action, HWND keyButton) {
 
 bool DeferredActions::Route(const kit::Msg& m, LRESULT& result) {
     if (m.message != kCarryMessage) return kit::Window::Route(m, result);
-    Carry(static_cast<AppKeyAction>(m.wParam), reinterpret_cast<HWND>(m.lParam));
+    Carry(app_, static_cast<AppKeyAction>(m.wParam), reinterpret_cast<HWND>(m.lParam));
     result = 0;
     return true;
 }
 
-LRESULT CALLBACK AppKeyProc(int code, WPARAM key, LPARAM data) {
-    try {
-        if (code >= 0 && deferred && BarApp::Get().Bar()) {
-            BarApp& app = BarApp::Get();
-            AppKeyState state;
-            state.interfaceOn = app.Bar()->KeyboardInterface();
-            state.halfCaption = app.Bar()->HalfCaption();
-            state.hasCurrentItem = app.CurrentItem() != nullptr;
-            state.memoryTool = app.Tools().Memory() != nullptr;
-            state.notesTool = app.Tool(ToolId::Note) != nullptr;
-            const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
-            const AppKeyAction action =
-                DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);
-            if (action == AppKeyAction::ReturnZero) return 0;
-            if (action == AppKeyAction::ItemKey) {
-                // Passed on when no item has the key.
-                if (ItemButton* button = ButtonForKey(app, static_cast<unsigned>(key))) {
-                    deferred->Post(action, button->Handle());
-                    return 1;
-                }
-            } else if (action != AppKeyAction::PassOn) {
-                // Steps of the current item are no dialogs: they run at once, so quick presses add up.
-                if (action == AppKeyAction::NextItem || action == AppKeyAction::PreviousItem)
-                    Carry(action, nullptr);
-                else
-                    deferred->Post(action, nullptr);
-                return 1;
-            }
+std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) {
+    if (!deferred || !app.Bar()) return std::nullopt;
+    AppKeyState state;
+    state.interfaceOn = app.Bar()->KeyboardInterface();
+    state.halfCaption = app.Bar()->HalfCaption();
+    state.hasCurrentItem = app.CurrentItem() != nullptr;
+    state.memoryTool = app.Tools().Memory() != nullptr;
+    state.notesTool = app.Tool(ToolId::Note) != nullptr;
+    const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const AppKeyAction action =
+        DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);
+    if (action == AppKeyAction::ReturnZero) return 0;
+    if (action == AppKeyAction::ItemKey) {
+        // Passed on when no item has the key.
+        if (ItemButton* button = ButtonForKey(app, static_cast<unsigned>(key))) {
+            deferred->Post(action, button->Handle());
+            return 1;
         }
-    } catch (...) {
-        // No exception may cross back into the system's hook chain.
+    } else if (action != AppKeyAction::PassOn) {
+        // Steps of the current item are no dialogs: they run at once, so quick presses add up.
+        if (action == AppKeyAction::NextItem || action == AppKeyAction::PreviousItem)
+            Carry(app, action, nullptr);
+        else
+            deferred->Post(action, nullptr);
+        return 1;
     }
-    return ::CallNextHookEx(hook, code, key, data);
+    return std::nullopt;
 }
 
 }  // namespace
 
-void InstallAppKeyHook() {
-    if (hook) return;
-    deferred = std::make_unique<DeferredActions>();
+void InstallAppKeyHook(BarApp& app) {
+    if (hook.Installed()) return;
+    deferred = std::make_unique<DeferredActions>(app);
     if (!deferred->Create()) deferred.reset();
-    hook = deferred ?  ::SetWindowsHookExA(WH_KEYBOARD, &AppKeyProc, nullptr, ::GetCurrentThreadId()) : nullptr;
-    if (!hook) {
+    const auto onKey = [&app](int code, WPARAM key, LPARAM data) { return OnAppKey(app, code, key, data); };
+    if (!deferred || !hook.Install(WH_KEYBOARD, onKey)) {
         deferred.reset();
         kit::ShowMessage(nullptr, "App Hook Failed! - No AppKey Functions Will Be Available", "KovDOK", MB_OK);
     }
 }
 
 void RemoveAppKeyHook() {
-    if (hook) ::UnhookWindowsHookEx(hook);
-    hook = nullptr;
+    hook.Remove();
     deferred.reset();
 }
 
-bool AppKeyHookInstalled() { return hook != nullptr; }
+bool AppKeyHookInstalled() { return hook.Installed(); }
 
 }  // namespace items

@@ -4,10 +4,12 @@
 #pragma once
 #include <windows.h>
 
+class BarApp;
+
 namespace items {
 
 // Installs the hook; a failure is shown and the bar runs without the keyboard interface.
-void InstallAppKeyHook();
+void InstallAppKeyHook(BarApp& app);
 void RemoveAppKeyHook();
 bool AppKeyHookInstalled();
 

@@ -23,7 +23,7 @@ TEST(KitHandles, OwnersReleaseOnResetAndAtTheEndOfTheirScope) {
         kit::Brush b(::CreateSolidBrush(RGB(1, 2, 3)));
         kit::Menu m(::CreatePopupMenu());
         kit::Icon i(::CopyIcon(::LoadIconA(nullptr, IDI_APPLICATION)));
-        kit::Hook h(::SetWindowsHookExA(WH_KEYBOARD, &PassOn, nullptr, ::GetCurrentThreadId()));
+        kit::HookHandle h(::SetWindowsHookExA(WH_KEYBOARD, &PassOn, nullptr, ::GetCurrentThreadId()));
         font = f.get(), brush = b.get(), menu = m.get(), icon = i.get(), hook = h.get();
         ASSERT_NE(::GetObjectType(font), 0u);
         ASSERT_NE(::GetObjectType(brush), 0u);
