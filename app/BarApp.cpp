@@ -13,10 +13,10 @@
 #include "app/SettingsStore.h"
 #include "app/SingleBar.h"
 #include "bar/BarWindow.h"
-#include "bar/Dpi.h"
-#include "bar/DpiScale.h"
-#include "bar/Monitors.h"
-#include "dialogs/SplashWindow.h"
+#include "layout/Dpi.h"
+#include "layout/DpiScale.h"
+#include "layout/Monitors.h"
+#include "app/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
 #include "items/AppKeyHook.h"
 #include "items/FindBox.h"
@@ -94,7 +94,7 @@ bool BarApp::InitInstance() {
 
     ShowSplash();
 
-    dpi_ = bar::SystemDpi();
+    dpi_ = layout::SystemDpi();
     palette_.SetDpi(dpi_);
     settings_ = Settings(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     ReadCaptionStyle();
@@ -127,7 +127,7 @@ bool BarApp::InitInstance() {
         bar_->Handle(), settings_.notesPath, [this] { SaveAll(true, true); }, [this] { RestartAfterRestore(); });
     bar_->SetBackupCommands(backup_.get());
     // The bar may come up on a monitor of its own DPI.
-    if (const int dpi = bar::WindowDpi(bar_->Handle()); dpi != dpi_) {
+    if (const int dpi = layout::WindowDpi(bar_->Handle()); dpi != dpi_) {
         dpi_ = dpi;
         palette_.SetDpi(dpi_);
         MakeCaption();
@@ -234,7 +234,7 @@ void BarApp::RegisterWindowClasses() {
 }
 
 void BarApp::MakeCaption() {
-    const int systemCaption = bar::SystemMetricAt(SM_CYCAPTION, dpi_);
+    const int systemCaption = layout::SystemMetricAt(SM_CYCAPTION, dpi_);
     palette_.CreateCaptionFont(systemCaption);
     // The style of this run: the setting may already hold the next start's.
     const bool half = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
@@ -249,12 +249,12 @@ void BarApp::ApplyDpi(int dpi) {
     palette_.CreateFonts();
 }
 
-bar::LayoutMetrics BarApp::LayoutMetrics() const {
-    bar::LayoutMetrics m;
+layout::LayoutMetrics BarApp::LayoutMetrics() const {
+    layout::LayoutMetrics m;
     m.iconWidth = settings_.iconCellWidth;
     m.iconHeight = settings_.iconCellHeight;
-    m.titleRow = bar::ScaleToDpi(settings_.titleRowHeight, dpi_);
-    m.cellFrame = bar::ScaleToDpi(bar::kCellFrame, dpi_);
+    m.titleRow = layout::ScaleToDpi(settings_.titleRowHeight, dpi_);
+    m.cellFrame = layout::ScaleToDpi(layout::kCellFrame, dpi_);
     m.captionHeight = captionHeight_;
     // The caption of this run; the setting may already hold the style of the next start.
     m.halfCaption = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
@@ -271,10 +271,10 @@ bar::LayoutMetrics BarApp::LayoutMetrics() const {
         exStyle = static_cast<DWORD>(::GetWindowLongA(bar_->Handle(), GWL_EXSTYLE));
     }
     RECT frame{0, 0, 0, 0};
-    bar::AdjustWindowRectAt(frame, style, false, exStyle, dpi_);
+    layout::AdjustWindowRectAt(frame, style, false, exStyle, dpi_);
     m.nonClientWidth = frame.right - frame.left;
     m.nonClientHeight = frame.bottom - frame.top;
-    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= bar::SystemMetricAt(SM_CYCAPTION, dpi_);
+    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= layout::SystemMetricAt(SM_CYCAPTION, dpi_);
     return m;
 }
 
@@ -321,7 +321,7 @@ void BarApp::ReadSettings() {
 
     // The stored-position rule keeps the bar within the right and bottom edges of all monitors
     // together; the place is then made to show on the nearest one.
-    const bar::Rect all = bar::VirtualScreen();
+    const layout::Rect all = layout::VirtualScreen();
     const ScreenSize screen{all.right, all.bottom};
     const StoredItemsRead itemsRead =
         ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
@@ -339,10 +339,10 @@ void BarApp::ReadSettings() {
     }
     toolWindows_.ApplySettings(settings_);
     if (settings_.HasSavedPosition()) {
-        const bar::Rect stored{settings_.mainLeft, settings_.mainTop, settings_.mainLeft + settings_.mainWidth,
+        const layout::Rect stored{settings_.mainLeft, settings_.mainTop, settings_.mainLeft + settings_.mainWidth,
                                settings_.mainTop + settings_.mainHeight};
         const int captionRows = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
-        const bar::Rect at = bar::KeepCaptionOnMonitor(stored, captionRows, bar::MonitorNearest(stored));
+        const layout::Rect at = layout::KeepCaptionOnMonitor(stored, captionRows, layout::MonitorNearest(stored));
         ::MoveWindow(bar_->Handle(), at.left, at.top, at.Width(), at.Height(), TRUE);
     }
     LoadNotes();
@@ -386,7 +386,7 @@ void BarApp::WriteSettings() {
             r = placement.rcNormalPosition;
         else
             ::GetWindowRect(bar_->Handle(), &r);
-        const bar::LayoutMetrics m = LayoutMetrics();
+        const layout::LayoutMetrics m = LayoutMetrics();
         settings_.mainLeft = r.left;
         settings_.mainTop = r.top;
         settings_.mainWidth = (r.right - r.left) - m.tabStripWidth;
@@ -414,7 +414,7 @@ namespace {
 // What an item's icon is made from, as its cache record keeps it: a record made for another item
 // (the file replaced, the settings not yet written) is never taken for this one.
 std::uint32_t IconMark(const BarItem& item) {
-    return dialogs::IconSourceMark(item.iconFile.empty() ? item.path : item.iconFile, item.iconIndex);
+    return items::IconSourceMark(item.iconFile.empty() ? item.path : item.iconFile, item.iconIndex);
 }
 }  // namespace
 
@@ -438,7 +438,7 @@ void BarApp::WriteIconCache() {
     // the display again made each save of a bar of 500 items take a quarter of a second. A button
     // whose icon was never made takes its record from its slot of the file, and no icon is made.
     iconCache_.UseIconSize(IconImageSize());
-    const dialogs::IconDisplay display = IconCache::MeasureDisplay(IconImageSize());
+    const items::IconDisplay display = IconCache::MeasureDisplay(IconImageSize());
     std::vector<IconCache::Entry> entries;
     entries.reserve(items_.size());
     for (const auto& button : items_) {
@@ -446,10 +446,10 @@ void BarApp::WriteIconCache() {
         e.driveTool = IsTool(button->Item().path, ToolId::Drive);
         std::vector<std::uint8_t>& record = button->CacheRecord();
         if (!e.driveTool && display.Storable()) {
-            const std::size_t size = dialogs::RecordSize(display);
+            const std::size_t size = items::RecordSize(display);
             if (record.size() != size && button->IconPending()) record = IconCacheRecord(button->Item());
             if (record.size() != size) record = IconCache::RecordOf(button->Icon(), display);
-            dialogs::MarkRecord(record, IconMark(button->Item()));
+            items::MarkRecord(record, IconMark(button->Item()));
             e.record = &record;
         }
         entries.push_back(e);
@@ -465,7 +465,7 @@ void BarApp::RestoreFromIconizedRect() {
 }
 
 void BarApp::ShowSplash() {
-    auto splash = std::make_unique<dialogs::SplashWindow>();
+    auto splash = std::make_unique<app::SplashWindow>();
     if (splash->Create()) splash_ = std::move(splash);
 }
 

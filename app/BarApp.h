@@ -11,8 +11,8 @@
 #include "app/GroupModel.h"
 #include "app/Settings.h"
 #include "app/StartupRules.h"
-#include "bar/BarLayout.h"
-#include "dialogs/IconCache.h"
+#include "layout/BarLayout.h"
+#include "items/IconCache.h"
 #include "kit/Application.h"
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
@@ -22,7 +22,7 @@
 
 class BarWindow;
 class ItemButton;
-namespace dialogs { class SplashWindow; }
+namespace app { class SplashWindow; }
 namespace items { class FindBox; }
 namespace backup { class BackupCommands; }
 
@@ -102,7 +102,7 @@ public:
     void SetHelpContext(int context) { helpContext_ = context; }
     bool LayoutSuspended() const { return layoutSuspended_; }
     void SetLayoutSuspended(bool on) { layoutSuspended_ = on; }
-    bar::LayoutMetrics LayoutMetrics() const;
+    layout::LayoutMetrics LayoutMetrics() const;
 
     const std::string& BubbleClass() const { return bubbleClass_; }
     const std::string& ButtonClass() const { return buttonClass_; }
@@ -216,7 +216,7 @@ private:
     std::unique_ptr<items::FindBox> findBox_;  // its window is owned by the bar
     std::unique_ptr<backup::BackupCommands> backup_;
     tools::ToolWindows toolWindows_;  // its windows are the bar's children
-    std::unique_ptr<dialogs::SplashWindow> splash_;  // only while starting
+    std::unique_ptr<app::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command
 
     UINT_PTR refreshTimer_ = 0;

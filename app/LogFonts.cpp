@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "bar/DpiScale.h"
+#include "layout/DpiScale.h"
 
 namespace app {
 
 LOGFONTA LogFontOf(const FontSetting& f, int escapement, int dpi) {
     LOGFONTA lf{};
-    lf.lfHeight = bar::FontPixelsAt(f.height, dpi);
+    lf.lfHeight = layout::FontPixelsAt(f.height, dpi);
     lf.lfWeight = f.weight;
     lf.lfItalic = f.italic;
     lf.lfCharSet = f.charSet;
@@ -23,7 +23,7 @@ LOGFONTA LogFontOf(const FontSetting& f, int escapement, int dpi) {
 
 FontSetting FontSettingOf(const LOGFONTA& lf, int dpi) {
     FontSetting f;
-    f.height = bar::StoredFontHeight(lf.lfHeight, dpi);
+    f.height = layout::StoredFontHeight(lf.lfHeight, dpi);
     f.weight = lf.lfWeight;
     f.italic = lf.lfItalic;
     f.charSet = lf.lfCharSet;

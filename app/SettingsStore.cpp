@@ -5,7 +5,7 @@
 
 #include "app/ItemLine.h"
 #include "base/Text.h"
-#include "bar/DpiScale.h"
+#include "layout/DpiScale.h"
 
 namespace {
 
@@ -253,7 +253,7 @@ StoredItemsRead ReadSettingsValues(ValueStore& store, Settings& s, std::vector<s
     // The nearest of the four sizes the bar draws: anything else stored would make cells of any
     // size, or overflow them. Missing, the start-up size stays.
     if (auto size = store.ReadNumber("IconSize")) {
-        s.iconSize = bar::NearestIconSize(*size);
+        s.iconSize = layout::NearestIconSize(*size);
         s.iconCellWidth = s.iconSize;
         s.iconCellHeight = s.iconSize;
     }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "dialogs/IconCacheFile.h"
+#include "items/IconCacheFile.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"
@@ -21,7 +21,7 @@ constexpr char kFileTypes[] = "KovDOK Backups (*.KBK)\0*.KBK\0All Files (*.*)\0*
 constexpr std::size_t kBackupReadLimit = 256u * 1024 * 1024;
 constexpr std::size_t kNameCapacity = 1024;
 // The files of the data folder a backup carries.
-const char* const kDataFiles[] = {notes::kNotesFileName, dialogs::kIconCacheFileName};
+const char* const kDataFiles[] = {notes::kNotesFileName, items::kIconCacheFileName};
 
 std::string Now(bool forFileName) {
     SYSTEMTIME t{};

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "dialogs/ShortcutFile.h"
+#include "items/ShortcutFile.h"
 #include "items/DropRules.h"
 #include "items/Launcher.h"
 #include "items/ShellError.h"
@@ -28,9 +28,9 @@ std::string ShortName(std::string_view name) {
 
 std::optional<BarItem> ItemForDroppedName(HWND bar, const std::string& name, int currentGroup) {
     // A shortcut becomes an item for its target; one that cannot be read is dropped as a document.
-    if (dialogs::IsShortcutName(name))
+    if (items::IsShortcutName(name))
         if (const std::optional<ShortcutTarget> target = ReadShortcut(name))
-            if (std::optional<BarItem> item = dialogs::ItemFromShortcut(*target, name, currentGroup)) return item;
+            if (std::optional<BarItem> item = items::ItemFromShortcut(*target, name, currentGroup)) return item;
     const items::FindExecutableFn find = &items::FindProgramFor;
     const items::LoadTextFn text = [](int id) { return kit::LoadText(static_cast<UINT>(id)); };
     const items::BarDrop drop = items::PlanBarDrop(name, currentGroup, find, &ShortName, text);

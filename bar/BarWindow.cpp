@@ -5,13 +5,13 @@
 #include "app/BarApp.h"
 #include "bar/AboutBox.h"
 #include "bar/BarDrop.h"
-#include "bar/BarFrame.h"
+#include "layout/BarFrame.h"
 #include "bar/CaptionPainter.h"
-#include "bar/Dpi.h"
-#include "bar/Monitors.h"
+#include "layout/Dpi.h"
+#include "layout/Monitors.h"
 #include "bar/TabPainter.h"
-#include "dialogs/ItemPropertiesDialog.h"
-#include "dialogs/PreferencesDialog.h"
+#include "items/ItemPropertiesDialog.h"
+#include "prefs/PreferencesDialog.h"
 #include "items/BarCommands.h"
 #include "items/ButtonDrop.h"
 #include "items/FindBox.h"
@@ -28,10 +28,10 @@
 
 namespace {
 
-bar::Point ToPoint(POINT p) { return bar::Point{p.x, p.y}; }
+layout::Point ToPoint(POINT p) { return layout::Point{p.x, p.y}; }
 
-RECT ToRECT(const bar::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
-bar::Rect ToRect(const RECT& r) { return bar::Rect{r.left, r.top, r.right, r.bottom}; }
+RECT ToRECT(const layout::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+layout::Rect ToRect(const RECT& r) { return layout::Rect{r.left, r.top, r.right, r.bottom}; }
 
 RECT WindowRect(HWND hwnd) {
     RECT r{};
@@ -64,7 +64,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnSignal<&BarWindow::OnSysColorChange>(WM_SYSCOLORCHANGE),
     kit::OnSignal<&BarWindow::OnEnterMoveOrSize>(WM_ENTERSIZEMOVE),
     kit::OnSignal<&BarWindow::OnExitMoveOrSize>(WM_EXITSIZEMOVE),
-    kit::OnMessage<&BarWindow::OnDpiChanged>(bar::kDpiChangedMessage),
+    kit::OnMessage<&BarWindow::OnDpiChanged>(layout::kDpiChangedMessage),
     kit::OnMessage<&BarWindow::OnQueryEndSession>(WM_QUERYENDSESSION),
     kit::OnSignal<&BarWindow::OnClose>(WM_CLOSE),
     kit::OnSignal<&BarWindow::OnDestroy>(WM_DESTROY),
@@ -97,7 +97,7 @@ bool BarWindow::Create() {
     ::SetWindowPos(hwnd_, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 2,
                    0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetText(kit::LoadText(IDS_PRODUCT));
-    sysMenu_.Load(bar::BootShell());
+    sysMenu_.Load(shell::BootShell());
     // What DragAcceptFiles does, without bringing the shell library in before the bar shows.
     ::SetWindowLongA(hwnd_, GWL_EXSTYLE, ::GetWindowLongA(hwnd_, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     if (HICON icon = BarApp::Get().ProgramIcon())
@@ -126,9 +126,9 @@ void BarWindow::PaintChrome() {
     BarApp& app = BarApp::Get();
     switch (bar::PaintHalfCaption(hwnd_, app.CaptionFont(), app.CaptionHeight(), app.GetSettings().autoHide,
                                   tuckedAway_)) {
-    case bar::CaptionPlacement::TuckAway: TuckAway(); break;
-    case bar::CaptionPlacement::BringBack: BringBack(); break;
-    case bar::CaptionPlacement::Nothing: break;
+    case layout::CaptionPlacement::TuckAway: TuckAway(); break;
+    case layout::CaptionPlacement::BringBack: BringBack(); break;
+    case layout::CaptionPlacement::Nothing: break;
     }
 }
 
@@ -155,7 +155,7 @@ LRESULT BarWindow::OnHitTest(POINT screen) {
     ::ScreenToClient(hwnd_, &client);
     RECT area{};
     ::GetClientRect(hwnd_, &area);
-    if (halfCaption_ && ::PtInRect(&area, client) && bar::IsCaptionBand(ToPoint(client), true, FullCaption()))
+    if (halfCaption_ && ::PtInRect(&area, client) && layout::IsCaptionBand(ToPoint(client), true, FullCaption()))
         return HTCAPTION;
     return DefaultProc(kit::Msg{hwnd_, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)});
 }
@@ -180,7 +180,7 @@ void BarWindow::OnExitMoveOrSize() { keyboardInterface_ = ::GetActiveWindow() ==
 
 // ---- mouse ----
 
-bool BarWindow::OnBox(POINT client) const { return bar::IsOnBox(ToPoint(client), halfCaption_, FullCaption()); }
+bool BarWindow::OnBox(POINT client) const { return layout::IsOnBox(ToPoint(client), halfCaption_, FullCaption()); }
 
 void BarWindow::ShowSystemMenu(POINT screen) {
     // The bar's keys must not act while the menu has them.
@@ -202,7 +202,7 @@ void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
         app.SelectGroup(*group);
         return;
     }
-    if (bar::InTabStrip(style, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(at))) return;
+    if (layout::InTabStrip(style, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(at))) return;
     DefaultProc(kit::Msg{hwnd_, WM_LBUTTONDOWN, keys, MAKELPARAM(at.x, at.y)});
 }
 
@@ -213,7 +213,7 @@ void BarWindow::OnLeftDoubleClick(POINT at, UINT keys) {
         return;
     }
     BarApp& app = BarApp::Get();
-    const bool free = bar::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, app.CaptionHeight());
+    const bool free = layout::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, app.CaptionHeight());
     if (free && (app.GetSettings().dClickGroup || (keys & MK_SHIFT))) app.NewGroup(app.CurrentGroup());
 }
 
@@ -249,7 +249,7 @@ LRESULT BarWindow::OnNcLeftButtonUp(const kit::Msg& m) {
 }
 
 LRESULT BarWindow::OnNcLeftDoubleClick(const kit::Msg& m) {
-    if (bar::NcCodeOpensPreferences(static_cast<int>(m.wParam)))
+    if (layout::NcCodeOpensPreferences(static_cast<int>(m.wParam)))
         OpenPreferences();
     else
         ToggleCustomMinimize();
@@ -257,7 +257,7 @@ LRESULT BarWindow::OnNcLeftDoubleClick(const kit::Msg& m) {
 }
 
 LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
-    if (bar::NcCodeOpensPreferences(static_cast<int>(m.wParam)))
+    if (layout::NcCodeOpensPreferences(static_cast<int>(m.wParam)))
         OpenPreferences();
     else
         GoUpOneGroup();
@@ -274,7 +274,7 @@ void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
 void BarWindow::GoUpOneGroup() {
     BarApp& app = BarApp::Get();
     const int above =
-        bar::GroupAbove(app.CurrentGroup(), app.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
+        layout::GroupAbove(app.CurrentGroup(), app.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
     app.SelectGroup(above);
 }
 
@@ -379,14 +379,14 @@ void BarWindow::OnExport() {
 
 // ---- layout and placement ----
 
-bar::LayoutMetrics BarWindow::Metrics() const {
-    bar::LayoutMetrics m = BarApp::Get().LayoutMetrics();
+layout::LayoutMetrics BarWindow::Metrics() const {
+    layout::LayoutMetrics m = BarApp::Get().LayoutMetrics();
     m.tabStripWidth = strip_.width;
     m.tabStripHeight = strip_.height;
     return m;
 }
 
-void BarWindow::ApplyWindowSize(bar::Size size) {
+void BarWindow::ApplyWindowSize(layout::Size size) {
     // A size that stays is not set again: every move of the bar asks the system for its monitors anew.
     const RECT now = WindowRect(hwnd_);
     if (now.right - now.left == size.cx && now.bottom - now.top == size.cy) return;
@@ -400,7 +400,7 @@ void BarWindow::ApplyWindowSize(bar::Size size) {
 // Moves a child window to its cell unless it is there already: every move makes the system go
 // over all of the bar's child windows, and most buttons keep their cell when one item goes or
 // comes. The repaint is left to the end of the layout.
-void BarWindow::PlaceChild(HWND child, const bar::Rect& cell) {
+void BarWindow::PlaceChild(HWND child, const layout::Rect& cell) {
     RECT now{};
     ::GetWindowRect(child, &now);
     ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&now), 2);
@@ -424,7 +424,7 @@ void BarWindow::Relayout(int width, int height) {
     }
     ItemButton* config = app.Tool(ToolId::Config);
 
-    bar::LayoutInput in;
+    layout::LayoutInput in;
     in.metrics = Metrics();
     const HWND clock = clockTool_ && ::IsWindow(clockTool_) ? clockTool_ : nullptr;
     const HWND memory = memoryTool_ && ::IsWindow(memoryTool_) ? memoryTool_ : nullptr;
@@ -436,25 +436,25 @@ void BarWindow::Relayout(int width, int height) {
     in.customMinimized = customMinimized_;
 
     const RECT r = WindowRect(hwnd_);
-    const bar::Size window = (width == 0 && height == 0) ? bar::Size{r.right - r.left, r.bottom - r.top}
-                                                         : bar::Size{width, height};
-    const bar::LayoutResult plan = bar::PlanLayout(in, window);
+    const layout::Size window = (width == 0 && height == 0) ? layout::Size{r.right - r.left, r.bottom - r.top}
+                                                         : layout::Size{width, height};
+    const layout::LayoutResult plan = layout::PlanLayout(in, window);
     cellsInUse_ = plan.cellsInUse;
     rows_ = plan.rows;
     ApplyWindowSize(plan.window);
-    for (const bar::PlacedCell& cell : plan.cells) {
-        if (cell.kind == bar::CellKind::Clock || cell.kind == bar::CellKind::Memory) {
-            const HWND tool = cell.kind == bar::CellKind::Clock ? clock : memory;
+    for (const layout::PlacedCell& cell : plan.cells) {
+        if (cell.kind == layout::CellKind::Clock || cell.kind == layout::CellKind::Memory) {
+            const HWND tool = cell.kind == layout::CellKind::Clock ? clock : memory;
             ::MoveWindow(tool, cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height(), TRUE);
             ::ShowWindow(tool, SW_SHOW);
             continue;
         }
         ItemButton* button = nullptr;
-        if (cell.kind == bar::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
-        if (cell.kind == bar::CellKind::Preferences) button = config;
+        if (cell.kind == layout::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
+        if (cell.kind == layout::CellKind::Preferences) button = config;
         if (!button) continue;
         PlaceChild(button->Handle(), cell.rect);
-        if (cell.kind == bar::CellKind::Preferences) ::ShowWindow(button->Handle(), SW_SHOW);
+        if (cell.kind == layout::CellKind::Preferences) ::ShowWindow(button->Handle(), SW_SHOW);
     }
     // One repaint of the bar and its buttons for all the moves.
     ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -463,15 +463,15 @@ void BarWindow::Relayout(int width, int height) {
 void BarWindow::GrowToShowEveryCell() {
     if (!IsAlive() || ::IsIconic(hwnd_) || customMinimized_ || tuckedAway_) return;
     if (BarApp::Get().GetSettings().autoSize != AutoSize::None) return;
-    const bar::Rect window = ToRect(WindowRect(hwnd_));
-    if (const std::optional<bar::Rect> to = bar::GrowToShowRows(window, rows_, Metrics(), bar::MonitorNearest(window)))
+    const layout::Rect window = ToRect(WindowRect(hwnd_));
+    if (const std::optional<layout::Rect> to = layout::GrowToShowRows(window, rows_, Metrics(), layout::MonitorNearest(window)))
         ::MoveWindow(hwnd_, to->left, to->top, to->Width(), to->Height(), TRUE);
 }
 
 void BarWindow::OnSize(UINT type, int cx, int cy) {
     BarApp& app = BarApp::Get();
     if (type == SIZE_MINIMIZED || ::IsIconic(hwnd_) || app.LayoutSuspended()) return;
-    const bar::Size snapped = bar::SnapUserSize(bar::Size{cx, cy}, Metrics());
+    const layout::Size snapped = layout::SnapUserSize(layout::Size{cx, cy}, Metrics());
     app.SetLayoutSuspended(true);
     Relayout(snapped.cx, snapped.cy);
     app.SetLayoutSuspended(false);
@@ -482,24 +482,24 @@ void BarWindow::OnSize(UINT type, int cx, int cy) {
 LRESULT BarWindow::OnDpiChanged(const kit::Msg& m) {
     BarApp& app = BarApp::Get();
     const RECT before = WindowRect(hwnd_);
-    const bar::Grid grid = bar::GridForWindow(bar::Size{before.right - before.left, before.bottom - before.top}, Metrics());
+    const layout::Grid grid = layout::GridForWindow(layout::Size{before.right - before.left, before.bottom - before.top}, Metrics());
     app.ApplyDpi(HIWORD(m.wParam));
     const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
     const RECT to = suggested ? *suggested : before;
-    const bar::Size size = bar::WindowSizeFor(grid, Metrics());
+    const layout::Size size = layout::WindowSizeFor(grid, Metrics());
     ::SetWindowPos(hwnd_, nullptr, to.left, to.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     app.SetLayoutSuspended(true);
     Relayout(size.cx, size.cy);
     app.SetLayoutSuspended(false);
-    const bar::Rect now = ToRect(WindowRect(hwnd_));
-    const bar::Rect kept = bar::KeepCaptionOnMonitor(now, app.CaptionHeight(), bar::MonitorNearest(ToRect(to)));
+    const layout::Rect now = ToRect(WindowRect(hwnd_));
+    const layout::Rect kept = layout::KeepCaptionOnMonitor(now, app.CaptionHeight(), layout::MonitorNearest(ToRect(to)));
     if (!(kept == now)) ::MoveWindow(hwnd_, kept.left, kept.top, kept.Width(), kept.Height(), TRUE);
     return 0;
 }
 
 void BarWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
     BarApp& app = BarApp::Get();
-    if (std::optional<bar::Size> least = bar::MinTrackSize(Metrics(), app.ItemCount() > 0)) {
+    if (std::optional<layout::Size> least = layout::MinTrackSize(Metrics(), app.ItemCount() > 0)) {
         info.ptMinTrackSize.x = least->cx;
         info.ptMinTrackSize.y = least->cy;
     }
@@ -517,7 +517,7 @@ void BarWindow::SetTopMost(bool on) {
 void BarWindow::TuckAway() {
     tuckedAway_ = true;
     saved_ = WindowRect(hwnd_);
-    const bar::Rect to = bar::TuckAwayRect(ToRect(saved_), bar::MonitorNearest(ToRect(saved_)));
+    const layout::Rect to = layout::TuckAwayRect(ToRect(saved_), layout::MonitorNearest(ToRect(saved_)));
     ::MoveWindow(hwnd_, to.left, to.top, to.Width(), to.Height(), TRUE);
 }
 
@@ -529,22 +529,22 @@ void BarWindow::BringBack() {
 void BarWindow::ToggleCustomMinimize() {
     BarApp& app = BarApp::Get();
     Settings& settings = app.GetSettings();
-    bar::MinimizeState state;
+    layout::MinimizeState state;
     state.minimized = ::IsIconic(hwnd_) != FALSE;
     state.customMinimized = customMinimized_;
     state.customizedSetting = settings.customizedMinimize;
     state.window = ToRect(WindowRect(hwnd_));
     state.saved = ToRect(saved_);
     const SettingsRect& ir = settings.iconizedRect;
-    state.iconized = bar::Rect{ir.left, ir.top, ir.right, ir.bottom};
-    state.iconizedMonitor = bar::MonitorNearest(state.iconized);
+    state.iconized = layout::Rect{ir.left, ir.top, ir.right, ir.bottom};
+    state.iconizedMonitor = layout::MonitorNearest(state.iconized);
 
-    const bar::MinimizeStep step = bar::ToggleCustomMinimize(state);
+    const layout::MinimizeStep step = layout::ToggleCustomMinimize(state);
     switch (step.kind) {
-    case bar::MinimizeStep::Restore: ::ShowWindow(hwnd_, SW_RESTORE); return;
-    case bar::MinimizeStep::Minimize: ::ShowWindow(hwnd_, SW_SHOWMINIMIZED); return;
-    case bar::MinimizeStep::LeaveCustom:
-    case bar::MinimizeStep::EnterCustom: break;
+    case layout::MinimizeStep::Restore: ::ShowWindow(hwnd_, SW_RESTORE); return;
+    case layout::MinimizeStep::Minimize: ::ShowWindow(hwnd_, SW_SHOWMINIMIZED); return;
+    case layout::MinimizeStep::LeaveCustom:
+    case layout::MinimizeStep::EnterCustom: break;
     }
     customMinimized_ = step.customMinimized;
     saved_ = ToRECT(step.saved);
@@ -558,9 +558,9 @@ void BarWindow::ToggleCustomMinimize() {
 
 // ---- tabs ----
 
-std::vector<bar::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
+std::vector<layout::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
     BarApp& app = BarApp::Get();
-    const std::vector<bar::TabEntry> entries = bar::TabList(app.GetSettings().mainGroupName, app.Items(),
+    const std::vector<layout::TabEntry> entries = layout::TabList(app.GetSettings().mainGroupName, app.Items(),
                                                             [](const auto& b) -> const BarItem& { return b->Item(); });
     return bar::LayTabsIn(dc, app.TabFont(), app.GetSettings().folderTabs, entries,
                           halfCaption_ ? app.CaptionHeight() : 0);
@@ -571,8 +571,8 @@ std::optional<int> BarWindow::TabAt(POINT client) const {
     const FolderTabs style = app.GetSettings().folderTabs;
     if (style == FolderTabs::None) return std::nullopt;
     kit::WindowDC dc(hwnd_);
-    const std::vector<bar::LaidTab> tabs = LayCurrentTabs(dc);
-    return bar::TabAt(style, tabs, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(client));
+    const std::vector<layout::LaidTab> tabs = LayCurrentTabs(dc);
+    return layout::TabAt(style, tabs, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(client));
 }
 
 void BarWindow::CreateTabFont() {
@@ -583,16 +583,16 @@ void BarWindow::CreateTabFont() {
 void BarWindow::FitTabStrips() {
     BarApp& app = BarApp::Get();
     const FolderTabs style = app.GetSettings().folderTabs;
-    const bar::StripSize before = strip_;
+    const layout::StripSize before = strip_;
     HFONT font = app.TabFont();
     int wy = 0;
     {
         kit::WindowDC dc(hwnd_);
         wy = bar::TextHeightOf(dc, font);
     }
-    strip_ = bar::StripFor(style, wy);
+    strip_ = layout::StripFor(style, wy);
     const RECT r = WindowRect(hwnd_);
-    if (const std::optional<bar::Size> size =
-            bar::ResizeForStrips(bar::Size{r.right - r.left, r.bottom - r.top}, before, strip_))
+    if (const std::optional<layout::Size> size =
+            layout::ResizeForStrips(layout::Size{r.right - r.left, r.bottom - r.top}, before, strip_))
         ApplyWindowSize(*size);
 }

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "bar/BarLayout.h"
-#include "bar/FakeSysMenu.h"
-#include "bar/TabGeometry.h"
+#include "layout/BarLayout.h"
+#include "shell/FakeSysMenu.h"
+#include "layout/TabGeometry.h"
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
 
@@ -42,7 +42,7 @@ public:
     void ToggleCustomMinimize();
     bool CustomMinimized() const { return customMinimized_; }
     // What the layout needs to know, strips included.
-    bar::LayoutMetrics Metrics() const;
+    layout::LayoutMetrics Metrics() const;
     // The clock and memory tool windows take the first cells while they are there (null: closed).
     void SetClockTool(HWND tool) { clockTool_ = tool; }
     void SetMemoryTool(HWND tool) { memoryTool_ = tool; }
@@ -54,7 +54,7 @@ public:
     void CreateTabFont();
     // Sizes the strips for the tab font the palette has now (after the fonts were made anew).
     void FitTabStrips();
-    bar::StripSize TabStrip() const { return strip_; }
+    layout::StripSize TabStrip() const { return strip_; }
     // The group of the tab under a client point.
     std::optional<int> TabAt(POINT client) const;
 
@@ -122,14 +122,14 @@ private:
     void PaintChrome();
     void GoUpOneGroup();
     bool OnBox(POINT client) const;
-    std::vector<bar::LaidTab> LayCurrentTabs(HDC dc) const;
-    void ApplyWindowSize(bar::Size size);
-    void PlaceChild(HWND child, const bar::Rect& cell);
+    std::vector<layout::LaidTab> LayCurrentTabs(HDC dc) const;
+    void ApplyWindowSize(layout::Size size);
+    void PlaceChild(HWND child, const layout::Rect& cell);
 
     const bool halfCaption_;
-    bar::FakeSysMenu sysMenu_;
-    bar::StripSize strip_;
-    std::vector<bar::LaidTab> tabs_;  // rebuilt at every paint and hit test
+    shell::FakeSysMenu sysMenu_;
+    layout::StripSize strip_;
+    std::vector<layout::LaidTab> tabs_;  // rebuilt at every paint and hit test
     RECT saved_{};                    // the real place while tucked away or customized-minimized
     bool tuckedAway_ = false;
     bool customMinimized_ = false;

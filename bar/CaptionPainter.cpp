@@ -9,20 +9,20 @@ namespace bar {
 
 namespace {
 
-void DrawLines(HDC dc, const std::vector<FrameLine>& lines) {
+void DrawLines(HDC dc, const std::vector<layout::FrameLine>& lines) {
     kit::Pen lightGrey(::CreatePen(PS_SOLID, 1, RGB(192, 192, 192)));
     kit::Pen grey(::CreatePen(PS_SOLID, 1, RGB(128, 128, 128)));
     const HGDIOBJ white = ::GetStockObject(WHITE_PEN);
     const HGDIOBJ black = ::GetStockObject(BLACK_PEN);
     kit::Selection keep(dc, black);  // puts the DC's own pen back at the end
-    for (const FrameLine& line : lines) {
+    for (const layout::FrameLine& line : lines) {
         if (line.points.empty()) continue;
         HGDIOBJ pen = black;
         switch (line.pen) {
-        case FramePen::LightGrey: pen = lightGrey.get(); break;
-        case FramePen::Grey: pen = grey.get(); break;
-        case FramePen::White: pen = white; break;
-        case FramePen::Black: pen = black; break;
+        case layout::FramePen::LightGrey: pen = lightGrey.get(); break;
+        case layout::FramePen::Grey: pen = grey.get(); break;
+        case layout::FramePen::White: pen = white; break;
+        case layout::FramePen::Black: pen = black; break;
         }
         ::SelectObject(dc, pen);
         ::MoveToEx(dc, line.points[0].x, line.points[0].y, nullptr);
@@ -30,7 +30,7 @@ void DrawLines(HDC dc, const std::vector<FrameLine>& lines) {
     }
 }
 
-RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const layout::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
@@ -39,8 +39,8 @@ bool BarHasFocus(HWND bar) {
     return focus && (focus == bar || ::GetParent(focus) == bar);
 }
 
-FrameMetrics SystemFrameMetrics(bool halfCaption) {
-    FrameMetrics m;
+layout::FrameMetrics SystemFrameMetrics(bool halfCaption) {
+    layout::FrameMetrics m;
     m.frameX = ::GetSystemMetrics(SM_CXFRAME);
     m.frameY = ::GetSystemMetrics(SM_CYFRAME);
     m.sizeX = ::GetSystemMetrics(SM_CXSIZE);
@@ -52,8 +52,8 @@ FrameMetrics SystemFrameMetrics(bool halfCaption) {
     return m;
 }
 
-FrameMetrics FrameMetricsOf(HWND bar, bool halfCaption) {
-    FrameMetrics m = SystemFrameMetrics(halfCaption);
+layout::FrameMetrics FrameMetricsOf(HWND bar, bool halfCaption) {
+    layout::FrameMetrics m = SystemFrameMetrics(halfCaption);
     // Where the system draws a thick frame thinner than SM_CXFRAME says (Wine does), the lines go
     // on the frame the window really has rather than over the edge of the client.
     RECT window{}, client{};
@@ -72,16 +72,16 @@ void PaintFrame(HWND bar, bool halfCaption) {
     RECT r{};
     ::GetWindowRect(bar, &r);
     // The lines first: nothing that can throw runs while the DC is held.
-    const std::vector<FrameLine> lines =
-        FrameLines(Size{r.right - r.left, r.bottom - r.top}, FrameMetricsOf(bar, halfCaption));
+    const std::vector<layout::FrameLine> lines =
+        layout::FrameLines(layout::Size{r.right - r.left, r.bottom - r.top}, FrameMetricsOf(bar, halfCaption));
     HDC dc = ::GetWindowDC(bar);
     if (!dc) return;
     DrawLines(dc, lines);
     ::ReleaseDC(bar, dc);
 }
 
-CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight, bool autoHide, bool tuckedAway) {
-    if (!bar || ::IsIconic(bar)) return CaptionPlacement::Nothing;
+layout::CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight, bool autoHide, bool tuckedAway) {
+    if (!bar || ::IsIconic(bar)) return layout::CaptionPlacement::Nothing;
     const bool active = BarHasFocus(bar);
     RECT client{};
     ::GetClientRect(bar, &client);
@@ -93,7 +93,7 @@ CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight
     if (dc) {
         kit::Selection font(dc, captionFont ? static_cast<HGDIOBJ>(captionFont) : ::GetStockObject(SYSTEM_FONT));
         const SIZE extent = kit::TextSize(dc, text);
-        const CaptionPaint p = HalfCaptionPaint(client.right, captionHeight, extent.cx);
+        const layout::CaptionPaint p = layout::HalfCaptionPaint(client.right, captionHeight, extent.cx);
 
         const RECT band = ToRect(p.band);
         ::FillRect(dc, &band, ::GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
@@ -106,7 +106,7 @@ CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight
         ::FillRect(dc, &box, boxBrush);
         DrawLines(dc, p.boxLines);
     }
-    return CaptionPlacementFor(active, autoHide, tuckedAway);
+    return layout::CaptionPlacementFor(active, autoHide, tuckedAway);
 }
 
 }  // namespace bar

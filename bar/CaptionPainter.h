@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "bar/BarFrame.h"
+#include "layout/BarFrame.h"
 
 namespace bar {
 
@@ -11,15 +11,15 @@ namespace bar {
 bool BarHasFocus(HWND bar);
 
 // The frame's metrics as the system gives them; the size box is halved with the half-height caption.
-FrameMetrics SystemFrameMetrics(bool halfCaption);
+layout::FrameMetrics SystemFrameMetrics(bool halfCaption);
 // The same, with the frame no wider than the one the window really has.
-FrameMetrics FrameMetricsOf(HWND bar, bool halfCaption);
+layout::FrameMetrics FrameMetricsOf(HWND bar, bool halfCaption);
 
 // The frame lines over the border, on the window's DC. Nothing for a minimized window.
 void PaintFrame(HWND bar, bool halfCaption);
 
 // The half-height caption in the client area (captionHeight is SM_CYCAPTION / 2). Returns what the
 // painting asks of the placement; the caller tucks away or brings back.
-CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight, bool autoHide, bool tuckedAway);
+layout::CaptionPlacement PaintHalfCaption(HWND bar, HFONT captionFont, int captionHeight, bool autoHide, bool tuckedAway);
 
 }  // namespace bar

@@ -5,7 +5,7 @@
 
 namespace bar {
 
-MeasureText MeasureIn(HDC dc) {
+layout::MeasureText MeasureIn(HDC dc) {
     return [dc](std::string_view text) {
         return static_cast<int>(kit::TextSize(dc, text).cx);
     };
@@ -18,13 +18,13 @@ int TextHeightOf(HDC dc, HFONT font) {
     return s.cy;
 }
 
-std::vector<LaidTab> LayTabsIn(HDC dc, HFONT font, FolderTabs style, const std::vector<TabEntry>& tabs,
+std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, FolderTabs style, const std::vector<layout::TabEntry>& tabs,
                                int captionTop) {
     kit::Selection select(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
-    return LayTabs(style, tabs, MeasureIn(dc), captionTop);
+    return layout::LayTabs(style, tabs, MeasureIn(dc), captionTop);
 }
 
-void PaintTabs(HDC dc, HFONT font, FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
+void PaintTabs(HDC dc, HFONT font, FolderTabs style, const std::vector<layout::LaidTab>& tabs, int currentGroup,
                int captionTop) {
     if (style == FolderTabs::None) return;
     kit::Pen grey(::CreatePen(PS_SOLID, 1, RGB(140, 140, 140)));
@@ -35,13 +35,13 @@ void PaintTabs(HDC dc, HFONT font, FolderTabs style, const std::vector<LaidTab>&
     kit::Selection keepPen(dc, black);
     kit::Selection keepFont(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
     ::SetBkMode(dc, TRANSPARENT);
-    for (const TabPrimitive& p : DrawTabs(style, tabs, currentGroup, textHeight, captionTop)) {
+    for (const layout::TabPrimitive& p : DrawTabs(style, tabs, currentGroup, textHeight, captionTop)) {
         if (p.points.empty()) continue;
-        if (p.kind == TabPrimitive::Text) {
+        if (p.kind == layout::TabPrimitive::Text) {
             kit::TextAt(dc, p.points[0].x, p.points[0].y, p.text);
             continue;
         }
-        ::SelectObject(dc, p.pen == Pen::Grey ? grey.get() : p.pen == Pen::White ? white : black);
+        ::SelectObject(dc, p.pen == layout::Pen::Grey ? grey.get() : p.pen == layout::Pen::White ? white : black);
         ::MoveToEx(dc, p.points[0].x, p.points[0].y, nullptr);
         for (std::size_t i = 1; i < p.points.size(); ++i) ::LineTo(dc, p.points[i].x, p.points[i].y);
     }

@@ -1,6 +1,2 @@
-kov_pure(PreferenceSteps.cpp DialogTemplate.cpp TabRows.cpp TabKeys.cpp TabPicture.cpp IconCacheFile.cpp)
-kov_shell(PreferencesDialog.cpp PageManager.cpp TabStrip.cpp TabbedDialog.cpp IconCache.cpp)
-kov_shell(LogonStartBox.cpp)
-kov_shell(SplashWindow.cpp)
-kov_pure(ItemProperties.cpp ShortcutName.cpp)
-kov_shell(ItemPropertiesDialog.cpp ShortcutFile.cpp)
+kov_pure(DialogTemplate.cpp TabRows.cpp TabKeys.cpp TabPicture.cpp)
+kov_shell(PageManager.cpp TabStrip.cpp TabbedDialog.cpp TextPromptDialog.cpp)

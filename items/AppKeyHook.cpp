@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/BarApp.h"
-#include "bar/BarFrame.h"
+#include "layout/BarFrame.h"
 #include "bar/BarWindow.h"
 #include "items/AppKeyRules.h"
 #include "items/ItemButton.h"
@@ -137,7 +137,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return;
     case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return;
     case AppKeyAction::UpOneGroup:
-        app.SelectGroup(bar::GroupAbove(app.CurrentGroup(), app.Items(),
+        app.SelectGroup(layout::GroupAbove(app.CurrentGroup(), app.Items(),
                                         [](const auto& b) -> const BarItem& { return b->Item(); }));
         return;
     case AppKeyAction::NextItem: SelectStep(app, true); return;

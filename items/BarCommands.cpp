@@ -5,7 +5,7 @@
 #include "items/ItemButton.h"
 #include "items/LaunchRules.h"
 #include "items/Launcher.h"
-#include "items/TextPromptDialog.h"
+#include "dialogs/TextPromptDialog.h"
 #include "kit/MessageBox.h"
 #include "progman/ImportDialog.h"
 
@@ -42,7 +42,7 @@ bool RunBarCommand(UINT command) {
         case HookAction::Delete: DeleteWithConfirmation(*current); break;
         case HookAction::LaunchWithParameters: {
             const HWND hwnd = current->Handle();
-            const auto text = PromptForText(hwnd);
+            const auto text = dialogs::PromptForText(hwnd);
             if (text && StillThere(*current, hwnd)) LaunchWithParameters(*current, *text);
             break;
         }

@@ -2,7 +2,7 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
-#include "bar/DpiScale.h"
+#include "layout/DpiScale.h"
 #include "items/BubblePlacement.h"
 #include "items/ItemButton.h"
 #include "kit/CodePages.h"
@@ -14,15 +14,15 @@ namespace {
 
 Bubble* g_bubble = nullptr;
 
-bar::Rect ScreenRect(HWND hwnd) {
+layout::Rect ScreenRect(HWND hwnd) {
     RECT r{};
     ::GetWindowRect(hwnd, &r);
-    return bar::Rect{r.left, r.top, r.right, r.bottom};
+    return layout::Rect{r.left, r.top, r.right, r.bottom};
 }
 
 kit::Font MakeBubbleFont(int dpi) {
     LOGFONTA lf{};
-    lf.lfHeight = bar::FontPixelsAt(-8, dpi);
+    lf.lfHeight = layout::FontPixelsAt(-8, dpi);
     lf.lfWeight = 100;
     lf.lfQuality = PROOF_QUALITY;
     lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
@@ -91,7 +91,7 @@ void Bubble::ShowFor(HWND window, const std::optional<std::string>& line1, const
         textHeight_ = line2_.empty() ? first.cy : 2 * first.cy;
     }
 
-    const bar::Rect r = PlaceBubble(ScreenRect(bar->Handle()), ScreenRect(window), textWidth_, textHeight_,
+    const layout::Rect r = PlaceBubble(ScreenRect(bar->Handle()), ScreenRect(window), textWidth_, textHeight_,
                                     ::GetSystemMetrics(SM_CXSCREEN));
     ::ShowWindow(hwnd_, SW_HIDE);
     ::SetWindowPos(hwnd_, bar->Handle(), r.left, r.top, r.Width(), r.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -113,15 +113,15 @@ void Bubble::OnTimer(UINT_PTR id) {
         Hide();
         return;
     }
-    const bar::StripSize strip = bar->TabStrip();
+    const layout::StripSize strip = bar->TabStrip();
     RECT client{};
     ::GetClientRect(bar->Handle(), &client);
     POINT origin{0, 0};
     ::ClientToScreen(bar->Handle(), &origin);
-    const bar::Rect clientOnScreen{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    const layout::Rect clientOnScreen{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
     POINT at{};
     ::GetCursorPos(&at);
-    const bool inside = BubbleKeptAt(ScreenRect(bar->Handle()), clientOnScreen, bar::Point{at.x, at.y}, strip.width,
+    const bool inside = BubbleKeptAt(ScreenRect(bar->Handle()), clientOnScreen, layout::Point{at.x, at.y}, strip.width,
                                      strip.height, bar->HalfCaption(), app.CaptionHeight());
     if (!inside) Hide();
 }
@@ -131,7 +131,7 @@ void Bubble::OnPaint(kit::PaintDC& dc) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const RECT r{0, 2, client.right - 2, client.bottom - 2};
-    const int cornerWidth = bar::ScaleToDpi(25, fontDpi_), cornerHeight = bar::ScaleToDpi(20, fontDpi_);
+    const int cornerWidth = layout::ScaleToDpi(25, fontDpi_), cornerHeight = layout::ScaleToDpi(20, fontDpi_);
     {
         kit::Selection shadow(dc, ::GetStockObject(DKGRAY_BRUSH));
         ::RoundRect(dc, r.left + 2, r.top + 2, r.right + 2, r.bottom + 2, cornerWidth, cornerHeight);

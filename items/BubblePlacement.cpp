@@ -1,11 +1,11 @@
 #include "items/BubblePlacement.h"
 
-#include "bar/BarFrame.h"
+#include "layout/BarFrame.h"
 
 namespace items {
 
-bar::Rect PlaceBubble(const bar::Rect& b, const bar::Rect& owner, int w, int h, int screenWidth) {
-    bar::Rect r;
+layout::Rect PlaceBubble(const layout::Rect& b, const layout::Rect& owner, int w, int h, int screenWidth) {
+    layout::Rect r;
     if (b.left - w - 20 > 5) {
         r.right = b.left - 5;
         r.left = r.right - w - 20;
@@ -28,15 +28,15 @@ bar::Rect PlaceBubble(const bar::Rect& b, const bar::Rect& owner, int w, int h, 
 }
 
 namespace {
-bool Inside(const bar::Rect& r, bar::Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const layout::Rect& r, layout::Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 }  // namespace
 
-bool BubbleKeptAt(const bar::Rect& window, const bar::Rect& client, bar::Point at, int tabStripWidth,
+bool BubbleKeptAt(const layout::Rect& window, const layout::Rect& client, layout::Point at, int tabStripWidth,
                   int tabStripHeight, bool halfCaption, int captionHeight) {
     if (!Inside(window, at)) return false;
     if (!Inside(client, at)) return true;
-    const bar::Point local{at.x - client.left, at.y - client.top};
-    return bar::IsOnFreeArea(local, tabStripWidth, tabStripHeight, halfCaption, captionHeight);
+    const layout::Point local{at.x - client.left, at.y - client.top};
+    return layout::IsOnFreeArea(local, tabStripWidth, tabStripHeight, halfCaption, captionHeight);
 }
 
 std::string ButtonBubbleText(std::string_view title, char key) {

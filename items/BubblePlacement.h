@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "bar/BarLayout.h"
+#include "layout/BarLayout.h"
 
 namespace items {
 
@@ -12,13 +12,13 @@ namespace items {
 // (screen rectangles): left of the bar when there is room, else right of it, else above or below
 // a bar that spans the screen, pushed in from the screen's right edge. 20 wider and 10 taller
 // than the text.
-bar::Rect PlaceBubble(const bar::Rect& barRect, const bar::Rect& owner, int textWidth, int textHeight,
+layout::Rect PlaceBubble(const layout::Rect& barRect, const layout::Rect& owner, int textWidth, int textHeight,
                       int screenWidth);
 
 // Whether the pointer at `at` keeps the bubble: on the bar's window (`window`, client area
 // `client`, both on the screen) but not on its tab strips or its half-height caption. The frame and
 // a normal caption keep it.
-bool BubbleKeptAt(const bar::Rect& window, const bar::Rect& client, bar::Point at, int tabStripWidth,
+bool BubbleKeptAt(const layout::Rect& window, const layout::Rect& client, layout::Point at, int tabStripWidth,
                   int tabStripHeight, bool halfCaption, int captionHeight);
 
 // A button's title, followed by two blanks, "Key:", a blank and the key when it has one.

@@ -42,12 +42,12 @@ std::size_t IconColourBytes(int bitsPerPixel, int planes) {
     return static_cast<std::size_t>(std::max(1, bitsPerPixel)) * 4 * 32 * static_cast<std::size_t>(std::max(1, planes));
 }
 
-bar::Point NoteCountOrigin(const bar::Rect& client, int textWidth, int textHeight) {
+layout::Point NoteCountOrigin(const layout::Rect& client, int textWidth, int textHeight) {
     int x = (client.right - textWidth - client.left) / 2;
     int y = (client.bottom - textHeight - client.top) / 2;
     if (x < 1) x = 1;
     if (y < 1) y = 1;
-    return bar::Point{x, y};
+    return layout::Point{x, y};
 }
 
 }  // namespace items

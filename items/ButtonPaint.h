@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Settings.h"
-#include "bar/BarLayout.h"
+#include "layout/BarLayout.h"
 
 namespace items {
 
@@ -18,25 +18,25 @@ enum class ButtonPen {
 // MoveTo(points[0]), then LineTo each further point.
 struct ButtonLine {
     ButtonPen pen = ButtonPen::White;
-    std::vector<bar::Point> points;
+    std::vector<layout::Point> points;
 };
 
 struct ButtonPaintPlan {
-    bar::Rect frame;          // (2, 2, w - 2, h - 2)
+    layout::Rect frame;          // (2, 2, w - 2, h - 2)
     bool greyFrame = false;   // FrameRect with the stock light-grey brush, first (not current)
     enum Icon { NoIcon, Draw, Stretch } icon = NoIcon;
-    bar::Point iconAt{2, 2};
+    layout::Point iconAt{2, 2};
     int stretchTo = 0;        // Stretch: the square the icon's bitmaps are blitted into
     int drawSize = 0;         // Draw: the square the icon is drawn in, whatever size its image has
     std::vector<ButtonLine> bevel;  // pens swapped while pressed
     bool redFrame = false;    // FrameRect with RGB(255,0,0), after the bevel (current)
     bool title = false;       // TextOutA of the title, TA_CENTER | TA_TOP, transparent
-    bar::Point titleAt;
+    layout::Point titleAt;
 };
 // `cellFrame` is what the cell adds to the icon (6 at 96 DPI, more at higher DPI); the icon sits in
 // its middle.
 ButtonPaintPlan PlanButtonPaint(int width, int height, int iconSize, bool hasIcon, bool current, bool pressed,
-                                TitleMode showTitles, int cellFrame = bar::kCellFrame);
+                                TitleMode showTitles, int cellFrame = layout::kCellFrame);
 
 // Bytes of the 32 x 32 bitmaps made from an icon for the stretched blit: the mask has 4 bytes a row;
 // the colour image bits-per-pixel x 4 bytes a row on each plane. The buffers are sized by these
@@ -46,6 +46,6 @@ std::size_t IconColourBytes(int bitsPerPixel, int planes);
 
 // Where the notes tool draws the count of open notes over its icon: centred on the client for a
 // text of `textWidth` by `textHeight`, halves cut toward zero, and never left of or above 1.
-bar::Point NoteCountOrigin(const bar::Rect& client, int textWidth, int textHeight);
+layout::Point NoteCountOrigin(const layout::Rect& client, int textWidth, int textHeight);
 
 }  // namespace items

@@ -18,7 +18,7 @@ void Line(HDC dc, const ButtonLine& line, HPEN shadow) {
     for (std::size_t i = 1; i < line.points.size(); ++i) ::LineTo(dc, line.points[i].x, line.points[i].y);
 }
 
-RECT ToRect(const bar::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const layout::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "bar/BarWindow.h"
-#include "bar/Monitors.h"
+#include "layout/Monitors.h"
 #include "items/FindPlacement.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
@@ -14,10 +14,10 @@ namespace items {
 
 namespace {
 
-bar::Rect ScreenRect(HWND hwnd) {
+layout::Rect ScreenRect(HWND hwnd) {
     RECT r{};
     ::GetWindowRect(hwnd, &r);
-    return bar::Rect{r.left, r.top, r.right, r.bottom};
+    return layout::Rect{r.left, r.top, r.right, r.bottom};
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ std::vector<std::string> FindBox::ListedTitles() const {
 void FindBox::Place() {
     RECT own{};
     ::GetWindowRect(hwnd_, &own);
-    const bar::Rect barRect = ScreenRect(bar_.Handle());
-    const bar::Rect at = PlaceFindBox(barRect, bar::MonitorNearest(barRect), own.right - own.left,
+    const layout::Rect barRect = ScreenRect(bar_.Handle());
+    const layout::Rect at = PlaceFindBox(barRect, layout::MonitorNearest(barRect), own.right - own.left,
                                       own.bottom - own.top);
     ::SetWindowPos(hwnd_, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

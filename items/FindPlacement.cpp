@@ -4,7 +4,7 @@
 
 namespace items {
 
-bar::Rect PlaceFindBox(const bar::Rect& barRect, const bar::Rect& screen, int width, int height) {
+layout::Rect PlaceFindBox(const layout::Rect& barRect, const layout::Rect& screen, int width, int height) {
     int left = 0;
     if (barRect.right + width <= screen.right)
         left = barRect.right;
@@ -14,7 +14,7 @@ bar::Rect PlaceFindBox(const bar::Rect& barRect, const bar::Rect& screen, int wi
         left = std::max(screen.left, std::min(barRect.right, screen.right) - width);
     int top = std::min(barRect.top, screen.bottom - height);
     top = std::max(top, screen.top);
-    return bar::Rect{left, top, left + width, top + height};
+    return layout::Rect{left, top, left + width, top + height};
 }
 
 }  // namespace items

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bar/DpiScale.h"
+#include "layout/DpiScale.h"
 
 namespace items {
 
@@ -89,7 +89,7 @@ std::vector<int> IconImageWidths(const std::string& file, int index) {
 }
 
 HICON LoadIconImage(const std::string& file, int index, int iconSize) {
-    const int size = bar::IconImageToAsk(iconSize, IconImageWidths(file, index));
+    const int size = layout::IconImageToAsk(iconSize, IconImageWidths(file, index));
     HICON icon = nullptr;
     const UINT made = ::PrivateExtractIconsA(file.c_str(), index, size, size, &icon, nullptr, 1, 0);
     if (made == 0 || made == 0xFFFFFFFF) return nullptr;

@@ -7,11 +7,11 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
-#include "bar/DpiScale.h"
-#include "bar/FakeSysMenu.h"
-#include "dialogs/ItemPropertiesDialog.h"
+#include "layout/DpiScale.h"
+#include "shell/FakeSysMenu.h"
+#include "items/ItemPropertiesDialog.h"
 #include "items/Bubble.h"
-#include "dialogs/PreferencesDialog.h"
+#include "prefs/PreferencesDialog.h"
 #include "items/ButtonDrop.h"
 #include "items/ButtonPaint.h"
 #include "items/ButtonPainter.h"
@@ -174,7 +174,7 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
     items::ButtonLook look;
     look.icon = Icon();
     look.iconSize = app.GetSettings().iconSize;
-    look.cellFrame = bar::ScaleToDpi(bar::kCellFrame, app.Dpi());
+    look.cellFrame = layout::ScaleToDpi(layout::kCellFrame, app.Dpi());
     look.current = current_;
     look.pressed = pressed_;
     look.titles = app.GetSettings().showTitles;
@@ -194,8 +194,8 @@ void ItemButton::DrawNoteCount(HDC dc, const RECT& client) {
     const std::string text = std::to_string(app.Notes().Count());
     SIZE size{};
     ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    const bar::Point at =
-        items::NoteCountOrigin(bar::Rect{client.left, client.top, client.right, client.bottom}, size.cx, size.cy);
+    const layout::Point at =
+        items::NoteCountOrigin(layout::Rect{client.left, client.top, client.right, client.bottom}, size.cx, size.cy);
     ::TextOutA(dc, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
     if (oldFont) ::SelectObject(dc, oldFont);
 }
@@ -296,7 +296,7 @@ void ItemButton::ShowContextMenu(UINT keys, POINT at) {
     // button deleted: only the bar is used after it.
     BarWindow& bar = bar_;
     bar.SetKeyboardInterface(false);
-    bar::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar.Handle());
+    shell::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar.Handle());
     bar.SetKeyboardInterface(true);
 }
 

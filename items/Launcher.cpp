@@ -13,7 +13,7 @@
 #include "items/LaunchRules.h"
 #include "items/RunCommand.h"
 #include "items/SystemFolder.h"
-#include "items/TextPromptDialog.h"
+#include "dialogs/TextPromptDialog.h"
 #include "kit/Application.h"
 #include "kit/CallbackWall.h"
 #include "kit/Handles.h"
@@ -283,7 +283,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     const HWND owner = alive ? hwnd : nullptr;
 
     if (item.promptForParameters) {
-        const std::optional<std::string> typed = PromptForText(owner);
+        const std::optional<std::string> typed = dialogs::PromptForText(owner);
         if (!typed) return;
         item.parameters = *typed;
     }

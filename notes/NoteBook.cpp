@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "app/Settings.h"
-#include "bar/Dpi.h"
-#include "bar/DpiScale.h"
+#include "layout/Dpi.h"
+#include "layout/DpiScale.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"
@@ -140,9 +140,9 @@ void NoteBook::SetDefaultFont(const LOGFONTA& font) {
 bool ChooseFontFor(HWND owner, LOGFONTA& font) {
     // The dialog works on a copy: some systems change the description it is given even when the
     // user cancels.
-    const int dpi = bar::WindowDpi(owner);
+    const int dpi = layout::WindowDpi(owner);
     LOGFONTA chosen = font;
-    chosen.lfHeight = bar::FontPixelsAt(font.lfHeight, dpi);
+    chosen.lfHeight = layout::FontPixelsAt(font.lfHeight, dpi);
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = owner;
@@ -150,7 +150,7 @@ bool ChooseFontFor(HWND owner, LOGFONTA& font) {
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&choice)) return false;
     font = chosen;
-    font.lfHeight = bar::StoredFontHeight(chosen.lfHeight, dpi);
+    font.lfHeight = layout::StoredFontHeight(chosen.lfHeight, dpi);
     return true;
 }
 

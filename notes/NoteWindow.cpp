@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "bar/Dpi.h"
-#include "bar/DpiScale.h"
+#include "layout/Dpi.h"
+#include "layout/DpiScale.h"
 #include "base/Text.h"
-#include "items/TextPromptDialog.h"
+#include "dialogs/TextPromptDialog.h"
 #include "kit/Application.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
@@ -63,7 +63,7 @@ std::optional<std::string> AskForFile(HWND owner, bool save, const std::string& 
 
 const kit::MessageTable<NoteWindow> NoteWindow::messages_ = {
     kit::OnSize<&NoteWindow::OnSize>(),
-    kit::OnMessage<&NoteWindow::OnDpiChanged>(bar::kDpiChangedMessage),
+    kit::OnMessage<&NoteWindow::OnDpiChanged>(layout::kDpiChangedMessage),
     kit::OnSignal<&NoteWindow::OnSetFocus>(WM_SETFOCUS),
     kit::OnCommand<&NoteWindow::Open>(IDM_NOTE_OPEN),
     kit::OnCommand<&NoteWindow::Save>(IDM_NOTE_SAVE),
@@ -102,9 +102,9 @@ bool NoteWindow::CreateFrame(const std::optional<std::string>& title) {
         return false;
     }
     // 200 by 300 at 96 DPI, as large on any monitor.
-    const int dpi = bar::WindowDpi(hwnd_);
-    if (dpi != bar::kDesignDpi)
-        ::SetWindowPos(hwnd_, nullptr, 0, 0, bar::ScaleToDpi(200, dpi), bar::ScaleToDpi(300, dpi),
+    const int dpi = layout::WindowDpi(hwnd_);
+    if (dpi != layout::kDesignDpi)
+        ::SetWindowPos(hwnd_, nullptr, 0, 0, layout::ScaleToDpi(200, dpi), layout::ScaleToDpi(300, dpi),
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
@@ -148,7 +148,7 @@ void NoteWindow::RecreateFont() {
     // The edit field lets go of the old font before it is deleted. The description keeps the
     // height at 96 DPI; the font is made for the DPI of the note's monitor.
     LOGFONTA shown = font_;
-    shown.lfHeight = bar::FontPixelsAt(font_.lfHeight, bar::WindowDpi(hwnd_));
+    shown.lfHeight = layout::FontPixelsAt(font_.lfHeight, layout::WindowDpi(hwnd_));
     kit::Font fresh(::CreateFontIndirectA(&shown));
     ::SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(fresh.get()), TRUE);
     fontObject_ = std::move(fresh);
@@ -201,7 +201,7 @@ void NoteWindow::SetNoteTitle() {
         const LRESULT got = ::SendMessageW(edit_, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
         const std::size_t length = got > 0 ? std::min(static_cast<std::size_t>(got), kMaxTitle) : 0u;
         title_ = base::Cut(kit::FromWide(std::wstring_view(line, length)), kMaxTitle);
-    } else if (std::optional<std::string> typed = items::PromptForText(hwnd_, "Enter Note's Title", title_)) {
+    } else if (std::optional<std::string> typed = dialogs::PromptForText(hwnd_, "Enter Note's Title", title_)) {
         title_ = *typed;
     }
     SetText(title_);

@@ -7,7 +7,7 @@
 #include "app/GroupModel.h"
 #include "bar/BarWindow.h"
 #include "items/ItemButton.h"
-#include "items/TextPromptDialog.h"
+#include "dialogs/TextPromptDialog.h"
 #include "kit/MessageBox.h"
 #include "kit/ListText.h"
 #include "progman/ImportRules.h"
@@ -185,7 +185,7 @@ void ImportDialog::ImportSelectedGroup() {
     if (loadedGroup_ != group) FillItems();
     if (loadedGroup_ != group || !IsAlive()) return;
 
-    const auto name = items::PromptForText(hwnd_, "Select KovDOK Group Name",
+    const auto name = dialogs::PromptForText(hwnd_, "Select KovDOK Group Name",
                                            ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)), &GroupNameRefusal);
     if (!name || !IsAlive()) return;
 

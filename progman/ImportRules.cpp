@@ -4,7 +4,7 @@
 
 #include "app/ItemLine.h"
 #include "base/Text.h"
-#include "dialogs/ItemProperties.h"
+#include "items/ItemProperties.h"
 
 namespace progman {
 
@@ -108,7 +108,7 @@ std::string LeftOutItems::Text() const {
 
 std::optional<std::string> GroupNameRefusal(std::string_view name) {
     if (name.find(',') == std::string_view::npos) return std::nullopt;
-    return dialogs::CommaRefusalText("Group Name");
+    return items::CommaRefusalText("Group Name");
 }
 
 }  // namespace progman

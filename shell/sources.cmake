@@ -1,1 +1,2 @@
 kov_shell(Palette.cpp)
+kov_shell(FakeSysMenu.cpp)

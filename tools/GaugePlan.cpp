@@ -7,8 +7,8 @@ namespace tools {
 
 namespace {
 
-using bar::Point;
-using bar::Rect;
+using layout::Point;
+using layout::Rect;
 
 // The three black grid lines at the quarters of [left, right], from y0 to y1.
 void AddGrid(GaugePlan& plan, int left, int right, int y0, int y1) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bar/BarLayout.h"
+#include "layout/BarLayout.h"
 
 namespace tools {
 
@@ -15,13 +15,13 @@ enum class GaugeBrush { High, Low };                // red (used) / blue (free);
 enum class GaugePen { Black, Highlight, Shadow };  // the grid, the stock white pen, the grey pen
 
 struct GaugeFill {
-    bar::Rect rect;
+    layout::Rect rect;
     GaugeBrush brush = GaugeBrush::High;
 };
 
 struct GaugeLine {
     GaugePen pen = GaugePen::Black;
-    bar::Point from, to;
+    layout::Point from, to;
 };
 
 struct GaugePlan {

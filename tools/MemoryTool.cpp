@@ -7,7 +7,7 @@
 #include "app/BarApp.h"
 #include "base/Text.h"
 #include "bar/BarWindow.h"
-#include "bar/FakeSysMenu.h"
+#include "shell/FakeSysMenu.h"
 #include "items/CommandHook.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
@@ -192,7 +192,7 @@ void MemoryTool::OpenTaskList(POINT client) {
     BarWindow& bar = bar_;
     const HMENU menu = taskMenu_.get();
     bar.SetKeyboardInterface(false);
-    bar::TrackBarPopup(menu, TPM_RIGHTBUTTON, screen, bar.Handle());
+    shell::TrackBarPopup(menu, TPM_RIGHTBUTTON, screen, bar.Handle());
     bar.SetKeyboardInterface(true);
 }
 

@@ -1,6 +1,6 @@
 #include "tools/ToolCallPoints.h"
 
-#include "dialogs/PreferencesDialog.h"
+#include "prefs/PreferencesDialog.h"
 #include "items/Bubble.h"
 #include "tools/NtInfoDialog.h"
 

@@ -4,16 +4,16 @@
 // SetWindowPos per moved button) is measured under Wine by scripts/bench-bar.sh.
 #include <benchmark/benchmark.h>
 
-#include "bar/BarLayout.h"
+#include "layout/BarLayout.h"
 
 namespace {
 
 // A 32-pixel bar with titles, the half-height caption and folder tabs on the left, as the shell
 // reads it on a 96-dpi screen with Wine's frames.
-bar::LayoutInput Bar(int items, AutoSize autoSize) {
-    bar::LayoutInput in;
+layout::LayoutInput Bar(int items, AutoSize autoSize) {
+    layout::LayoutInput in;
     in.metrics.iconWidth = in.metrics.iconHeight = 32;
-    in.metrics.titleRow = bar::TitleRowHeight(TitleMode::Yes);
+    in.metrics.titleRow = layout::TitleRowHeight(TitleMode::Yes);
     in.metrics.tabStripWidth = 18;
     in.metrics.captionHeight = 9;
     in.metrics.halfCaption = true;
@@ -26,11 +26,11 @@ bar::LayoutInput Bar(int items, AutoSize autoSize) {
 }
 
 void BM_PlanLayout(benchmark::State& state) {
-    const bar::LayoutInput in = Bar(static_cast<int>(state.range(0)), AutoSize::Vertical);
-    bar::Size window{1200, 400};
+    const layout::LayoutInput in = Bar(static_cast<int>(state.range(0)), AutoSize::Vertical);
+    layout::Size window{1200, 400};
     for (auto _ : state) {
         benchmark::DoNotOptimize(window);
-        bar::LayoutResult r = bar::PlanLayout(in, window);
+        layout::LayoutResult r = layout::PlanLayout(in, window);
         benchmark::DoNotOptimize(r.cells.data());
         window.cx = window.cx == 1200 ? 1160 : 1200;  // a narrower window moves every row break
     }
@@ -39,12 +39,12 @@ void BM_PlanLayout(benchmark::State& state) {
 BENCHMARK(BM_PlanLayout)->Arg(1000);
 
 void BM_UserResize(benchmark::State& state) {
-    const bar::LayoutInput in = Bar(static_cast<int>(state.range(0)), AutoSize::None);
-    bar::Size client{900, 600};
+    const layout::LayoutInput in = Bar(static_cast<int>(state.range(0)), AutoSize::None);
+    layout::Size client{900, 600};
     for (auto _ : state) {
         benchmark::DoNotOptimize(client);
-        const bar::Size snapped = bar::SnapUserSize(client, in.metrics);
-        bar::LayoutResult r = bar::PlanLayout(in, snapped);
+        const layout::Size snapped = layout::SnapUserSize(client, in.metrics);
+        layout::LayoutResult r = layout::PlanLayout(in, snapped);
         benchmark::DoNotOptimize(r.cells.data());
         client.cx = client.cx == 900 ? 861 : 900;
     }

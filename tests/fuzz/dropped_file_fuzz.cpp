@@ -7,7 +7,7 @@
 //   and the button's path.
 #include "FuzzInput.h"
 #include "StoredItem.h"
-#include "dialogs/ShortcutFile.h"
+#include "items/ShortcutFile.h"
 #include "items/DropRules.h"
 
 namespace {
@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = fuzz::Lines(fuzz::AsRegistryText(data, size));
     const std::string name = lines[0], answer = Line(lines, 1), shortName = Line(lines, 2);
 
-    if (dialogs::IsShortcutName(name)) {
+    if (items::IsShortcutName(name)) {
         ShortcutTarget target;
         target.path = LinkField(lines, 3);
         target.arguments = LinkField(lines, 4);
         target.directory = LinkField(lines, 5);
         target.iconFile = LinkField(lines, 6);
         target.iconIndex = answer.empty() ? 0 : static_cast<signed char>(answer[0]);
-        if (const std::optional<BarItem> item = dialogs::ItemFromShortcut(target, name, 4)) CheckItem(*item);
+        if (const std::optional<BarItem> item = items::ItemFromShortcut(target, name, 4)) CheckItem(*item);
     }
 
     const items::FindExecutableFn find = [&](std::string_view) {

@@ -9,7 +9,7 @@
 
 #include "app/ItemLine.h"
 #include "app/SettingsStore.h"
-#include "dialogs/IconCacheFile.h"
+#include "items/IconCacheFile.h"
 #include "notes/NotesFile.h"
 #include "progman/ImportRules.h"
 #include "progman/ProgmanText.h"
@@ -95,12 +95,12 @@ void DialogTemplates() {
 
 void IconCaches() {
     for (const int bits : {1, 4, 8, 24, 32}) {
-        dialogs::IconDisplay display;
+        items::IconDisplay display;
         display.bitsPerPixel = bits;
-        std::vector<std::uint8_t> file = dialogs::EncodeCacheHeader(display);
-        const std::vector<std::uint8_t> colour(display.ColourBytes(), 0x5A), mask(dialogs::kMaskBytes, 0xF0);
-        dialogs::AppendRecord(file, display, colour, mask);
-        dialogs::AppendRecord(file, display, colour, mask);
+        std::vector<std::uint8_t> file = items::EncodeCacheHeader(display);
+        const std::vector<std::uint8_t> colour(display.ColourBytes(), 0x5A), mask(items::kMaskBytes, 0xF0);
+        items::AppendRecord(file, display, colour, mask);
+        items::AppendRecord(file, display, colour, mask);
         // The target's first byte picks the display: the index of the bit depth in its table.
         const int selector = bits == 1 ? 0 : bits == 4 ? 1 : bits == 8 ? 2 : bits == 24 ? 4 : 5;
         file.insert(file.begin(), static_cast<std::uint8_t>(selector));

@@ -1,12 +1,12 @@
-#include "bar/DpiScale.h"
+#include "layout/DpiScale.h"
 
 #include <gtest/gtest.h>
 
 #include "app/Settings.h"
-#include "bar/BarLayout.h"
+#include "layout/BarLayout.h"
 #include "items/ButtonPaint.h"
 
-using namespace bar;
+using namespace layout;
 
 namespace {
 

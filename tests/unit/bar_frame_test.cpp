@@ -1,4 +1,4 @@
-#include "bar/BarFrame.h"
+#include "layout/BarFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-using namespace bar;
+using namespace layout;
 
 namespace {
 

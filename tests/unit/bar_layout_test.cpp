@@ -1,4 +1,4 @@
-#include "bar/BarLayout.h"
+#include "layout/BarLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-using namespace bar;
+using namespace layout;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bar/TabGeometry.h"
+#include "layout/TabGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <ostream>
 #include <sstream>
 
-using namespace bar;
+using namespace layout;
 
-namespace bar {
+namespace layout {
 void PrintTo(const TabPrimitive& p, std::ostream* os) {
     static const char* pens[] = {"black", "grey", "white"};
     *os << (p.kind == TabPrimitive::Line ? pens[static_cast<int>(p.pen)] : "text");
@@ -19,7 +19,7 @@ bool operator==(const TabPrimitive& a, const TabPrimitive& b) {
     if (a.kind != b.kind || a.points != b.points || a.text != b.text) return false;
     return a.kind == TabPrimitive::Text || a.pen == b.pen;
 }
-}  // namespace bar
+}  // namespace layout
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "dialogs/IconCacheFile.h"
+#include "items/IconCacheFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-using namespace dialogs;
+using namespace items;
 
 namespace {
 

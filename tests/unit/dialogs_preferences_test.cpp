@@ -1,4 +1,4 @@
-#include "dialogs/PreferenceSteps.h"
+#include "prefs/PreferenceSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 namespace {
 
-using dialogs::ApplyPreferences;
-using dialogs::ControlsAtOpening;
-using dialogs::PreferenceAction;
-using dialogs::PreferenceControls;
-using dialogs::ToolsPresent;
+using prefs::ApplyPreferences;
+using prefs::ControlsAtOpening;
+using prefs::PreferenceAction;
+using prefs::PreferenceControls;
+using prefs::ToolsPresent;
 using A = PreferenceAction;
 
 Settings Defaults() {

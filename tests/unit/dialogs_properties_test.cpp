@@ -1,10 +1,10 @@
-#include "dialogs/ItemProperties.h"
-#include "dialogs/ShortcutFile.h"
+#include "items/ItemProperties.h"
+#include "items/ShortcutFile.h"
 #include "app/ItemLine.h"
 
 #include <gtest/gtest.h>
 
-using namespace dialogs;
+using namespace items;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 using namespace items;
-using bar::Rect;
+using layout::Rect;
 
 std::ostream& operator<<(std::ostream& os, const Rect& r) {
     return os << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ")";
@@ -52,7 +52,7 @@ TEST(BubblePlacementTest, KeptOnTheButtonAreaFrameAndNormalCaptionOnly) {
     struct Case {
         const char* what;
         Rect client;
-        bar::Point at;
+        layout::Point at;
         int stripWidth, stripHeight;
         bool halfCaption;
         bool kept;

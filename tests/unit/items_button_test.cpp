@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace items;
-using bar::Point;
+using layout::Point;
 
 // The icon is drawn at the cell's size, never at the system's: at 144 DPI the system's icon is 48
 // pixels and a 32-pixel cell must not show it cut off.
@@ -49,7 +49,7 @@ TEST(ButtonPaintTest, CurrentGetsTheRedFrameInsteadOfTheGreyOne) {
     const ButtonPaintPlan plain = PlanButtonPaint(30, 45, 24, true, false, false, TitleMode::Both);
     EXPECT_TRUE(plain.greyFrame);
     EXPECT_FALSE(plain.redFrame);
-    EXPECT_EQ(plain.frame, (bar::Rect{2, 2, 28, 43}));
+    EXPECT_EQ(plain.frame, (layout::Rect{2, 2, 28, 43}));
     const ButtonPaintPlan current = PlanButtonPaint(30, 45, 24, true, true, false, TitleMode::Both);
     EXPECT_FALSE(current.greyFrame);
     EXPECT_TRUE(current.redFrame);

@@ -121,11 +121,11 @@ TEST(FindMatch, WorstWordDecidesThenTheSumOfWords) {
 namespace {
 
 TEST(FindPlacement, RightOfTheBarThenLeftThenOverItsEdge) {
-    const bar::Rect screen{0, 0, 1024, 768};
+    const layout::Rect screen{0, 0, 1024, 768};
     const struct {
         const char* what;
-        bar::Rect bar;
-        bar::Rect expected;
+        layout::Rect bar;
+        layout::Rect expected;
     } cases[] = {
         {"room on the right", {100, 50, 300, 250}, {300, 50, 500, 350}},
         {"at the right edge: left of it", {800, 50, 1024, 250}, {600, 50, 800, 350}},

@@ -6,7 +6,7 @@ using items::NoteCountOrigin;
 
 TEST(NoteCountTest, TheCountIsCentredAndKeptInsideTheButton) {
     struct Case {
-        bar::Rect client;
+        layout::Rect client;
         int cx, cy;
         int x, y;
     };
@@ -18,7 +18,7 @@ TEST(NoteCountTest, TheCountIsCentredAndKeptInsideTheButton) {
         {{4, 2, 44, 42}, 10, 20, 15, 10},   // the client's own origin is subtracted
     };
     for (const Case& c : cases) {
-        const bar::Point at = NoteCountOrigin(c.client, c.cx, c.cy);
+        const layout::Point at = NoteCountOrigin(c.client, c.cx, c.cy);
         EXPECT_EQ(at.x, c.x) << c.client.right << "x" << c.cx;
         EXPECT_EQ(at.y, c.y) << c.client.bottom << "x" << c.cy;
     }

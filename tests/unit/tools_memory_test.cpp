@@ -5,8 +5,8 @@
 #include <algorithm>
 
 using namespace tools;
-using bar::Point;
-using bar::Rect;
+using layout::Point;
+using layout::Rect;
 
 namespace {
 constexpr std::uint64_t kGB = 1024ull * 1024 * 1024;

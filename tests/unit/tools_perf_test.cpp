@@ -214,12 +214,12 @@ TEST(PerfDisplayTest, GaugeGrowsFromTheLeftWithTheShownFraction) {
     // 38 x 53 client: L = 2, R = 36, a 34-pixel scale.
     const GaugePlan half = PerfGaugePlan(38, 53, 0.5, true);
     ASSERT_EQ(half.fills.size(), 2u);
-    EXPECT_EQ(half.fills[0].rect, (bar::Rect{21, 7, 35, 15}));  // n = 18: the rest, blue in usage mode
+    EXPECT_EQ(half.fills[0].rect, (layout::Rect{21, 7, 35, 15}));  // n = 18: the rest, blue in usage mode
     EXPECT_EQ(half.fills[0].brush, GaugeBrush::Low);
-    EXPECT_EQ(half.fills[1].rect, (bar::Rect{3, 7, 20, 15}));   // the load, red
+    EXPECT_EQ(half.fills[1].rect, (layout::Rect{3, 7, 20, 15}));   // the load, red
     EXPECT_EQ(half.fills[1].brush, GaugeBrush::High);
-    EXPECT_EQ(half.lines[0].from, (bar::Point{10, 4}));         // grid from T - 1 to h - 19
-    EXPECT_EQ(half.lines[0].to, (bar::Point{10, 34}));
+    EXPECT_EQ(half.lines[0].from, (layout::Point{10, 4}));         // grid from T - 1 to h - 19
+    EXPECT_EQ(half.lines[0].to, (layout::Point{10, 34}));
 
     const GaugePlan full = PerfGaugePlan(38, 53, 1.0, false);
     EXPECT_EQ(full.fills[0].rect.left, 35);   // pushed back inside the gauge

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bar/AboutBox.h"
-#include "bar/FakeSysMenu.h"
+#include "shell/FakeSysMenu.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
 #include "resource.h"
@@ -40,7 +40,7 @@ std::vector<Entry> Entries(HMENU popup) {
 }
 
 TEST(BarMenus, FakeSystemMenuHasEveryEntryInOrder) {
-    bar::FakeSysMenu menu;
+    shell::FakeSysMenu menu;
     ASSERT_TRUE(menu.Load("PROGMAN"));
     const std::vector<Entry> expected = {
         {"&Move\tAlt+M", 40013, false},
@@ -84,7 +84,7 @@ TEST(BarMenus, TagAlongFollowsTheBootShell) {
         bool offered;
     } cases[] = {{"PROGMAN", false}, {"c:\\wndtools\\wndt.exe", true}, {"WNDT.EXE", false}, {"xxxxwndt", true}};
     for (const Case& c : cases) {
-        bar::FakeSysMenu menu;
+        shell::FakeSysMenu menu;
         ASSERT_TRUE(menu.Load(c.shell));
         const UINT state = ::GetMenuState(menu.Popup(), IDM_BAR_TAG_ALONG, MF_BYCOMMAND);
         EXPECT_EQ((state & MF_GRAYED) == 0, c.offered) << c.shell;

@@ -18,7 +18,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
-#include "bar/FakeSysMenu.h"
+#include "shell/FakeSysMenu.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
 #include "kit/Dialog.h"
@@ -307,7 +307,7 @@ TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         ASSERT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);  // the first-run set's strip
-        const bar::StripSize strip = bar.TabStrip();
+        const layout::StripSize strip = bar.TabStrip();
         ASSERT_GT(strip.width, 0);
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_RBUTTONUP, 0, At(strip.width / 2, 12));
@@ -395,8 +395,8 @@ void ExpectCellsInsideTheClient(BarWindow& bar) {
 }
 
 void ExpectSnapsToWholeCells(BarWindow& bar) {
-    const bar::LayoutMetrics m = bar.Metrics();
-    const bar::Size cell = m.Cell();
+    const layout::LayoutMetrics m = bar.Metrics();
+    const layout::Size cell = m.Cell();
     const int band = m.CellBand();
     RECT before{};
     ::GetWindowRect(bar.Handle(), &before);
@@ -532,7 +532,7 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         app.GetSettings().folderTabs = FolderTabs::Top;
         bar.CreateTabFont();
-        const bar::StripSize top = bar.TabStrip();
+        const layout::StripSize top = bar.TabStrip();
         ASSERT_EQ(top.width, 0);
         ASSERT_GT(top.height, 8);
         RECT before{};
@@ -540,7 +540,7 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
 
         app.GetSettings().folderTabs = FolderTabs::Left;
         bar.CreateTabFont();
-        const bar::StripSize left = bar.TabStrip();
+        const layout::StripSize left = bar.TabStrip();
         EXPECT_EQ(left.height, 0);
         EXPECT_GT(left.width, 8);
         RECT after{};
@@ -661,8 +661,8 @@ TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
         bar.Relayout();
         const HWND clock = app.Tools().Clock()->Handle();
         const HWND memory = app.Tools().Memory()->Handle();
-        const bar::LayoutMetrics m = bar.Metrics();
-        const bar::Point first = m.FirstCell();
+        const layout::LayoutMetrics m = bar.Metrics();
+        const layout::Point first = m.FirstCell();
         const RECT c = placeOf(clock), mem = placeOf(memory);
         EXPECT_TRUE(::IsWindowVisible(clock));
         EXPECT_TRUE(::IsWindowVisible(memory));

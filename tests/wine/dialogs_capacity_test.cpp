@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/BarApp.h"
-#include "dialogs/PreferencesDialog.h"
+#include "prefs/PreferencesDialog.h"
 #include "dialogs/TabbedDialog.h"
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"

@@ -14,7 +14,7 @@
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
-#include "dialogs/IconCache.h"
+#include "items/IconCache.h"
 #include "items/ButtonPainter.h"
 #include "items/IconImage.h"
 #include "items/ItemButton.h"
@@ -68,10 +68,10 @@ TEST(IconCacheFile, IconsComeBackFromTheFileAsTheyWent) {
     ASSERT_TRUE(slots);
     EXPECT_EQ(*slots, (std::vector<std::int32_t>{0, 0, 1}));
 
-    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    const items::IconDisplay display = IconCache::MeasureDisplay();
     const std::vector<std::uint8_t> file = ReadAll(path);
     EXPECT_EQ(file.size(), 16 + 2 * (display.ColourBytes() + 152));
-    EXPECT_TRUE(dialogs::CacheHeaderFits(file.data(), file.size(), display));
+    EXPECT_TRUE(items::CacheHeaderFits(file.data(), file.size(), display));
     EXPECT_EQ(::GetFileAttributesA((path + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 
     // Written from icons alone, the records hold no mark, as older files: any item takes them.
@@ -106,13 +106,13 @@ TEST(IconCacheFile, MarkedRecordIsUsedOnlyForItsOwnIcon) {
     const std::string dir = TestDir();
     const std::string path = dir + "KOV_DOK.BCF";
     kit::Icon run = ResourceIcon(IDI_KOVRUN), note = ResourceIcon(IDI_KOVNOTE);
-    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
-    const std::uint32_t runMark = dialogs::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 3);
-    const std::uint32_t noteMark = dialogs::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 4);
+    const items::IconDisplay display = IconCache::MeasureDisplay();
+    const std::uint32_t runMark = items::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 3);
+    const std::uint32_t noteMark = items::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 4);
     std::vector<std::uint8_t> runRecord = IconCache::RecordOf(run.get(), display);
     std::vector<std::uint8_t> noteRecord = IconCache::RecordOf(note.get(), display);
-    dialogs::MarkRecord(runRecord, runMark);
-    dialogs::MarkRecord(noteRecord, noteMark);
+    items::MarkRecord(runRecord, runMark);
+    items::MarkRecord(noteRecord, noteMark);
     IconCache cache;
     ASSERT_TRUE(cache.Write(dir, {{false, nullptr, &runRecord}, {false, nullptr, &noteRecord}}));
 
@@ -242,9 +242,9 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
         ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
     });
-    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    const items::IconDisplay display = IconCache::MeasureDisplay();
     const std::vector<std::uint8_t> written = ReadAll(cachePath);
-    ASSERT_EQ(written.size(), 16 + kItems * dialogs::RecordSize(display));
+    ASSERT_EQ(written.size(), 16 + kItems * items::RecordSize(display));
     {
         RegistryStore store;
         ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
@@ -273,8 +273,8 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
     std::vector<std::uint8_t> damaged(written.begin(), written.begin() + 16);
     for (int i = kItems - 1; i >= 0; --i) {
-        const auto at = written.begin() + static_cast<long>(dialogs::RecordOffset(display, static_cast<std::size_t>(i)));
-        damaged.insert(damaged.end(), at, at + static_cast<long>(dialogs::RecordSize(display)));
+        const auto at = written.begin() + static_cast<long>(items::RecordOffset(display, static_cast<std::size_t>(i)));
+        damaged.insert(damaged.end(), at, at + static_cast<long>(items::RecordSize(display)));
     }
     damaged[8] = 3;  // another version
     WriteAll(cachePath, damaged);
@@ -306,11 +306,11 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
 
     StoreItems(dir, iconFile);
     RunBar([&](BarApp& app) { ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems)); });
-    const dialogs::IconDisplay display = IconCache::MeasureDisplay();
+    const items::IconDisplay display = IconCache::MeasureDisplay();
     std::vector<std::uint8_t> file = ReadAll(cachePath);
-    ASSERT_EQ(file.size(), 16 + kItems * dialogs::RecordSize(display));
+    ASSERT_EQ(file.size(), 16 + kItems * items::RecordSize(display));
     // The cache as the delete of the first item writes it; the settings as they were.
-    file.erase(file.begin() + 16, file.begin() + 16 + static_cast<std::ptrdiff_t>(dialogs::RecordSize(display)));
+    file.erase(file.begin() + 16, file.begin() + 16 + static_cast<std::ptrdiff_t>(items::RecordSize(display)));
     {
         std::ofstream out(cachePath, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));

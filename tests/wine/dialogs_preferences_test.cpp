@@ -15,7 +15,7 @@
 #include "app/LogonRunValue.h"
 #include "app/LogonStart.h"
 #include "bar/BarWindow.h"
-#include "dialogs/PreferencesDialog.h"
+#include "prefs/PreferencesDialog.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"

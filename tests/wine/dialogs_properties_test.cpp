@@ -17,7 +17,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
-#include "dialogs/ItemPropertiesDialog.h"
+#include "items/ItemPropertiesDialog.h"
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
 #include "kit/MessageBox.h"

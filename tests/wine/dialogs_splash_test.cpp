@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/BarApp.h"
-#include "dialogs/SplashWindow.h"
+#include "app/SplashWindow.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
 #include "resource.h"
@@ -25,7 +25,7 @@ SIZE ClientSize(HWND hwnd) {
 }
 
 TEST(Splash, ShowsThePictureAtItsSizeCentredOnTheScreen) {
-    dialogs::SplashWindow splash;
+    app::SplashWindow splash;
     ASSERT_TRUE(splash.Create());
     EXPECT_EQ(splash.PictureSize().cx, 241);
     EXPECT_EQ(splash.PictureSize().cy, 215);

@@ -21,7 +21,7 @@
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
 #include "bar/BarWindow.h"
-#include "bar/FakeSysMenu.h"
+#include "shell/FakeSysMenu.h"
 #include "items/ItemButton.h"
 #include "items/ItemPopup.h"
 #include "items/Launcher.h"

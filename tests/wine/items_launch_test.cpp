@@ -14,7 +14,7 @@
 #include "items/LaunchRules.h"
 #include "items/Launcher.h"
 #include "items/ShellError.h"
-#include "items/TextPromptDialog.h"
+#include "dialogs/TextPromptDialog.h"
 #include "kit/Dialog.h"
 #include "support/LaunchRecord.h"
 #include "support/WineSupport.h"
@@ -279,7 +279,7 @@ TEST(TextPrompt, CaptionInitialTextAndTheTypedText) {
         d.SetItemText(1304, "README.TXT -q");
         winetest::Click(d.Handle(), IDOK);
     });
-    EXPECT_EQ(items::PromptForText(nullptr, "Enter Note's Title", "old title"), std::optional<std::string>("README.TXT -q"));
+    EXPECT_EQ(dialogs::PromptForText(nullptr, "Enter Note's Title", "old title"), std::optional<std::string>("README.TXT -q"));
     EXPECT_EQ(caption, "Enter Note's Title");
     EXPECT_EQ(shown, "old title");
 
@@ -288,14 +288,14 @@ TEST(TextPrompt, CaptionInitialTextAndTheTypedText) {
         shown = d.ItemText(1304);
         winetest::Click(d.Handle(), IDOK);
     });
-    EXPECT_EQ(items::PromptForText(nullptr), std::optional<std::string>(""));
+    EXPECT_EQ(dialogs::PromptForText(nullptr), std::optional<std::string>(""));
     EXPECT_EQ(caption, "Run");
     EXPECT_EQ(shown, "");
 }
 
 TEST(TextPrompt, CancelGivesNothingAndOverlongTextIsRefused) {
     kit::SetModalScript([](kit::Dialog& d) { winetest::Click(d.Handle(), IDCANCEL); });
-    EXPECT_EQ(items::PromptForText(nullptr, "", "x"), std::nullopt);
+    EXPECT_EQ(dialogs::PromptForText(nullptr, "", "x"), std::nullopt);
 
     winetest::MessageBoxes boxes;
     bool openAfterLongText = false;
@@ -309,7 +309,7 @@ TEST(TextPrompt, CancelGivesNothingAndOverlongTextIsRefused) {
         d.SetItemText(1304, std::string(200, 'q'));
         winetest::Click(d.Handle(), IDOK);
     });
-    EXPECT_EQ(items::PromptForText(nullptr), std::optional<std::string>(std::string(200, 'q')));
+    EXPECT_EQ(dialogs::PromptForText(nullptr), std::optional<std::string>(std::string(200, 'q')));
     EXPECT_TRUE(openAfterLongText);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Please enter no more than 200 characters.");

@@ -15,7 +15,7 @@
 
 #include "app/BarApp.h"
 #include "bar/BarWindow.h"
-#include "dialogs/ItemPropertiesDialog.h"
+#include "items/ItemPropertiesDialog.h"
 #include "handles/HandleCounts.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "items/Bubble.h"

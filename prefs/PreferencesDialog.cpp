@@ -1,0 +1,312 @@
+#include "prefs/PreferencesDialog.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "app/BarApp.h"
+#include "app/DataPathDialog.h"
+#include "app/Help.h"
+#include "app/LogFonts.h"
+#include "app/LogonRunValue.h"
+#include "app/StartupRules.h"
+#include "bar/BarWindow.h"
+#include "hotkeys/HotKeyEditor.h"
+#include "items/ItemButton.h"
+#include "kit/MessageBox.h"
+#include "resource.h"
+#include "tools/ChooseDriveDialog.h"
+#include "tools/DriveTool.h"
+#include "tools/ToolWindows.h"
+
+namespace {
+
+constexpr int kHelpContext = 22;
+constexpr std::size_t kSoundPathBuffer = 300;
+constexpr std::size_t kDataPathInput = 249;
+
+const char* const kLabels[] = {"General", "Time & Date", "Titles & Tabs", "Show Tools", "Tool Display", "HotKey",
+                               "Fonts",   "Chimes",      "Warnings",      "Sounds",     "Sizing",       "Directories"};
+const char* const kPages[] = {"PREF-GENERAL",  "PREF-CLOCKDISPLAY", "PREF-TITLESTABS", "PREF-TOOLDISPLAY",
+                              "PREF-TOOLCONFIG", "PREF-HOTKEY",     "PREF-FONTS",      "PREF-CHIMES",
+                              "PREF-WARNINGS", "PREF-SOUNDS",       "PREF-SIZING",     "PREF-DIRECTORIES"};
+constexpr int kDirectoriesTab = 11;
+
+const char* const kTitleEntries[] = {"None", "Under Icons", "In Bubbles", "Under Icons & Bubbles"};
+const char* const kTabEntries[] = {"None", "On top", "On the left"};
+
+constexpr const char* kRestartText =
+    "You have told KovDOK to change the\nway it displays the Title Bar.\n\nYou will need to restart KovDOK before\n"
+    "this change takes effect";
+
+int g_resourceWarning = 0;
+bool g_open = false;
+
+struct SoundControls {
+    UINT choose, clear, edit;
+    std::string Settings::*setting;
+};
+const SoundControls kSounds[] = {
+    {IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_FILE, &Settings::chimeSound},
+    {IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_FILE, &Settings::warningSound},
+    {IDC_PREF_RUN_SOUND, IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_FILE, &Settings::runSound},
+};
+
+BarItem ToolItem(ToolId tool, const char* title) {
+    BarItem item;
+    item.path = std::string(ToolIdText(tool));
+    item.title = title;
+    return item;
+}
+
+// Which tools the bar has now.
+prefs::ToolsPresent PresentTools(BarApp& app) {
+    prefs::ToolsPresent t;
+    const Settings& s = app.GetSettings();
+    t.clock = app.Tools().Clock() != nullptr;
+    t.memory = app.Tools().Memory() != nullptr;
+    t.perf = app.Tool(ToolId::Perf) != nullptr;
+    t.perfNumerical = s.perfNumerical;
+    t.config = app.Tool(ToolId::Config) != nullptr;
+    t.run = app.Tool(ToolId::Run) != nullptr;
+    t.note = app.Tool(ToolId::Note) != nullptr;
+    t.exit = app.Tool(ToolId::Exit) != nullptr;
+    t.print = app.Tool(ToolId::Print) != nullptr;
+    return t;
+}
+
+}  // namespace
+
+const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
+    kit::OnCommand<&PreferencesDialog::OnHelp>(IDC_PREF_HELP),
+    kit::OnCommand<&PreferencesDialog::OnEditHotKey>(IDC_PREF_EDIT_HOTKEY),
+    kit::OnCommandRange<&PreferencesDialog::OnFont>(IDC_PREF_LARGE_FONT, IDC_PREF_NOTES_FONT),
+    kit::OnCommandRange<&PreferencesDialog::OnFont>(IDC_PREF_TAB_FONT, IDC_PREF_TAB_FONT),
+    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_SOUND),
+    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_SOUND),
+    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_RUN_SOUND, IDC_PREF_RUN_SOUND),
+    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_CLEAR),
+    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_CLEAR),
+    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_CLEAR),
+    kit::OnCommand<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE),
+};
+
+PreferencesDialog::PreferencesDialog(HWND parent)
+    : TabbedDialog(IDD_PREFERENCES, parent, 0, false), logonStart_(logon::RunningProgramPath()) {}
+
+PreferencesDialog::~PreferencesDialog() {
+    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
+}
+
+int PreferencesDialog::ResourceWarning() { return g_resourceWarning; }
+
+bool PreferencesDialog::Route(const kit::Msg& m, LRESULT& result) {
+    // Only a button's click acts; the pages' other notifications share these ids with nothing.
+    if (m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED && messages_.Dispatch(*this, m, result)) return true;
+    return TabbedDialog::Route(m, result);
+}
+
+bool PreferencesDialog::OnInitDialog() {
+    BarApp& app = BarApp::Get();
+    app.SetHelpContext(kHelpContext);
+    SetPages(std::vector<std::string>(std::begin(kLabels), std::end(kLabels)),
+             std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
+    const bool focusSet = TabbedDialog::OnInitDialog();
+
+    const Settings& s = app.GetSettings();
+    halfHeightAtOpening_ = s.halfHeightCaption;
+    for (HWND list : {Item(IDC_PREF_SHOW_TITLES), Item(IDC_PREF_FOLDER_TABS)}) ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    for (const char* entry : kTitleEntries)
+        ::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    for (const char* entry : kTabEntries)
+        ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    ShowControls(prefs::ControlsAtOpening(s, PresentTools(app), g_resourceWarning));
+    for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
+    logonStart_.Show(hwnd_);
+    return focusSet;
+}
+
+void PreferencesDialog::TabSelected(int, const std::string&) {
+    for (int id : {IDC_PREF_RES_TOOL, IDC_PREF_RES_GRAPH, IDC_PREF_WINDOWS_SHELL})
+        if (HWND control = Item(id)) ::EnableWindow(control, FALSE);
+}
+
+void PreferencesDialog::ShowControls(const prefs::PreferenceControls& c) {
+    for (int id : prefs::PreferenceToggleIds())
+        ::CheckDlgButton(hwnd_, id, c.IsChecked(id) ? BST_CHECKED : BST_UNCHECKED);
+    ::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_SETCURSEL, static_cast<WPARAM>(c.showTitles), 0);
+    ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_SETCURSEL, static_cast<WPARAM>(c.folderTabs), 0);
+    SetItemText(IDC_PREF_MEM_WARNING, c.memWarning);
+    SetItemText(IDC_PREF_RES_WARNING, c.resWarning);
+    SetItemText(IDC_PREF_MAIN_GROUP, c.mainGroupName);
+    SetItemText(IDC_PREF_DATA_PATH, c.notesPath);
+}
+
+prefs::PreferenceControls PreferencesDialog::ReadControls() const {
+    prefs::PreferenceControls c;
+    for (int id : prefs::PreferenceToggleIds()) c.Set(id, ::IsDlgButtonChecked(hwnd_, id) == BST_CHECKED);
+    c.showTitles = static_cast<int>(::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_GETCURSEL, 0, 0));
+    c.folderTabs = static_cast<int>(::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_GETCURSEL, 0, 0));
+    c.memWarning = ItemText(IDC_PREF_MEM_WARNING);
+    c.resWarning = ItemText(IDC_PREF_RES_WARNING);
+    c.mainGroupName = ItemText(IDC_PREF_MAIN_GROUP);
+    c.notesPath = ItemText(IDC_PREF_DATA_PATH).substr(0, kDataPathInput);
+    return c;
+}
+
+void PreferencesDialog::ShowSound(int editId, const std::string& file) { SetItemText(editId, file.empty() ? "[None]" : file); }
+
+bool PreferencesDialog::AcceptDataPath() {
+    const std::string path = NotesPathFromInput(ItemText(IDC_PREF_DATA_PATH));
+    // The start's own rule: a folder the notes and the icon cache can be written in, made when it
+    // is missing. One too deep for their file names is refused here, not at the next save.
+    if (MakeWritableFolder(path)) return true;
+    kit::ShowMessage(hwnd_,
+                     "The folder " + path + " does not exist and cannot be created.\n\nPlease enter a folder "
+                     "where KovDOK may create and write its files.",
+                     "KovDOK Error", MB_OK | MB_ICONEXCLAMATION);
+    SelectTab(kDirectoriesTab);
+    if (HWND edit = Item(IDC_PREF_DATA_PATH)) {
+        ::SetFocus(edit);
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    }
+    return false;
+}
+
+void PreferencesDialog::OnOK() {
+    // A data folder that cannot be had keeps the dialog open with nothing applied.
+    if (!AcceptDataPath()) return;
+    BarApp& app = BarApp::Get();
+    const prefs::PreferenceControls controls = ReadControls();
+    const prefs::PreferenceOutcome outcome =
+        prefs::ApplyPreferences(controls, PresentTools(app), halfHeightAtOpening_, app.GetSettings());
+    g_resourceWarning = outcome.resourceWarning;
+    for (prefs::PreferenceAction action : outcome.actions) Carry(action, outcome);
+    logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
+
+    TabbedDialog::OnOK();
+    app.SaveAll(false, false);
+    if (BarWindow* bar = app.Bar()) bar->CreateTabFont();
+    app.SelectGroup(app.CurrentGroup());
+}
+
+void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::PreferenceOutcome& outcome) {
+    using A = prefs::PreferenceAction;
+    BarApp& app = BarApp::Get();
+    switch (action) {
+        case A::CreateRunTool: app.CreateItem(ToolItem(ToolId::Run, "RUN")); break;
+        case A::RemoveRunTool: app.RemoveToolItem(ToolId::Run); break;
+        case A::CreateNoteTool: app.CreateItem(ToolItem(ToolId::Note, "NOTE")); break;
+        case A::RemoveNoteTool: app.RemoveToolItem(ToolId::Note); break;
+        case A::CreatePerfTool: app.CreateItem(ToolItem(ToolId::Perf, "")); break;
+        case A::RemovePerfTool: app.RemoveToolItem(ToolId::Perf); break;
+        case A::ShowPerfDisplay:
+            // A tool made a step before has taken its defaults: the page's choice goes over them.
+            app.GetSettings().perfNumerical = outcome.perfNumerical;
+            if (ItemButton* perf = app.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
+            break;
+        case A::CreateConfigTool: app.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
+        case A::CloseConfigTool: app.CloseConfigTool(); break;
+        case A::CreateExitTool: app.CreateItem(ToolItem(ToolId::Exit, "EXIT")); break;
+        case A::RemoveExitTool: app.RemoveToolItem(ToolId::Exit); break;
+        case A::CreatePrintTool: app.CreateItem(ToolItem(ToolId::Print, "PRINT")); break;
+        case A::RemovePrintTool: app.RemoveToolItem(ToolId::Print); break;
+        case A::TopMostOn:
+        case A::TopMostOff:
+            if (BarWindow* bar = app.Bar()) bar->SetTopMost(action == A::TopMostOn);
+            break;
+        case A::CreateClock: app.Tools().OpenClock(); break;
+        case A::CloseClock: app.Tools().CloseClock(); break;
+        case A::CreateMemoryTool: app.Tools().OpenMemory(); break;
+        case A::CloseMemoryTool: app.Tools().CloseMemory(); break;
+        case A::RestartMessage: kit::ShowMessage(hwnd_, kRestartText, "KovDOK Warning", MB_OK); break;
+    }
+}
+
+void PreferencesDialog::OnHelp() {
+    app::OpenHelp(hwnd_, BarApp::Get().ProgramDir(), kHelpContext);
+}
+
+void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(BarApp::Get().GetSettings().hotKey, hwnd_); }
+
+void PreferencesDialog::OnFont(UINT id) {
+    BarApp& app = BarApp::Get();
+    Settings& s = app.GetSettings();
+    FontSetting* setting = nullptr;
+    switch (id) {
+        case IDC_PREF_LARGE_FONT: setting = &s.largeFont; break;
+        case IDC_PREF_SMALL_FONT: setting = &s.smallFont; break;
+        case IDC_PREF_TITLE_FONT: setting = &s.titleFont; break;
+        case IDC_PREF_NOTES_FONT: setting = &s.notesFont; break;
+        case IDC_PREF_TAB_FONT: setting = &s.tabFont; break;
+        default: return;
+    }
+    LOGFONTA lf = app::LogFontOf(*setting, 0, app.Dpi());
+    CHOOSEFONTA choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = hwnd_;
+    choice.lpLogFont = &lf;
+    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (id == IDC_PREF_TAB_FONT ? CF_TTONLY : 0);
+    if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf, app.Dpi());
+    // Chosen or not, the font is made anew from its setting.
+    if (id == IDC_PREF_TAB_FONT) {
+        if (BarWindow* bar = app.Bar()) bar->CreateTabFont();
+    } else {
+        app.RecreateFont(id == IDC_PREF_LARGE_FONT   ? BarApp::AppFont::Large
+                         : id == IDC_PREF_SMALL_FONT ? BarApp::AppFont::Small
+                         : id == IDC_PREF_TITLE_FONT ? BarApp::AppFont::Title
+                                                     : BarApp::AppFont::Notes);
+    }
+    if (HWND bar = app.BarHandle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void PreferencesDialog::OnSound(UINT id) {
+    for (const SoundControls& sound : kSounds) {
+        if (sound.choose != id) continue;
+        std::vector<char> file(kSoundPathBuffer + 1, '\0');
+        OPENFILENAMEA open{};
+        open.lStructSize = sizeof open;
+        open.hwndOwner = hwnd_;
+        open.lpstrFilter = "WAV Files (*.WAV)\0*.WAV\0All Files (*.*)  \0*.*\0";
+        open.nFilterIndex = 1;
+        open.lpstrFile = file.data();
+        open.nMaxFile = static_cast<DWORD>(kSoundPathBuffer);
+        open.lpstrTitle = "Select A Sound File";
+        open.lpstrDefExt = "WAV";
+        open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+        std::string& setting = BarApp::Get().GetSettings().*sound.setting;
+        if (::GetOpenFileNameA(&open)) setting = file.data();
+        ShowSound(static_cast<int>(sound.edit), setting);
+        return;
+    }
+}
+
+void PreferencesDialog::OnClearSound(UINT id) {
+    for (const SoundControls& sound : kSounds) {
+        if (sound.clear != id) continue;
+        (BarApp::Get().GetSettings().*sound.setting).clear();
+        ShowSound(static_cast<int>(sound.edit), std::string());
+        return;
+    }
+}
+
+void PreferencesDialog::OnNewDriveTool() {
+    ChooseDriveDialog choose;
+    if (choose.DoModal(hwnd_) != IDOK) return;
+    const std::optional<char> letter = tools::DriveOfListEntry(choose.Entry());
+    if (!letter) return;
+    BarApp& app = BarApp::Get();
+    app.CreateItem(DriveTool::NewItem(*letter, app.CurrentGroup()));
+    app.SelectGroup(app.CurrentGroup());
+    if (BarWindow* bar = app.Bar()) bar->GrowToShowEveryCell();
+}
+
+void ShowPreferences() {
+    if (g_open || !kit::Application::Current()) return;
+    struct Open {
+        Open() { g_open = true; }
+        ~Open() { g_open = false; }
+    } open;
+    PreferencesDialog dialog(BarApp::Get().BarHandle());
+    dialog.Run();
+}

@@ -1,0 +1,50 @@
+// The preferences: twelve tabs of settings that OK applies, and a few buttons that act at once (the fonts,
+// the sounds, the hot key and new drive tools).
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "prefs/LogonStartBox.h"
+#include "prefs/PreferenceSteps.h"
+#include "dialogs/TabbedDialog.h"
+
+class PreferencesDialog : public TabbedDialog {
+public:
+    explicit PreferencesDialog(HWND parent);
+    ~PreferencesDialog() override;
+
+    // The resource-warning threshold: kept while the program runs, never stored.
+    static int ResourceWarning();
+
+    // The state of every control, as OK would read it.
+    prefs::PreferenceControls ReadControls() const;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void TabSelected(int tab, const std::string& label) override;
+    bool Route(const kit::Msg& m, LRESULT& result) override;
+
+private:
+    void ShowControls(const prefs::PreferenceControls& controls);
+    void ShowSound(int editId, const std::string& file);
+    bool AcceptDataPath();
+    void Carry(prefs::PreferenceAction action, const prefs::PreferenceOutcome& outcome);
+
+    void OnHelp();
+    void OnEditHotKey();
+    void OnFont(UINT id);
+    void OnSound(UINT id);
+    void OnClearSound(UINT id);
+    void OnNewDriveTool();
+
+    bool halfHeightAtOpening_ = false;
+    LogonStartBox logonStart_;
+
+    static const kit::MessageTable<PreferencesDialog> messages_;
+};
+
+// Opens the preferences over the bar, runs them and closes them again. Every place that offers the
+// preferences (the bar's menu and caption, the preferences tool, the clock) comes here.
+void ShowPreferences();

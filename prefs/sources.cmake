@@ -1,0 +1,2 @@
+kov_pure(PreferenceSteps.cpp)
+kov_shell(PreferencesDialog.cpp LogonStartBox.cpp)
