@@ -136,21 +136,13 @@ void FindBox::OnOK() {
 
 void FindBox::OnCancel() { Close(); }
 
+const kit::MessageTable<FindBox> FindBox::messages_ = {
+    kit::OnControl<&FindBox::Refill>(IDC_FIND_TEXT, EN_CHANGE),
+    kit::OnControl<&FindBox::OnOK>(IDC_FIND_LIST, LBN_DBLCLK),
+};
+
 bool FindBox::Route(const kit::Msg& m, LRESULT& result) {
-    if (m.message == WM_COMMAND) {
-        const UINT id = LOWORD(m.wParam), code = HIWORD(m.wParam);
-        if (id == IDC_FIND_TEXT && code == EN_CHANGE) {
-            Refill();
-            result = 0;
-            return true;
-        }
-        if (id == IDC_FIND_LIST && code == LBN_DBLCLK) {
-            OnOK();
-            result = 0;
-            return true;
-        }
-    }
-    return kit::Dialog::Route(m, result);
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
 bool FindBox::Field::Route(const kit::Msg& m, LRESULT& result) {

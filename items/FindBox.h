@@ -51,6 +51,8 @@ private:
         FindBox& box_;
     };
 
+    static const kit::MessageTable<FindBox> messages_;
+
     void Collect();
     void Refill();
     void MoveChoice(int step);

@@ -11,6 +11,10 @@
 
 namespace items {
 
+const kit::MessageTable<GroupListDialog> GroupListDialog::messages_ = {
+    kit::OnControl<&GroupListDialog::OnOK>(IDC_GROUP_LIST, LBN_DBLCLK),  // a double click on a line is OK
+};
+
 GroupListDialog::GroupListDialog(UINT templateId, int blanks) : kit::Dialog(templateId), blanks_(blanks) {}
 
 bool GroupListDialog::OnInitDialog() {
@@ -27,13 +31,7 @@ bool GroupListDialog::OnInitDialog() {
 }
 
 bool GroupListDialog::Route(const kit::Msg& m, LRESULT& result) {
-    // A double click on a line is OK.
-    if (m.message == WM_COMMAND && LOWORD(m.wParam) == IDC_GROUP_LIST && HIWORD(m.wParam) == LBN_DBLCLK) {
-        OnOK();
-        result = 0;
-        return true;
-    }
-    return kit::Dialog::Route(m, result);
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
 void GroupListDialog::OnOK() {

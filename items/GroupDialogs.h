@@ -26,6 +26,7 @@ protected:
 private:
     int blanks_;
     std::string chosen_;
+    static const kit::MessageTable<GroupListDialog> messages_;
 };
 
 class GoToDialog : public GroupListDialog {

@@ -85,21 +85,12 @@ void Dialog::OnCancel() { End(IDCANCEL); }
 
 void Dialog::DoDataExchange(DataExchange&) {}
 
-bool Dialog::Route(const Msg& m, LRESULT& result) {
-    if (m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED) {
-        if (LOWORD(m.wParam) == IDOK) {
-            OnOK();
-            result = 0;
-            return true;
-        }
-        if (LOWORD(m.wParam) == IDCANCEL) {
-            OnCancel();
-            result = 0;
-            return true;
-        }
-    }
-    return false;
-}
+const MessageTable<Dialog> Dialog::messages_ = {
+    OnControl<&Dialog::OnOK>(IDOK, BN_CLICKED),
+    OnControl<&Dialog::OnCancel>(IDCANCEL, BN_CLICKED),
+};
+
+bool Dialog::Route(const Msg& m, LRESULT& result) { return messages_.Dispatch(*this, m, result); }
 
 // The dialog manager does the default work when the procedure says "not handled"; a handler that
 // wants the plain window behaviour first gets it here.

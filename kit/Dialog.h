@@ -48,6 +48,7 @@ protected:
 
 private:
     static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static const MessageTable<Dialog> messages_;
     const char* TemplateName() const;
 
     UINT templateId_ = 0;

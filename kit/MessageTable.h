@@ -5,6 +5,7 @@
 //       kit::OnPaint<&ClockTool::OnPaint>(),
 //       kit::OnMouse<&ClockTool::OnRightButtonDown>(WM_RBUTTONDOWN),
 //       kit::OnCommand<&ClockTool::OnHelp>(IDHELP),
+//       kit::OnControl<&ClockTool::OnCopy>(IDC_LIST, LBN_DBLCLK),
 //   };
 #pragma once
 #include <windows.h>
@@ -34,9 +35,11 @@ public:
     using Thunk = LRESULT (*)(T&, const Msg&);
     struct Entry {
         UINT message;
-        UINT firstId;  // WM_COMMAND / WM_TIMER: the id range the entry takes
+        UINT firstId;  // WM_COMMAND / WM_NOTIFY: the control or command ids the entry takes
         UINT lastId;
         Thunk thunk;
+        bool anyCode = true;  // WM_COMMAND / WM_NOTIFY: else only the notification `code`
+        UINT code = 0;
     };
 
     MessageTable(std::initializer_list<Entry> entries) : entries_(entries) {}
@@ -48,6 +51,11 @@ public:
             if (m.message == WM_COMMAND) {
                 const UINT id = LOWORD(m.wParam);
                 if (id < e.firstId || id > e.lastId) continue;
+                if (!e.anyCode && HIWORD(m.wParam) != e.code) continue;
+            } else if (m.message == WM_NOTIFY) {
+                const auto* header = reinterpret_cast<const NMHDR*>(m.lParam);
+                if (!header || header->idFrom < e.firstId || header->idFrom > e.lastId) continue;
+                if (!e.anyCode && header->code != e.code) continue;
             }
             result = e.thunk(self, m);
             return true;
@@ -85,6 +93,30 @@ template <auto F>
 EntryOf<F> OnCommandRange(UINT first, UINT last) {
     return {WM_COMMAND, first, last,
             [](ClassOf<F>& self, const Msg& m) -> LRESULT { (self.*F)(LOWORD(m.wParam)); return 0; }};
+}
+
+// void Handler(): WM_COMMAND from control `id` with the notification `code` (BN_CLICKED,
+// LBN_DBLCLK, EN_CHANGE ...); the control's other notifications pass by.
+template <auto F>
+EntryOf<F> OnControl(UINT id, UINT code) {
+    return {WM_COMMAND, id, id, [](ClassOf<F>& self, const Msg&) -> LRESULT { (self.*F)(); return 0; }, false, code};
+}
+
+// void Handler(UINT id): the same for the controls with an id in [first, last].
+template <auto F>
+EntryOf<F> OnControlRange(UINT first, UINT last, UINT code) {
+    return {WM_COMMAND, first, last,
+            [](ClassOf<F>& self, const Msg& m) -> LRESULT { (self.*F)(LOWORD(m.wParam)); return 0; }, false, code};
+}
+
+// LRESULT Handler(NMHDR& header): WM_NOTIFY from control `id` with the notification `code`
+// (NM_CLICK, TCN_SELCHANGE ...); the header leads the notification's own structure. What the
+// handler returns is the message's answer.
+template <auto F>
+EntryOf<F> OnNotify(UINT id, UINT code) {
+    return {WM_NOTIFY, id, id,
+            [](ClassOf<F>& self, const Msg& m) -> LRESULT { return (self.*F)(*reinterpret_cast<NMHDR*>(m.lParam)); },
+            false, code};
 }
 
 // void Handler(kit::PaintDC&).

@@ -77,18 +77,19 @@ prefs::ToolsPresent PresentTools(BarApp& app) {
 
 }  // namespace
 
+// Only a button's click acts; the pages' other notifications share these ids with nothing.
 const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
-    kit::OnCommand<&PreferencesDialog::OnHelp>(IDC_PREF_HELP),
-    kit::OnCommand<&PreferencesDialog::OnEditHotKey>(IDC_PREF_EDIT_HOTKEY),
-    kit::OnCommandRange<&PreferencesDialog::OnFont>(IDC_PREF_LARGE_FONT, IDC_PREF_NOTES_FONT),
-    kit::OnCommandRange<&PreferencesDialog::OnFont>(IDC_PREF_TAB_FONT, IDC_PREF_TAB_FONT),
-    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_SOUND),
-    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_SOUND),
-    kit::OnCommandRange<&PreferencesDialog::OnSound>(IDC_PREF_RUN_SOUND, IDC_PREF_RUN_SOUND),
-    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_CLEAR),
-    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_CLEAR),
-    kit::OnCommandRange<&PreferencesDialog::OnClearSound>(IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_CLEAR),
-    kit::OnCommand<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE),
+    kit::OnControl<&PreferencesDialog::OnHelp>(IDC_PREF_HELP, BN_CLICKED),
+    kit::OnControl<&PreferencesDialog::OnEditHotKey>(IDC_PREF_EDIT_HOTKEY, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnFont>(IDC_PREF_LARGE_FONT, IDC_PREF_NOTES_FONT, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnFont>(IDC_PREF_TAB_FONT, IDC_PREF_TAB_FONT, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnSound>(IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_SOUND, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnSound>(IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_SOUND, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnSound>(IDC_PREF_RUN_SOUND, IDC_PREF_RUN_SOUND, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnClearSound>(IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_CLEAR, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnClearSound>(IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_CLEAR, BN_CLICKED),
+    kit::OnControlRange<&PreferencesDialog::OnClearSound>(IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_CLEAR, BN_CLICKED),
+    kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
 PreferencesDialog::PreferencesDialog(HWND parent)
@@ -101,9 +102,7 @@ PreferencesDialog::~PreferencesDialog() {
 int PreferencesDialog::ResourceWarning() { return g_resourceWarning; }
 
 bool PreferencesDialog::Route(const kit::Msg& m, LRESULT& result) {
-    // Only a button's click acts; the pages' other notifications share these ids with nothing.
-    if (m.message == WM_COMMAND && HIWORD(m.wParam) == BN_CLICKED && messages_.Dispatch(*this, m, result)) return true;
-    return TabbedDialog::Route(m, result);
+    return messages_.Dispatch(*this, m, result) || TabbedDialog::Route(m, result);
 }
 
 bool PreferencesDialog::OnInitDialog() {

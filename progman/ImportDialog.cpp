@@ -47,6 +47,15 @@ void AddItem(const BarItem& item) {
 
 }  // namespace
 
+const kit::MessageTable<ImportDialog> ImportDialog::messages_ = {
+    kit::OnControl<&ImportDialog::FillItems>(IDC_IMPORT_GROUPS, LBN_SELCHANGE),
+    kit::OnControl<&ImportDialog::ImportSelectedGroup>(IDC_IMPORT_GROUPS, LBN_DBLCLK),
+    kit::OnControl<&ImportDialog::ImportSelectedItem>(IDC_IMPORT_ITEMS, LBN_DBLCLK),
+    kit::OnControl<&ImportDialog::ImportSelectedGroup>(IDC_IMPORT_GROUP, BN_CLICKED),
+    kit::OnControl<&ImportDialog::ImportSelectedItem>(IDC_IMPORT_ITEM, BN_CLICKED),
+    kit::OnControl<&ImportDialog::OnHelp>(IDC_IMPORT_HELP, BN_CLICKED),
+};
+
 ImportDialog::ImportDialog(std::string service) : kit::Dialog(IDD_PROGMAN_IMPORT), link_(std::move(service)) {}
 
 bool ImportDialog::OnInitDialog() {
@@ -78,29 +87,7 @@ bool ImportDialog::Route(const kit::Msg& m, LRESULT& result) {
         BarApp::Get().SetHelpContext(1);
         return false;
     }
-    if (m.message != WM_COMMAND) return kit::Dialog::Route(m, result);
-    const int id = LOWORD(m.wParam);
-    const int code = HIWORD(m.wParam);
-    result = 0;
-    switch (id) {
-        case IDC_IMPORT_GROUPS:
-            if (code == LBN_SELCHANGE) FillItems();
-            if (code == LBN_DBLCLK) ImportSelectedGroup();
-            return true;
-        case IDC_IMPORT_ITEMS:
-            if (code == LBN_DBLCLK) ImportSelectedItem();
-            return true;
-        case IDC_IMPORT_GROUP:
-            if (code == BN_CLICKED) ImportSelectedGroup();
-            return true;
-        case IDC_IMPORT_ITEM:
-            if (code == BN_CLICKED) ImportSelectedItem();
-            return true;
-        case IDC_IMPORT_HELP:
-            if (code == BN_CLICKED) OnHelp();
-            return true;
-        default: return kit::Dialog::Route(m, result);
-    }
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
 int ImportDialog::Selection(int list) const {

@@ -32,6 +32,7 @@ private:
     bool filling_ = false;  // a request is under way
     bool refill_ = false;   // the group selection changed meanwhile
     int loadedGroup_ = -1;  // the groups-list entry whose items the items list holds; -1: none
+    static const kit::MessageTable<ImportDialog> messages_;
 };
 
 // Runs the import dialog modally, without an owner.

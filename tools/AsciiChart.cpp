@@ -67,6 +67,7 @@ bool SameChoice(const ShownFont& opened, const LOGFONTA& chosen, INT chosenTenth
 }  // namespace
 
 const kit::MessageTable<AsciiChart> AsciiChart::messages_ = {
+    kit::OnControl<&AsciiChart::CopySelection>(IDC_ASCII_LIST, LBN_DBLCLK),  // copies the line, as Copy does
     kit::OnCommand<&AsciiChart::CopySelection>(IDC_ASCII_COPY),
     kit::OnCommand<&AsciiChart::OnFont>(IDC_ASCII_FONT),
 };
@@ -117,12 +118,6 @@ bool AsciiChart::OnInitDialog() {
 }
 
 bool AsciiChart::Route(const kit::Msg& m, LRESULT& result) {
-    // A double click on a line copies it, as Copy does.
-    if (m.message == WM_COMMAND && LOWORD(m.wParam) == IDC_ASCII_LIST && HIWORD(m.wParam) == LBN_DBLCLK) {
-        CopySelection();
-        result = 0;
-        return true;
-    }
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 

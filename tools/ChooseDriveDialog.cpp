@@ -5,6 +5,10 @@
 #include "kit/ListText.h"
 #include "resource.h"
 
+const kit::MessageTable<ChooseDriveDialog> ChooseDriveDialog::messages_ = {
+    kit::OnControl<&ChooseDriveDialog::OnOK>(IDC_DRIVE_LIST, LBN_DBLCLK),
+};
+
 ChooseDriveDialog::ChooseDriveDialog() : kit::Dialog(IDD_CHOOSE_DRIVE) {}
 
 bool ChooseDriveDialog::OnInitDialog() {
@@ -22,10 +26,5 @@ void ChooseDriveDialog::OnOK() {
 }
 
 bool ChooseDriveDialog::Route(const kit::Msg& m, LRESULT& result) {
-    if (m.message == WM_COMMAND && LOWORD(m.wParam) == IDC_DRIVE_LIST && HIWORD(m.wParam) == LBN_DBLCLK) {
-        OnOK();
-        result = 0;
-        return true;
-    }
-    return kit::Dialog::Route(m, result);
+    return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }

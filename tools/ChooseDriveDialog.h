@@ -19,4 +19,5 @@ protected:
 
 private:
     std::string entry_;
+    static const kit::MessageTable<ChooseDriveDialog> messages_;
 };

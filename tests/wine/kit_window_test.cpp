@@ -1,5 +1,6 @@
 // The toolkit's window base: message tables, the object link and the callback wall.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,13 @@ private:
         if (outside) outside->push_back("destroy");
     }
     void OnThrow() { throw std::runtime_error("handler failed"); }
+    void OnFieldChanged() { seen.push_back("field changed"); }
+    void OnFieldUpdated() { seen.push_back("field updated"); }
+    void OnOptionClicked(UINT id) { seen.push_back("option " + std::to_string(id)); }
+    LRESULT OnListClick(NMHDR& header) {
+        seen.push_back("list click from " + std::to_string(header.idFrom));
+        return 7;
+    }
     void OnWindowGone() override { ++gone; }
 
     bool Route(const kit::Msg& m, LRESULT& r) override {
@@ -55,6 +63,10 @@ const kit::MessageTable<Probe> Probe::table_ = {
     kit::OnMouse<&Probe::OnLeftDown>(WM_LBUTTONDOWN),
     kit::OnSignal<&Probe::OnDestroy>(WM_DESTROY),
     kit::OnSignal<&Probe::OnThrow>(kThrow),
+    kit::OnControl<&Probe::OnFieldChanged>(300, EN_CHANGE),
+    kit::OnControl<&Probe::OnFieldUpdated>(300, EN_UPDATE),
+    kit::OnControlRange<&Probe::OnOptionClicked>(310, 319, BN_CLICKED),
+    kit::OnNotify<&Probe::OnListClick>(400, NM_CLICK),
 };
 
 TEST(KitWindow, TableRoutesMessagesAndCommandsToTheirHandlers) {
@@ -67,6 +79,45 @@ TEST(KitWindow, TableRoutesMessagesAndCommandsToTheirHandlers) {
     ::SendMessageA(hwnd, WM_COMMAND, 211, 0);  // outside every entry: nobody's
     ::SendMessageA(hwnd, WM_LBUTTONDOWN, MK_CONTROL, MAKELPARAM(7, 9));
     EXPECT_EQ(probe.seen, (std::vector<std::string>{"ping", "open", "range 205", "left 7,9 ctrl"}));
+}
+
+// A control's notifications reach the entry of their code only; the others pass by.
+TEST(KitWindow, NotificationsReachTheEntryOfTheirControlAndCode) {
+    Probe probe;
+    ASSERT_TRUE(probe.Open());
+    struct Command {
+        WORD id, code;
+        std::vector<std::string> seen;
+    };
+    const Command commands[] = {
+        {300, EN_CHANGE, {"field changed"}}, {300, EN_UPDATE, {"field updated"}}, {300, EN_SETFOCUS, {}},
+        {301, EN_CHANGE, {}},                {310, BN_CLICKED, {"option 310"}},   {319, BN_CLICKED, {"option 319"}},
+        {315, BN_DOUBLECLICKED, {}},         {320, BN_CLICKED, {}},
+    };
+    for (const Command& c : commands) {
+        probe.seen.clear();
+        ::SendMessageA(probe.Handle(), WM_COMMAND, MAKEWPARAM(c.id, c.code), 0);
+        EXPECT_EQ(probe.seen, c.seen) << c.id << " code " << c.code;
+    }
+
+    struct Notification {
+        UINT_PTR id;
+        UINT code;
+        LRESULT answer;
+        std::vector<std::string> seen;
+    };
+    const Notification notifications[] = {
+        {400, static_cast<UINT>(NM_CLICK), 7, {"list click from 400"}},
+        {400, static_cast<UINT>(NM_DBLCLK), 0, {}},
+        {401, static_cast<UINT>(NM_CLICK), 0, {}},
+    };
+    for (const Notification& n : notifications) {
+        probe.seen.clear();
+        NMHDR header{probe.Handle(), n.id, n.code};
+        EXPECT_EQ(::SendMessageA(probe.Handle(), WM_NOTIFY, n.id, reinterpret_cast<LPARAM>(&header)), n.answer)
+            << n.id << " code " << n.code;
+        EXPECT_EQ(probe.seen, n.seen) << n.id << " code " << n.code;
+    }
 }
 
 TEST(KitWindow, UnhandledMessagesGetTheDefaultProcedure) {
