@@ -39,7 +39,7 @@ fuzz: deps
 	@bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_RUNS)
 
 # Every benchmark, one table of medians of BENCH_ROUNDS rounds (not part of `make test`).
-BENCH_ROUNDS ?= 9
+BENCH_ROUNDS ?= 21
 bench: build
 	@bash scripts/bench.sh $(BUILD) $(BENCH_ROUNDS)
 

@@ -53,7 +53,7 @@ finish
 
 bench_row "idle processor time, 200 items and every tool showing, median of $rounds x $seconds s" \
   "$(median "${bar_cpu[@]}")" "% of one core" \
-  "over all $((rounds * seconds)) s: $(awk -v t="$bar_all" -v hz="$hz" -v s=$((rounds * seconds)) 'BEGIN { printf "%.2f", 100 * t / hz / s }') %; bare Win32 window at the same time: $(median "${bare_cpu[@]}") %"
+  "over all $((rounds * seconds)) s: $(awk -v t="$bar_all" -v hz="$hz" -v s=$((rounds * seconds)) 'BEGIN { printf "%.2f", 100 * t / hz / s }') %; bare Win32 window at the same time: $(median "${bare_cpu[@]}") % (goal: 0 %)"
 bench_row "private resident memory of the same bar (Wine process)" "$bar_mem" MB \
   "bare Win32 window: $bare_mem MB (difference $(awk -v a="$bar_mem" -v b="$bare_mem" 'BEGIN { printf "%.1f", a - b }') MB)"
 bench_done

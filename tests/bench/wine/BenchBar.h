@@ -28,6 +28,18 @@ inline double Median(std::vector<double> v) {
     return v[(v.size() - 1) / 2];
 }
 
+// A median with the first and third quartile, the spread a figure is printed with.
+struct Spread {
+    double q1, median, q3;
+};
+
+inline Spread Quartiles(std::vector<double> v) {
+    if (v.empty()) return {0, 0, 0};
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size() - 1;
+    return {v[n / 4], v[n / 2], v[(3 * n) / 4]};
+}
+
 inline void DeleteSettingsKey() {
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK");
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\KOV Applications");
