@@ -171,6 +171,7 @@ bool BarApp::InitInstance() {
 
     RemoveSplash();
     ::ShowWindow(bar_->Handle(), SW_SHOWNORMAL);
+    notes_.RestoreLater();
 
     if (firstRun_) AskFirstRunQuestions();
 

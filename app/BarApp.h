@@ -181,7 +181,7 @@ private:
     void CloseToolWindows() { toolWindows_.Close(); }
     void CloseIconCacheFile();
     void SaveNotes() { notes_.Save(); }
-    void LoadNotes() { notes_.Load(BarHandle()); }
+    void LoadNotes() { notes_.Read(BarHandle()); }  // their windows come after the bar's show
     void WriteIconCache();
     void RefreshDriveTools();
     void RestoreFromIconizedRect();

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "app/Settings.h"
 #include "layout/Dpi.h"
 #include "layout/DpiScale.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
+#include "kit/Window.h"
 #include "notes/DiskFiles.h"
 #include "notes/NoteInfoDialog.h"
 #include "notes/NoteText.h"
@@ -56,7 +58,8 @@ void NoteBook::SetHelpContext(int context) const {
 
 // ---- making notes ----
 
-NoteWindow* NoteBook::OpenNote(HWND owner, const LOGFONTA& font, const std::optional<std::string>& title, bool show) {
+NoteWindow* NoteBook::OpenNote(HWND owner, const LOGFONTA& font, const std::optional<std::string>& title, bool show,
+                               bool takeFocus) {
     auto note = std::make_unique<NoteWindow>(*this, owner);
     if (!note->CreateFrame(title) || !note->CreateEditField(font)) {
         note.reset();  // its window, if one was made, goes with it
@@ -65,11 +68,14 @@ NoteWindow* NoteBook::OpenNote(HWND owner, const LOGFONTA& font, const std::opti
     }
     NoteWindow* made = note.get();
     notes_.push_back(std::move(note));
-    made->Present(show);
+    made->Present(show, takeFocus);
     return made;
 }
 
-NoteWindow* NoteBook::NewNote(HWND owner) { return OpenNote(owner, defaultFont_, std::nullopt, true); }
+NoteWindow* NoteBook::NewNote(HWND owner) {
+    RestoreSome(SIZE_MAX);  // after the stored ones, as a save writes them
+    return OpenNote(owner, defaultFont_, std::nullopt, true);
+}
 
 void NoteBook::NoteGone(NoteWindow* note) {
     const auto at = std::find_if(notes_.begin(), notes_.end(), [&](const auto& p) { return p.get() == note; });
@@ -83,7 +89,8 @@ void NoteBook::NoteGone(NoteWindow* note) {
 // ---- the commands on every note ----
 
 // The windows in list order, taken first: a command may make a note leave the list.
-std::vector<HWND> NoteBook::Handles() const {
+std::vector<HWND> NoteBook::Handles() {
+    RestoreSome(SIZE_MAX);
     std::vector<HWND> handles;
     for (const auto& note : notes_) handles.push_back(note->Handle());
     return handles;
@@ -116,7 +123,14 @@ void NoteBook::KeepBelowTopMost() {
         ::SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+const std::vector<std::unique_ptr<NoteWindow>>& NoteBook::Notes() {
+    RestoreSome(SIZE_MAX);
+    return notes_;
+}
+
 void NoteBook::CloseWindows() {
+    StopRestoring();
+    waiting_.clear();
     // Each note leaves the list as its window goes.
     for (HWND hwnd : Handles())
         if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
@@ -176,27 +190,90 @@ std::string NoteBook::FolderName() const {
 std::string NoteBook::NotesFilePath() const { return settings_.notesPath + kNotesFileName; }
 
 int NoteBook::Load(HWND bar) {
+    const int read = Read(bar);
+    RestoreSome(SIZE_MAX);
+    return read;
+}
+
+int NoteBook::Read(HWND bar) {
     // Saves into the data folder that were ended part-way (a kill, a crash) left their new files.
     RemoveSaveLeftovers(FolderOf(NotesFilePath()));
     const std::optional<std::vector<std::uint8_t>> bytes =
         ReadFileHead(NotesFilePath(), GENERIC_READ, kNotesFileReadLimit);
     if (!bytes) return -1;
-    const NotesFileRead read = ReadNotesFileChecked(bytes->data(), bytes->size());
+    NotesFileRead read = ReadNotesFileChecked(bytes->data(), bytes->size());
     // A file from before the notes file was UTF-8 holds the system's older code page; the next save
     // writes it in UTF-8.
-    const UINT codePage = NotesAreUtf8(read.notes) ? CP_UTF8 : kit::LegacyCodePage();
-    for (const NoteRecord& record : read.notes) {
-        std::optional<std::string> title = record.title;
-        if (title) title = kit::FromCodePage(*title, codePage);
-        NoteWindow* note = OpenNote(bar, FromBytes(record.font), title, false);
-        if (!note) continue;
-        const NoteRect& r = record.normal;
-        ::MoveWindow(note->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-        note->SetNoteText(kit::FromCodePage(record.text, codePage));
-        ::ShowWindow(note->Handle(), record.minimized ? SW_MINIMIZE : SW_SHOWNORMAL);
-    }
+    waitingCodePage_ = NotesAreUtf8(read.notes) ? CP_UTF8 : kit::LegacyCodePage();
+    restoreOwner_ = bar;
+    for (NoteRecord& record : read.notes) waiting_.push_back(std::move(record));
     if (!read.whole) KeepDamagedFile(read.notes.size());
     return 0;
+}
+
+void NoteBook::Restore(const NoteRecord& record, bool quietly) {
+    std::optional<std::string> title = record.title;
+    if (title) title = kit::FromCodePage(*title, waitingCodePage_);
+    NoteWindow* note = OpenNote(restoreOwner_, FromBytes(record.font), title, false, !quietly);
+    if (!note) return;
+    const NoteRect& r = record.normal;
+    ::MoveWindow(note->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    note->SetNoteText(kit::FromCodePage(record.text, waitingCodePage_));
+    if (quietly)
+        ::ShowWindow(note->Handle(), record.minimized ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE);
+    else
+        ::ShowWindow(note->Handle(), record.minimized ? SW_MINIMIZE : SW_SHOWNORMAL);
+}
+
+bool NoteBook::RestoreSome(std::size_t count) {
+    // Quietly once the bar is up: the user may already be at work in it.
+    const bool quietly = restoreTimer_;
+    for (; count > 0 && !waiting_.empty(); --count) {
+        const NoteRecord record = std::move(waiting_.front());
+        waiting_.pop_front();
+        Restore(record, quietly);
+    }
+    if (!waiting_.empty()) return false;
+    StopRestoring();
+    return true;
+}
+
+namespace {
+constexpr UINT_PTR kRestoreTimer = 11;  // of the bar window's timers
+constexpr UINT kRestoreTickMs = 10;
+constexpr std::size_t kRestoredPerTick = 2;
+constexpr const char* kBookProperty = "KovNoteBook";
+}  // namespace
+
+void NoteBook::RestoreLater() {
+    if (waiting_.empty() || restoreTimer_) return;
+    // The timer procedure gets the bar's handle only: the book is found through it.
+    if (restoreOwner_ && ::SetPropA(restoreOwner_, kBookProperty, this) &&
+        ::SetTimer(restoreOwner_, kRestoreTimer, kRestoreTickMs, &NoteBook::RestoreTick)) {
+        restoreTimer_ = true;
+        return;
+    }
+    if (restoreOwner_) ::RemovePropA(restoreOwner_, kBookProperty);
+    RestoreSome(SIZE_MAX);
+}
+
+void NoteBook::StopRestoring() {
+    if (!restoreTimer_) return;
+    restoreTimer_ = false;
+    if (!::IsWindow(restoreOwner_)) return;
+    ::KillTimer(restoreOwner_, kRestoreTimer);
+    ::RemovePropA(restoreOwner_, kBookProperty);
+}
+
+void CALLBACK NoteBook::RestoreTick(HWND bar, UINT, UINT_PTR, DWORD) {
+    // No exception may leave a timer callback: the system's code is between it and the loop.
+    try {
+        if (auto* book = static_cast<NoteBook*>(::GetPropA(bar, kBookProperty))) book->RestoreSome(kRestoredPerTick);
+    } catch (const std::exception& e) {
+        kit::ReportCallbackFailure(e.what());
+    } catch (...) {
+        kit::ReportCallbackFailure("Unexpected failure");
+    }
 }
 
 bool NoteBook::CopyDamagedFile() {
@@ -238,7 +315,7 @@ bool NoteBook::Save(std::string* failure) {
         return fail(std::string(kSaveFailedText) + "\n\nThe damaged notes file " + NotesFilePath() +
                     " could not be copied, so it was not replaced. The notes stay open.");
     std::vector<NoteRecord> records;
-    records.reserve(notes_.size());
+    records.reserve(notes_.size() + waiting_.size());
     for (const auto& note : notes_) {
         NoteRecord r;
         r.minimized = ::IsIconic(note->Handle()) != 0;
@@ -253,11 +330,22 @@ bool NoteBook::Save(std::string* failure) {
         r.title = kit::ToStoredText(note->Title());
         records.push_back(std::move(r));
     }
+    // Notes not yet restored are written as their windows would be (in UTF-8, as every save
+    // writes; an old record without a title takes today's, as its window would).
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    for (const NoteRecord& waiting : waiting_) {
+        NoteRecord r = waiting;
+        r.text = kit::ToStoredText(kit::FromCodePage(r.text, waitingCodePage_));
+        r.title = r.title ? kit::ToStoredText(kit::FromCodePage(*r.title, waitingCodePage_))
+                          : DefaultNoteTitle(now.wYear, now.wMonth, now.wDay);
+        records.push_back(std::move(r));
+    }
     switch (SaveFileReplacing(NotesFilePath(), WriteNotesFile(records))) {
         case SaveResult::Saved: return true;
         case SaveResult::CannotCreate:
             // No note to keep and a folder that is not there (so no older file either): nothing is lost.
-            if (notes_.empty() && ::GetFileAttributesA(FolderOf(NotesFilePath()).c_str()) == INVALID_FILE_ATTRIBUTES)
+            if (Count() == 0 && ::GetFileAttributesA(FolderOf(NotesFilePath()).c_str()) == INVALID_FILE_ATTRIBUTES)
                 return false;
             return fail(std::string(kSaveFailedText) + "\n\nThe data folder " + FolderName() +
                         " does not exist or cannot be written. The notes stay open; the notes file was not changed.");

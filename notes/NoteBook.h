@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "kit/Handles.h"
+#include "notes/NotesFile.h"
 
 struct Settings;
 
@@ -38,7 +40,8 @@ public:
     // A new empty note with the default font and today's title, shown; `owner` is repainted when
     // it comes and goes (the notes tool draws the count). Null when it could not be made (said).
     NoteWindow* NewNote(HWND owner);
-    int Count() const { return static_cast<int>(notes_.size()); }
+    // Notes still waiting to be restored count too.
+    int Count() const { return static_cast<int>(notes_.size() + waiting_.size()); }
     // The Note Information dialog, modal.
     void ShowInformation(HWND parent);
     // The default note font: new notes take it; open notes keep their own.
@@ -50,8 +53,10 @@ public:
     void ChooseDefaultFont(HWND owner);
 
     // ---- making notes, the commands on every note ----
-    NoteWindow* OpenNote(HWND owner, const LOGFONTA& font, const std::optional<std::string>& title, bool show);
-    const std::vector<std::unique_ptr<NoteWindow>>& Notes() const { return notes_; }
+    NoteWindow* OpenNote(HWND owner, const LOGFONTA& font, const std::optional<std::string>& title, bool show,
+                         bool takeFocus = true);
+    // Every note, the ones still waiting to be restored made first.
+    const std::vector<std::unique_ptr<NoteWindow>>& Notes();
     void ArrangeAll();
     void MinimizeAll();
     void RestoreAll();
@@ -64,6 +69,15 @@ public:
     // ---- start-up, saving, the close ----
     // Reopens the notes of the notes file, `bar` as their owner; -1 when there is no file to read.
     int Load(HWND bar);
+    // The same in two steps, so that the bar need not wait for the notes' windows: reads the file
+    // now, then RestoreLater, once the bar shows, makes the windows a few per tick of a timer of
+    // `bar`'s, in their stored order and state and without taking the activation. Anything that
+    // needs the windows before that makes the rest first; a save writes the waiting ones as read.
+    int Read(HWND bar);
+    void RestoreLater();
+    bool Restoring() const { return !waiting_.empty(); }
+    // Makes up to `count` of the waiting notes' windows; true when none waits any longer.
+    bool RestoreSome(std::size_t count);
     // Writes every open note to the notes file; false when it could not be written, in which case
     // the previous file stays as it was. Said with one message naming the folder, except when no
     // note is open and the folder does not exist, so that nothing at all is lost.
@@ -77,7 +91,11 @@ public:
     void NoteGone(NoteWindow* note);
 
 private:
-    std::vector<HWND> Handles() const;
+    std::vector<HWND> Handles();
+    static void CALLBACK RestoreTick(HWND bar, UINT, UINT_PTR timer, DWORD);
+    void StopRestoring();
+    // One note of the file: made hidden, placed, filled, then shown in its stored state.
+    void Restore(const NoteRecord& record, bool quietly);
     std::string FolderName() const;
     // A notes file read only in part: kept beside it under a name that says so, and said once.
     void KeepDamagedFile(std::size_t notesRead);
@@ -87,6 +105,11 @@ private:
     std::function<void(int)> setHelpContext_;
     std::string windowClass_;
     std::vector<std::unique_ptr<NoteWindow>> notes_;
+    // Read from the file, windows not made yet (oldest first), with the code page of their file.
+    std::deque<NoteRecord> waiting_;
+    UINT waitingCodePage_ = 0;
+    HWND restoreOwner_ = nullptr;
+    bool restoreTimer_ = false;
     LOGFONTA defaultFont_{};
     kit::Font defaultFontObject_;
     std::string damagedCopy_;

@@ -123,12 +123,12 @@ bool NoteWindow::CreateEditField(const LOGFONTA& font) {
     return true;
 }
 
-void NoteWindow::Present(bool show) {
-    ::BringWindowToTop(hwnd_);
+void NoteWindow::Present(bool show, bool takeFocus) {
+    if (takeFocus) ::BringWindowToTop(hwnd_);
     if (owner_ && ::IsWindow(owner_)) ::InvalidateRect(owner_, nullptr, TRUE);
     kit::AddWindowAccelerators(hwnd_, ::LoadAcceleratorsA(kit::Instance(), "NOTESACCELERATE"));
     if (show) ::ShowWindow(hwnd_, SW_SHOWNORMAL);
-    ::SetFocus(edit_);
+    if (takeFocus) ::SetFocus(edit_);
 }
 
 std::string NoteWindow::NoteText() const {

@@ -20,7 +20,8 @@ public:
     // The steps of making a note, in their order; the book adds the note to its list between them.
     bool CreateFrame(const std::optional<std::string>& title);
     bool CreateEditField(const LOGFONTA& font);
-    void Present(bool show);
+    // `takeFocus` off: a note restored while the bar is in use, which must stay where the user is.
+    void Present(bool show, bool takeFocus = true);
 
     HWND Owner() const { return owner_; }
     HWND EditField() const { return edit_; }

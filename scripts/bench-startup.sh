@@ -5,7 +5,7 @@
 # 200 items in one group (automatic size off, most of them out of view); 1 000 items in ten groups;
 # and the 200 items with 200 open notes. Each bar has a warm icon cache and the key its own close
 # wrote. Medians of ROUNDS with the first and third quartile; then the icons extracted from program
-# files from start to painted to close (relay trace of ExtractIconA), and the memory per item.
+# files from start to painted to close (relay trace of the icon extraction calls), and the memory per item.
 #   bench-startup.sh BUILD_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -73,12 +73,12 @@ against() {
 }
 
 # Icons extracted from files by a start, the paint of the shown page and the close (which saves the
-# cache), counted by Wine's relay trace of shell32.
+# cache), counted by Wine's relay trace of the calls that take an icon from a file.
 extracted() {
-  wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d 'shell32.ExtractIconA;shell32.ExtractIconExA' /f \
+  wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ /d 'shell32.ExtractIconA;shell32.ExtractIconExA;user32.PrivateExtractIconsA' /f \
     </dev/null >/dev/null 2>&1
   WINEDEBUG=+relay wine "$clock" --painted --close --title KovDOK "$bin/KovDOK.exe" </dev/null 2>&1 >/dev/null |
-    grep -c 'Call shell32.ExtractIcon' || true
+    grep -c -E 'Call (shell32.ExtractIcon|user32.PrivateExtractIcons)' || true
   wine reg delete 'HKCU\Software\Wine\Debug' /v RelayInclude /f </dev/null >/dev/null 2>&1 || true
 }
 bench_key_use ten200
@@ -117,7 +117,7 @@ bench_row "start to visible bar, 200 items in one group, automatic size off" "$(
 bench_row "start to visible bar, 1 000 items in ten groups" "$(sp 1 "${big[@]}")" ms "$(against 1 2.00 "${big[@]}")"
 bench_row "200 open notes: visible bar later than without them (same rounds)" "$(spread "${added[@]}")" ms \
   "200 items with the notes $(sp 1 "${withnotes[@]}") ms, painted $(mid 2 "${withnotes[@]}") ms (goal: at most 50 ms later)"
-bench_row "icons extracted from files, start to painted to close (relay trace)" "$xwarm" "ExtractIconA calls" \
+bench_row "icons extracted from files, start to painted to close (relay trace)" "$xwarm" "icons extracted" \
   "$xoff with \"DisableICache\" = \"Yes\", $xcold without a cache file"
 bench_row "private resident memory per item (1 000 against 200 items, median of 3)" "$per_item" kB \
   "200 items $(median "${m200[@]}") kB, 1 000 items $(median "${m1000[@]}") kB (goal: no more than before)"

@@ -748,6 +748,60 @@ TEST_F(Notes, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
     ::DeleteFileA(copy2.c_str());
 }
 
+// The bar reads the notes file before it shows and makes the notes' windows after, a few per tick:
+// until then the notes count and a save writes them as read; they come up in their stored order,
+// place and state without taking the activation from the bar; a new note goes after them.
+TEST_F(Notes, NotesReadBeforeTheShowComeUpLaterInOrderAndStateWithoutTakingTheActivation) {
+    std::vector<notes::NoteRecord> stored;
+    for (int n = 0; n < 5; ++n)
+        stored.push_back(notes::NoteRecord{{20 + 30 * n, 40 + 20 * n, 220 + 30 * n, 200 + 20 * n}, {},
+                                           "text " + std::to_string(n), n == 2, "Note " + std::to_string(n)});
+    const std::vector<std::uint8_t> file = notes::WriteNotesFile(stored);
+    const std::string whole(file.begin(), file.end());
+    WriteWholeFile(book.NotesFilePath(), whole);
+    ::SetActiveWindow(owner);
+    ASSERT_EQ(::GetActiveWindow(), owner);
+
+    ASSERT_EQ(book.Read(owner), 0);
+    EXPECT_TRUE(book.Restoring());
+    EXPECT_EQ(book.Count(), 5);
+    EXPECT_EQ(FindOwnWindow("Note 0"), nullptr);
+    ::DeleteFileA(book.NotesFilePath().c_str());
+    ASSERT_TRUE(book.Save());  // before any window: nothing is lost
+    EXPECT_EQ(ReadWholeFile(book.NotesFilePath()), whole);
+
+    book.RestoreLater();
+    ASSERT_TRUE(winetest::PumpUntil([&] { return !book.Restoring(); }));
+    EXPECT_EQ(::GetActiveWindow(), owner);
+    ASSERT_EQ(book.Notes().size(), 5u);
+    for (std::size_t n = 0; n < 5; ++n) {
+        const NoteWindow& note = *book.Notes()[n];
+        EXPECT_EQ(note.Title(), stored[n].title);
+        EXPECT_EQ(note.NoteText(), stored[n].text);
+        EXPECT_TRUE(::IsWindowVisible(note.Handle()));
+        EXPECT_EQ(::IsIconic(note.Handle()) != 0, stored[n].minimized) << n;
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        ASSERT_TRUE(::GetWindowPlacement(note.Handle(), &placement));
+        const RECT& r = placement.rcNormalPosition;
+        EXPECT_EQ((notes::NoteRect{r.left, r.top, r.right, r.bottom}), stored[n].normal) << n;
+    }
+    ASSERT_TRUE(book.Save());
+    EXPECT_EQ(ReadWholeFile(book.NotesFilePath()), whole);
+
+    // A note made while the stored ones wait comes after them, as the next save writes it.
+    book.CloseWindows();
+    EXPECT_EQ(book.Count(), 0);
+    ASSERT_EQ(book.Read(owner), 0);
+    book.RestoreLater();
+    NoteWindow* made = book.NewNote(owner);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(book.Restoring());
+    ASSERT_EQ(book.Notes().size(), 6u);
+    EXPECT_EQ(book.Notes()[0]->Title(), "Note 0");
+    EXPECT_EQ(book.Notes()[5].get(), made);
+}
+
 // Files that saves ended part-way left in the data folder go at the start: only those named as a
 // save's new file and older than the running program.
 TEST_F(Notes, LeftoversOfSavesEndedPartWayAreRemovedAtTheStart) {

@@ -92,8 +92,8 @@ int MeasureSaves(int noteCount, int rounds) {
                 if (bare) bare->push_back(BareWrites(280));
             }
         };
-        if (PumpUntil([&] { return app.Notes().Count() >= noteCount; }, 60000)) {
-            opened = app.Notes().Count();
+        if (PumpUntil([&] { return !app.Notes().Restoring(); }, 60000)) {
+            opened = static_cast<int>(app.Notes().Notes().size());
             // Right after the last note came up, then once the system has settled after their windows.
             saves(fresh, &freshBare);
             PumpUntil([] { return false; }, 5000);
