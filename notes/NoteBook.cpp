@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 #include "app/Settings.h"
 #include "layout/Dpi.h"
 #include "layout/DpiScale.h"
 #include "kit/CodePages.h"
+#include "kit/CallbackWall.h"
 #include "kit/MessageBox.h"
-#include "kit/Window.h"
 #include "notes/DiskFiles.h"
 #include "notes/NoteInfoDialog.h"
 #include "notes/NoteText.h"
@@ -266,14 +265,9 @@ void NoteBook::StopRestoring() {
 }
 
 void CALLBACK NoteBook::RestoreTick(HWND bar, UINT, UINT_PTR, DWORD) {
-    // No exception may leave a timer callback: the system's code is between it and the loop.
-    try {
+    kit::Guarded([bar] {
         if (auto* book = static_cast<NoteBook*>(::GetPropA(bar, kBookProperty))) book->RestoreSome(kRestoredPerTick);
-    } catch (const std::exception& e) {
-        kit::ReportCallbackFailure(e.what());
-    } catch (...) {
-        kit::ReportCallbackFailure("Unexpected failure");
-    }
+    });
 }
 
 bool NoteBook::CopyDamagedFile() {
