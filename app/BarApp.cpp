@@ -79,6 +79,7 @@ BarApp::~BarApp() = default;
 BarApp& BarApp::Get() { return *static_cast<BarApp*>(kit::Application::Current()); }
 
 HWND BarApp::BarHandle() const { return bar_ ? bar_->Handle() : nullptr; }
+shell::BarView* BarApp::View() const { return bar_.get(); }
 
 bool BarApp::InitInstance() {
     const HINSTANCE instance = kit::Instance();

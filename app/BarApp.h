@@ -21,6 +21,7 @@
 #include "shell/Palette.h"
 
 class BarWindow;
+namespace shell { class BarView; }
 class ItemButton;
 namespace app { class SplashWindow; }
 namespace items { class FindBox; }
@@ -90,6 +91,8 @@ public:
     // The open notes, the default note font and the notes file.
     notes::NoteBook& Notes() { return notes_; }
     BarWindow* Bar() const { return bar_.get(); }
+    // What the cells, tools and dialogs may ask of the bar (null before it is made).
+    shell::BarView* View() const;
     HWND BarHandle() const;
     const std::string& ProgramDir() const { return programDir_; }
     bool Mono() const { return mono_; }
@@ -177,7 +180,7 @@ private:
     // Steps whose windows and files come with classes of their own; they do nothing until then.
     void StartTabStripModule();
     void StopTabStripModule();
-    void CreateToolWindows() { toolWindows_.Create(*bar_); }
+    void CreateToolWindows() { toolWindows_.Create(*View()); }
     void CloseToolWindows() { toolWindows_.Close(); }
     void CloseIconCacheFile();
     void SaveNotes() { notes_.Save(); }

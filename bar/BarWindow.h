@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/BarLayout.h"
+#include "shell/BarView.h"
 #include "shell/FakeSysMenu.h"
 #include "layout/TabGeometry.h"
 #include "kit/Dialog.h"
@@ -16,7 +17,7 @@ class ItemButton;
 namespace items { class FindBox; }
 namespace backup { class BackupCommands; }
 
-class BarWindow : public kit::Dialog {
+class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
@@ -24,49 +25,51 @@ public:
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
-    bool HalfCaption() const { return halfCaption_; }
+    HWND Handle() const override { return kit::Dialog::Handle(); }
+    bool IsAlive() const override { return kit::Dialog::IsAlive(); }
+    bool HalfCaption() const override { return halfCaption_; }
 
     // ---- layout and placement ----
     // Lays the bar out for a window of the given size; 0 by 0 keeps the current size.
-    void Relayout(int width = 0, int height = 0);
+    void Relayout(int width = 0, int height = 0) override;
     // After the user added a cell (a new drive tool): a bar that does not size itself grows by the
     // rows it needs to show it, kept on its monitor.
-    void GrowToShowEveryCell();
+    void GrowToShowEveryCell() override;
     // Always on top; the note windows stay below it.
-    void SetTopMost(bool on);
+    void SetTopMost(bool on) override;
     // Slides the bar to the nearer screen edge so that 8 pixels show, and back.
     void TuckAway();
     void BringBack();
-    bool TuckedAway() const { return tuckedAway_; }
+    bool TuckedAway() const override { return tuckedAway_; }
     // Minimize, or with "CustomizedMinimize" the small user-placed bar, and back.
-    void ToggleCustomMinimize();
-    bool CustomMinimized() const { return customMinimized_; }
+    void ToggleCustomMinimize() override;
+    bool CustomMinimized() const override { return customMinimized_; }
     // What the layout needs to know, strips included.
     layout::LayoutMetrics Metrics() const;
     // The clock and memory tool windows take the first cells while they are there (null: closed).
-    void SetClockTool(HWND tool) { clockTool_ = tool; }
-    void SetMemoryTool(HWND tool) { memoryTool_ = tool; }
+    void SetClockTool(HWND tool) override { clockTool_ = tool; }
+    void SetMemoryTool(HWND tool) override { memoryTool_ = tool; }
     int CellsInUse() const { return cellsInUse_; }
     int Rows() const { return rows_; }
 
     // ---- group tabs ----
     // (Re)creates the tab font for the tab style and resizes the bar when the strips change.
-    void CreateTabFont();
+    void CreateTabFont() override;
     // Sizes the strips for the tab font the palette has now (after the fonts were made anew).
     void FitTabStrips();
-    layout::StripSize TabStrip() const { return strip_; }
+    layout::StripSize TabStrip() const override { return strip_; }
     // The group of the tab under a client point.
-    std::optional<int> TabAt(POINT client) const;
+    std::optional<int> TabAt(POINT client) const override;
 
     // ---- menus and the keyboard interface ----
     HMENU SystemMenu() const { return sysMenu_.Popup(); }
-    void ShowSystemMenu(POINT screen);
-    bool KeyboardInterface() const { return keyboardInterface_; }
+    void ShowSystemMenu(POINT screen) override;
+    bool KeyboardInterface() const override { return keyboardInterface_; }
     // The box that the Find entry and Ctrl+F open (null: none).
     void SetFindBox(items::FindBox* box) { findBox_ = box; }
     // What Save Backup... and Restore Backup... run (null: nothing).
     void SetBackupCommands(backup::BackupCommands* commands) { backup_ = commands; }
-    void SetKeyboardInterface(bool on) { keyboardInterface_ = on; }
+    void SetKeyboardInterface(bool on) override { keyboardInterface_ = on; }
 
 protected:
     bool OnInitDialog() override;

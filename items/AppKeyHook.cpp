@@ -6,7 +6,7 @@
 
 #include "app/BarApp.h"
 #include "layout/BarFrame.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/AppKeyRules.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
@@ -95,7 +95,7 @@ ItemButton* ButtonOf(BarApp& app, HWND hwnd) {
 void Command(HWND bar, UINT id) { ::SendMessageA(bar, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
 void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
-    BarWindow* bar = app.Bar();
+    shell::BarView* bar = app.View();
     if (!bar) return;
     const HWND barWindow = bar->Handle();
     ItemButton* current = app.CurrentItem();
@@ -156,10 +156,10 @@ bool DeferredActions::Route(const kit::Msg& m, LRESULT& result) {
 }
 
 std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) {
-    if (!deferred || !app.Bar()) return std::nullopt;
+    if (!deferred || !app.View()) return std::nullopt;
     AppKeyState state;
-    state.interfaceOn = app.Bar()->KeyboardInterface();
-    state.halfCaption = app.Bar()->HalfCaption();
+    state.interfaceOn = app.View()->KeyboardInterface();
+    state.halfCaption = app.View()->HalfCaption();
     state.hasCurrentItem = app.CurrentItem() != nullptr;
     state.memoryTool = app.Tools().Memory() != nullptr;
     state.notesTool = app.Tool(ToolId::Note) != nullptr;

@@ -1,7 +1,7 @@
 #include "items/Bubble.h"
 
 #include "app/BarApp.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "layout/DpiScale.h"
 #include "items/BubblePlacement.h"
 #include "items/ItemButton.h"
@@ -62,7 +62,7 @@ bool Bubble::Route(const kit::Msg& m, LRESULT& result) {
 void Bubble::ShowFor(HWND window, const std::optional<std::string>& line1, const std::optional<std::string>& line2) {
     if (!IsAlive() || !window) return;
     if (owner_ == window) return;  // the texts of the first show stay
-    BarWindow* bar = BarApp::Get().Bar();
+    shell::BarView* bar = BarApp::Get().View();
     if (!bar || !bar->IsAlive()) return;
 
     const bool wasHidden = owner_ == nullptr;
@@ -108,7 +108,7 @@ void Bubble::Hide() {
 void Bubble::OnTimer(UINT_PTR id) {
     if (id != kWatchTimer) return;
     BarApp& app = BarApp::Get();
-    BarWindow* bar = app.Bar();
+    shell::BarView* bar = app.View();
     if (!bar || !bar->IsAlive()) {
         Hide();
         return;
@@ -155,7 +155,7 @@ LRESULT Bubble::OnSetFocus(const kit::Msg& m) {
 }
 
 void Bubble::OnClose() {
-    if (BarWindow* bar = BarApp::Get().Bar(); bar && bar->IsAlive()) ::PostMessageA(bar->Handle(), WM_CLOSE, 0, 0);
+    if (shell::BarView* bar = BarApp::Get().View(); bar && bar->IsAlive()) ::PostMessageA(bar->Handle(), WM_CLOSE, 0, 0);
     Destroy();
 }
 
@@ -169,7 +169,7 @@ bool BubblesWanted() {
     BarApp& app = BarApp::Get();
     const TitleMode mode = app.GetSettings().showTitles;
     if (mode != TitleMode::Popup && mode != TitleMode::Both) return false;
-    BarWindow* bar = app.Bar();
+    shell::BarView* bar = app.View();
     return bar && !bar->TuckedAway();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "layout/Monitors.h"
 #include "items/FindPlacement.h"
 #include "items/ItemButton.h"
@@ -22,7 +22,7 @@ layout::Rect ScreenRect(HWND hwnd) {
 
 }  // namespace
 
-FindBox::FindBox(BarWindow& bar, const Buttons& items, std::function<void()> beforeStart)
+FindBox::FindBox(shell::BarView& bar, const Buttons& items, std::function<void()> beforeStart)
     : kit::Dialog(IDD_FIND_BOX), bar_(bar), items_(items), beforeStart_(std::move(beforeStart)), field_(*this) {}
 
 FindBox::~FindBox() {

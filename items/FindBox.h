@@ -12,7 +12,7 @@
 #include "items/FindMatch.h"
 #include "kit/Dialog.h"
 
-class BarWindow;
+namespace shell { class BarView; }
 class ItemButton;
 
 namespace items {
@@ -22,7 +22,7 @@ public:
     using Buttons = std::vector<std::unique_ptr<ItemButton>>;
     // `items` is the bar's item list, read each time the box opens and looked up again before a
     // start; `beforeStart` readies the items for a start (the windows of buttons not made yet).
-    FindBox(BarWindow& bar, const Buttons& items, std::function<void()> beforeStart);
+    FindBox(shell::BarView& bar, const Buttons& items, std::function<void()> beforeStart);
     ~FindBox() override;
 
     // Opens the box beside the bar with an empty text, or brings it forward when it is open.
@@ -60,7 +60,7 @@ private:
     // Closes the box and gives the focus back.
     void Close();
 
-    BarWindow& bar_;
+    shell::BarView& bar_;
     const Buttons& items_;
     std::function<void()> beforeStart_;
     Field field_;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/BarApp.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "layout/DpiScale.h"
 #include "shell/FakeSysMenu.h"
 #include "items/ItemPropertiesDialog.h"
@@ -46,7 +46,7 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
-ItemButton::ItemButton(BarWindow& bar, const BarItem& item)
+ItemButton::ItemButton(shell::BarView& bar, const BarItem& item)
     : bar_(bar), item_(item), iconFileGiven_(!item.iconFile.empty()) {
     CompleteItemFields(item_);
 }
@@ -294,7 +294,7 @@ void ItemButton::ShowContextMenu(UINT keys, POINT at) {
     items::PrepareItemPopup(popup, item_);
     // The keys of the bar must not act while the menu has them. The menu's loop may see this
     // button deleted: only the bar is used after it.
-    BarWindow& bar = bar_;
+    shell::BarView& bar = bar_;
     bar.SetKeyboardInterface(false);
     shell::TrackBarPopup(popup, TPM_RIGHTBUTTON, screen, bar.Handle());
     bar.SetKeyboardInterface(true);

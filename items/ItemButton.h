@@ -9,11 +9,11 @@
 #include "kit/Handles.h"
 #include "kit/MessageTable.h"
 
-class BarWindow;
+namespace shell { class BarView; }
 
 class ItemButton : public kit::FrameWindow {
 public:
-    ItemButton(BarWindow& bar, const BarItem& item);
+    ItemButton(shell::BarView& bar, const BarItem& item);
     ~ItemButton() override;
 
     // Creates the window out of sight (the layout gives it its cell) and chooses the icon; false
@@ -26,7 +26,7 @@ public:
 
     BarItem& Item() { return item_; }
     const BarItem& Item() const { return item_; }
-    BarWindow& Bar() const { return bar_; }
+    shell::BarView& Bar() const { return bar_; }
 
     HICON Icon() const;
     // The icon is still to be made from the cache slot or the icon file.
@@ -82,7 +82,7 @@ private:
     void MoveDrag();
     bool ScreenPointInside(POINT screen) const;
 
-    BarWindow& bar_;
+    shell::BarView& bar_;
     BarItem item_;
     bool iconFileGiven_ = false;  // the item came with an icon file of its own
     HICON icon_ = nullptr;        // shared or owned

@@ -5,7 +5,6 @@
 
 #include "app/BarApp.h"
 #include "base/Text.h"
-#include "bar/BarWindow.h"
 #include "items/ItemProperties.h"
 #include "items/ShortcutFile.h"
 #include "items/ItemButton.h"

@@ -7,7 +7,7 @@
 
 #include "app/BarApp.h"
 #include "app/BarItem.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/Bubble.h"
 #include "items/ItemButton.h"
 #include "items/LaunchRules.h"
@@ -63,7 +63,7 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 // ---- steps of a launch ----
 
 void MinimizeOnUse(BarApp& app) {
-    BarWindow* bar = app.Bar();
+    shell::BarView* bar = app.View();
     if (!app.GetSettings().minimizeWin || !bar || !bar->IsAlive()) return;
     if (::IsIconic(bar->Handle()) || bar->CustomMinimized()) return;
     bar->ToggleCustomMinimize();

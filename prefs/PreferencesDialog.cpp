@@ -10,7 +10,7 @@
 #include "app/LogFonts.h"
 #include "app/LogonRunValue.h"
 #include "app/StartupRules.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
@@ -185,7 +185,7 @@ void PreferencesDialog::OnOK() {
 
     TabbedDialog::OnOK();
     app.SaveAll(false, false);
-    if (BarWindow* bar = app.Bar()) bar->CreateTabFont();
+    if (shell::BarView* bar = app.View()) bar->CreateTabFont();
     app.SelectGroup(app.CurrentGroup());
 }
 
@@ -212,7 +212,7 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
         case A::RemovePrintTool: app.RemoveToolItem(ToolId::Print); break;
         case A::TopMostOn:
         case A::TopMostOff:
-            if (BarWindow* bar = app.Bar()) bar->SetTopMost(action == A::TopMostOn);
+            if (shell::BarView* bar = app.View()) bar->SetTopMost(action == A::TopMostOn);
             break;
         case A::CreateClock: app.Tools().OpenClock(); break;
         case A::CloseClock: app.Tools().CloseClock(); break;
@@ -249,7 +249,7 @@ void PreferencesDialog::OnFont(UINT id) {
     if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf, app.Dpi());
     // Chosen or not, the font is made anew from its setting.
     if (id == IDC_PREF_TAB_FONT) {
-        if (BarWindow* bar = app.Bar()) bar->CreateTabFont();
+        if (shell::BarView* bar = app.View()) bar->CreateTabFont();
     } else {
         app.RecreateFont(id == IDC_PREF_LARGE_FONT   ? BarApp::AppFont::Large
                          : id == IDC_PREF_SMALL_FONT ? BarApp::AppFont::Small
@@ -297,7 +297,7 @@ void PreferencesDialog::OnNewDriveTool() {
     BarApp& app = BarApp::Get();
     app.CreateItem(DriveTool::NewItem(*letter, app.CurrentGroup()));
     app.SelectGroup(app.CurrentGroup());
-    if (BarWindow* bar = app.Bar()) bar->GrowToShowEveryCell();
+    if (shell::BarView* bar = app.View()) bar->GrowToShowEveryCell();
 }
 
 void ShowPreferences() {

@@ -5,7 +5,7 @@
 
 #include "app/BarApp.h"
 #include "app/GroupModel.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/ItemButton.h"
 #include "dialogs/TextPromptDialog.h"
 #include "kit/MessageBox.h"
@@ -42,7 +42,7 @@ ConversionPlatform SystemPlatform() {
 void AddItem(const BarItem& item) {
     BarApp& app = BarApp::Get();
     app.CreateItem(item);
-    if (app.Bar()) app.Bar()->Relayout();
+    if (app.View()) app.View()->Relayout();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "app/BarApp.h"
 #include "app/Help.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/Launcher.h"
 #include "kit/Handles.h"
 #include "tools/ToolCallPoints.h"
@@ -26,7 +26,7 @@ const kit::MessageTable<ClockTool> ClockTool::messages_ = {
     kit::OnMouse<&ClockTool::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
 };
 
-ClockTool::ClockTool(BarWindow& bar, Chime& chime) : bar_(bar), chime_(chime) {}
+ClockTool::ClockTool(shell::BarView& bar, Chime& chime) : bar_(bar), chime_(chime) {}
 
 bool ClockTool::Create() {
     BarApp& app = BarApp::Get();

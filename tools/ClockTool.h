@@ -6,14 +6,14 @@
 #include "kit/MessageTable.h"
 #include "tools/ClockText.h"
 
-class BarWindow;
+namespace shell { class BarView; }
 
 namespace tools {
 
 class ClockTool : public kit::FrameWindow {
 public:
     // `chime` outlives the window: a clock closed and made again keeps the arming.
-    ClockTool(BarWindow& bar, Chime& chime);
+    ClockTool(shell::BarView& bar, Chime& chime);
 
     // A visible child of the bar at (0, 0), one icon cell square; the layout moves it.
     bool Create();
@@ -35,7 +35,7 @@ private:
     void OnRightDoubleClick(POINT at, UINT keys);
     void OnLeftDoubleClick(POINT at, UINT keys);
 
-    BarWindow& bar_;
+    shell::BarView& bar_;
     Chime& chime_;
     RECT timeArea_{}, dateArea_{};  // where the last paint drew the texts
     static const kit::MessageTable<ClockTool> messages_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/BarApp.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/Bubble.h"
 #include "items/ButtonPainter.h"
 #include "kit/Handles.h"
@@ -23,7 +23,7 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DriveTool::DriveTool(BarWindow& bar, const BarItem& item) : ItemButton(bar, item) { List().push_back(this); }
+DriveTool::DriveTool(shell::BarView& bar, const BarItem& item) : ItemButton(bar, item) { List().push_back(this); }
 
 DriveTool::~DriveTool() {
     auto& list = List();

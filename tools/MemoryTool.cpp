@@ -6,7 +6,7 @@
 
 #include "app/BarApp.h"
 #include "base/Text.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "shell/FakeSysMenu.h"
 #include "items/CommandHook.h"
 #include "kit/CodePages.h"
@@ -93,7 +93,7 @@ const kit::MessageTable<MemoryTool> MemoryTool::messages_ = {
     kit::OnSignal<&MemoryTool::OnDestroy>(WM_DESTROY),
 };
 
-MemoryTool::MemoryTool(BarWindow& bar, MemoryWarning& warning, std::vector<HWND>& tasks)
+MemoryTool::MemoryTool(shell::BarView& bar, MemoryWarning& warning, std::vector<HWND>& tasks)
     : bar_(bar), warning_(warning), tasks_(tasks) {}
 
 bool MemoryTool::Create() {
@@ -189,7 +189,7 @@ void MemoryTool::OpenTaskList(POINT client) {
         tasks_.push_back(task.window);
     }
     // The menu's loop may see this tool closed: only the bar is used after it.
-    BarWindow& bar = bar_;
+    shell::BarView& bar = bar_;
     const HMENU menu = taskMenu_.get();
     bar.SetKeyboardInterface(false);
     shell::TrackBarPopup(menu, TPM_RIGHTBUTTON, screen, bar.Handle());

@@ -10,7 +10,7 @@
 #include "kit/MessageTable.h"
 #include "tools/GaugePlan.h"
 
-class BarWindow;
+namespace shell { class BarView; }
 
 namespace tools {
 
@@ -30,7 +30,7 @@ class MemoryTool : public kit::FrameWindow {
 public:
     // `warning` and `tasks` outlive the window: the arming and the last task list are the
     // program's, not one window's.
-    MemoryTool(BarWindow& bar, MemoryWarning& warning, std::vector<HWND>& tasks);
+    MemoryTool(shell::BarView& bar, MemoryWarning& warning, std::vector<HWND>& tasks);
 
     bool Create();
     // Every refresh tick: the numbers, or the gauges' bars only where that is enough.
@@ -50,7 +50,7 @@ private:
     void OpenTaskList(POINT client);
     void PaintNumbers(HDC dc, const MemoryFigures& m);
 
-    BarWindow& bar_;
+    shell::BarView& bar_;
     MemoryWarning& warning_;
     std::vector<HWND>& tasks_;
     kit::Menu taskMenu_;

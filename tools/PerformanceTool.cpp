@@ -4,7 +4,7 @@
 
 #include "app/BarApp.h"
 #include "app/Help.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/ButtonPainter.h"
 #include "kit/DataExchange.h"
 #include "kit/Resources.h"
@@ -35,7 +35,7 @@ float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
 
 // ---- the tool ----
 
-PerformanceTool::PerformanceTool(BarWindow& bar, const BarItem& item) : ItemButton(bar, item) {}
+PerformanceTool::PerformanceTool(shell::BarView& bar, const BarItem& item) : ItemButton(bar, item) {}
 
 PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
 

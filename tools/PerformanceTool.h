@@ -11,7 +11,7 @@ namespace tools {
 
 class PerformanceTool : public ItemButton {
 public:
-    PerformanceTool(BarWindow& bar, const BarItem& item);
+    PerformanceTool(shell::BarView& bar, const BarItem& item);
     ~PerformanceTool() override;
 
     // A new figure: the number's whole window, or the gauge's strip.

@@ -1,7 +1,7 @@
 #include "tools/ToolWindows.h"
 
 #include "app/BarApp.h"
-#include "bar/BarWindow.h"
+#include "shell/BarView.h"
 #include "items/Launcher.h"
 #include "kit/Application.h"
 #include "kit/CallbackWall.h"
@@ -26,7 +26,7 @@ ToolWindows::~ToolWindows() {
     StopPerfTimer();
 }
 
-void ToolWindows::Create(BarWindow& bar) {
+void ToolWindows::Create(shell::BarView& bar) {
     bar_ = &bar;
     reader_ = std::make_unique<PerfReader>();
     OpenClock();

@@ -11,7 +11,7 @@
 #include "tools/ClockText.h"
 #include "tools/GaugePlan.h"
 
-class BarWindow;
+namespace shell { class BarView; }
 struct Settings;
 
 namespace tools {
@@ -29,7 +29,7 @@ public:
     ToolWindows& operator=(const ToolWindows&) = delete;
 
     // Start-up: the clock and the memory tool as children of `bar`, and the reader.
-    void Create(BarWindow& bar);
+    void Create(shell::BarView& bar);
     // After the settings are read: closes the tools they say were closed and gives the sampling
     // timer the stored period.
     void ApplySettings(const Settings& settings);
@@ -71,7 +71,7 @@ private:
     void OnPerfTimer();
     void DropClosedWindows();
 
-    BarWindow* bar_ = nullptr;
+    shell::BarView* bar_ = nullptr;
     Chime chime_;
     MemoryWarning warning_;
     std::vector<HWND> tasks_;
