@@ -4,6 +4,7 @@
 
 #include "hotkeys/HotKeyHook.h"
 #include "hotkeys/SystemKeyboardLayouts.h"
+#include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
 
@@ -85,7 +86,7 @@ void HotKeyEditor::Apply(const FieldChange& change) {
     HWND field = Item(IDC_HOTKEY_FIELD);
     if (change.text) ::SetWindowTextA(field, change.text->c_str());
     if (change.installEnabled) ::EnableWindow(Item(IDC_HOTKEY_INSTALL), *change.installEnabled ? TRUE : FALSE);
-    if (change.selectAll) ::SendMessageA(field, EM_SETSEL, 0, -1);
+    if (change.selectAll) kit::Edit(field).SelectAll();
 }
 
 void HotKeyEditor::OnInstall() {

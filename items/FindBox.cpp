@@ -8,6 +8,7 @@
 #include "items/FindPlacement.h"
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
+#include "kit/Controls.h"
 #include "resource.h"
 
 namespace items {
@@ -72,24 +73,22 @@ void FindBox::Collect() {
 }
 
 void FindBox::Refill() {
-    const HWND list = Item(IDC_FIND_LIST);
+    const kit::ListBox list(Item(IDC_FIND_LIST));
     shown_ = index_ ? index_->Match(ItemText(IDC_FIND_TEXT)) : std::vector<std::size_t>{};
-    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (std::size_t entry : shown_)
-        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines_[entry].c_str()));
-    if (!shown_.empty()) ::SendMessageA(list, LB_SETCURSEL, 0, 0);
-    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(list, nullptr, TRUE);
+    ::SendMessageA(list.Handle(), WM_SETREDRAW, FALSE, 0);
+    list.Clear();
+    for (std::size_t entry : shown_) list.Add(lines_[entry]);
+    if (!shown_.empty()) list.Select(0);
+    ::SendMessageA(list.Handle(), WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(list.Handle(), nullptr, TRUE);
 }
 
 void FindBox::MoveChoice(int step) {
     if (shown_.empty()) return;
-    const HWND list = Item(IDC_FIND_LIST);
+    const kit::ListBox list(Item(IDC_FIND_LIST));
     const auto last = static_cast<int>(shown_.size()) - 1;
-    const int at = static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0));
-    const int next = std::clamp(at < 0 ? 0 : at + step, 0, last);
-    ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(next), 0);
+    const int at = list.Selection();
+    list.Select(std::clamp(at < 0 ? 0 : at + step, 0, last));
 }
 
 std::vector<std::string> FindBox::ListedTitles() const {
@@ -120,8 +119,7 @@ void FindBox::Close() {
 }
 
 void FindBox::OnOK() {
-    const HWND list = Item(IDC_FIND_LIST);
-    const LRESULT at = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
+    const int at = kit::ListBox(Item(IDC_FIND_LIST)).Selection();
     if (at < 0 || static_cast<std::size_t>(at) >= shown_.size()) return;  // nothing found: the box stays
     const ItemButton* chosen = buttons_[shown_[static_cast<std::size_t>(at)]];
     Close();

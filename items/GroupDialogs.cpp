@@ -6,7 +6,7 @@
 #include "items/GroupList.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
-#include "kit/ListText.h"
+#include "kit/Controls.h"
 #include "resource.h"
 
 namespace items {
@@ -19,11 +19,8 @@ GroupListDialog::GroupListDialog(UINT templateId, int blanks) : kit::Dialog(temp
 
 bool GroupListDialog::OnInitDialog() {
     BarApp& app = BarApp::Get();
-    const HWND list = Item(IDC_GROUP_LIST);
-    auto add = [&](const std::string& name, int group) {
-        const std::string line = GroupListLine(name, group, blanks_);
-        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    };
+    const kit::ListBox list(Item(IDC_GROUP_LIST));
+    auto add = [&](const std::string& name, int group) { list.Add(GroupListLine(name, group, blanks_)); };
     add(app.GetSettings().mainGroupName, 0);
     for (const auto& button : app.Items())
         if (IsTool(button->Item().path, ToolId::Group)) add(button->Item().title, button->Item().groupNumber);
@@ -35,10 +32,10 @@ bool GroupListDialog::Route(const kit::Msg& m, LRESULT& result) {
 }
 
 void GroupListDialog::OnOK() {
-    const HWND list = Item(IDC_GROUP_LIST);
+    const kit::ListBox list(Item(IDC_GROUP_LIST));
     chosen_.clear();
-    const LRESULT selected = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
-    if (selected != LB_ERR) chosen_ = kit::ListBoxText(list, static_cast<int>(selected)).c_str();
+    const int selected = list.Selection();
+    if (selected >= 0) chosen_ = list.Text(selected).c_str();
     End(IDOK);
 }
 

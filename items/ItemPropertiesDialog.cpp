@@ -8,6 +8,7 @@
 #include "items/ItemProperties.h"
 #include "items/ShortcutFile.h"
 #include "items/ItemButton.h"
+#include "kit/Controls.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
@@ -140,14 +141,14 @@ bool ItemPropertiesDialog::OnInitDialog() {
     const char key = static_cast<char>(item.key & 0xFF);
     SetItemText(IDC_APP_KEY, key ? std::string(1, key) : std::string());
     switch (item.runState) {
-        case RunState::Normal: ::CheckDlgButton(hwnd_, IDC_RUN_NORMAL, BST_CHECKED); break;
-        case RunState::Minimized: ::CheckDlgButton(hwnd_, IDC_RUN_MINIMIZED, BST_CHECKED); break;
-        case RunState::Maximized: ::CheckDlgButton(hwnd_, IDC_RUN_MAXIMIZED, BST_CHECKED); break;
+        case RunState::Normal: kit::CheckBox(hwnd_, IDC_RUN_NORMAL).SetChecked(true); break;
+        case RunState::Minimized: kit::CheckBox(hwnd_, IDC_RUN_MINIMIZED).SetChecked(true); break;
+        case RunState::Maximized: kit::CheckBox(hwnd_, IDC_RUN_MAXIMIZED).SetChecked(true); break;
     }
-    if (item.showInAllGroups) ::CheckDlgButton(hwnd_, IDC_ALL_GROUPS, BST_CHECKED);
+    if (item.showInAllGroups) kit::CheckBox(hwnd_, IDC_ALL_GROUPS).SetChecked(true);
     if (item.promptForParameters)
-        ::CheckDlgButton(hwnd_, item.groupNumber != 0 ? IDC_HIDE_GROUP_TAB : IDC_PROMPT_PARAMETERS, BST_CHECKED);
-    if (HWND list = Item(IDC_ICON_LIST)) ::SendMessageA(list, LB_SETCOLUMNWIDTH, kCell, 0);
+        kit::CheckBox(hwnd_, item.groupNumber != 0 ? IDC_HIDE_GROUP_TAB : IDC_PROMPT_PARAMETERS).SetChecked(true);
+    if (HWND list = Item(IDC_ICON_LIST)) kit::ListBox(list).SetColumnWidth(kCell);
     return false;
 }
 
@@ -226,19 +227,19 @@ void ItemPropertiesDialog::LoadIconList() {
         keptPreviewIcon_.reset(::CopyIcon(preview_->Icon()));
         preview_->SetIcon(keptPreviewIcon_.get());
     }
-    if (list) ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    if (list) kit::ListBox(list).Clear();
     icons_.clear();
     const auto count = reinterpret_cast<UINT_PTR>(::ExtractIconA(kit::Instance(), iconFile_.c_str(), static_cast<UINT>(-1)));
     for (UINT i = 0; i < count; ++i) {
         HICON icon = ::ExtractIconA(kit::Instance(), iconFile_.c_str(), i);
         if (icon == reinterpret_cast<HICON>(1)) icon = nullptr;
         icons_.emplace_back(icon);
-        if (list) ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Hi !"));
+        if (list) kit::ListBox(list).Add("Hi !");
     }
 }
 
 void ItemPropertiesDialog::ClearIconList() {
-    if (HWND list = Item(IDC_ICON_LIST)) ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    if (HWND list = Item(IDC_ICON_LIST)) kit::ListBox(list).Clear();
     icons_.clear();
 }
 
@@ -316,12 +317,12 @@ void ItemPropertiesDialog::OnOK() {
     in.parameters = ItemText(IDC_APP_PARAMETERS);
     in.title = ItemText(IDC_APP_TITLE);
     in.key = ItemText(IDC_APP_KEY);
-    in.normal = ::IsDlgButtonChecked(hwnd_, IDC_RUN_NORMAL) == BST_CHECKED;
-    in.minimized = ::IsDlgButtonChecked(hwnd_, IDC_RUN_MINIMIZED) == BST_CHECKED;
-    in.maximized = ::IsDlgButtonChecked(hwnd_, IDC_RUN_MAXIMIZED) == BST_CHECKED;
-    in.allGroups = ::IsDlgButtonChecked(hwnd_, IDC_ALL_GROUPS) == BST_CHECKED;
-    in.prompt = ::IsDlgButtonChecked(hwnd_, IDC_PROMPT_PARAMETERS) == BST_CHECKED;
-    in.hideGroup = ::IsDlgButtonChecked(hwnd_, IDC_HIDE_GROUP_TAB) == BST_CHECKED;
+    in.normal = kit::CheckBox(hwnd_, IDC_RUN_NORMAL).Checked();
+    in.minimized = kit::CheckBox(hwnd_, IDC_RUN_MINIMIZED).Checked();
+    in.maximized = kit::CheckBox(hwnd_, IDC_RUN_MAXIMIZED).Checked();
+    in.allGroups = kit::CheckBox(hwnd_, IDC_ALL_GROUPS).Checked();
+    in.prompt = kit::CheckBox(hwnd_, IDC_PROMPT_PARAMETERS).Checked();
+    in.hideGroup = kit::CheckBox(hwnd_, IDC_HIDE_GROUP_TAB).Checked();
     if (const std::optional<std::string> field = items::FieldWithComma(in)) {
         kit::ShowMessage(hwnd_, items::CommaRefusalText(*field), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
         return;

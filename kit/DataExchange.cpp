@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Text.h"
+#include "kit/Controls.h"
 #include "kit/Dialog.h"
 #include "kit/MessageBox.h"
 
@@ -48,14 +49,14 @@ void DataExchange::Fail(int id, const std::string& text) {
     ShowMessage(dialog_.Handle(), text, kCaption, MB_OK | MB_ICONEXCLAMATION);
     if (HWND control = dialog_.Item(id)) {
         ::SetFocus(control);
-        ::SendMessageA(control, EM_SETSEL, 0, -1);
+        Edit(control).SelectAll();
     }
 }
 
 void DataExchange::Text(int id, std::string& value, size_t maxLength) {
     if (failed_) return;
     if (!save_) {
-        ::SendMessageA(dialog_.Item(id), EM_LIMITTEXT, maxLength, 0);
+        Edit(dialog_.Item(id)).LimitText(maxLength);
         dialog_.SetItemText(id, base::Cut(value, maxLength));
         return;
     }
@@ -88,21 +89,21 @@ void DataExchange::Unsigned(int id, unsigned& value, unsigned low, unsigned high
 void DataExchange::Check(int id, bool& value) {
     if (failed_) return;
     if (!save_)
-        ::CheckDlgButton(dialog_.Handle(), id, value ? BST_CHECKED : BST_UNCHECKED);
+        CheckBox(dialog_.Handle(), id).SetChecked(value);
     else
-        value = ::IsDlgButtonChecked(dialog_.Handle(), id) == BST_CHECKED;
+        value = CheckBox(dialog_.Handle(), id).Checked();
 }
 
 void DataExchange::Radio(int firstId, int count, int& index) {
     if (failed_) return;
     if (!save_) {
         for (int i = 0; i < count; ++i)
-            ::CheckDlgButton(dialog_.Handle(), firstId + i, i == index ? BST_CHECKED : BST_UNCHECKED);
+            CheckBox(dialog_.Handle(), firstId + i).SetChecked(i == index);
         return;
     }
     index = -1;
     for (int i = 0; i < count; ++i)
-        if (::IsDlgButtonChecked(dialog_.Handle(), firstId + i) == BST_CHECKED) index = i;
+        if (CheckBox(dialog_.Handle(), firstId + i).Checked()) index = i;
 }
 
 }  // namespace kit

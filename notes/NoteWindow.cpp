@@ -11,6 +11,7 @@
 #include "dialogs/TextPromptDialog.h"
 #include "kit/Application.h"
 #include "kit/CodePages.h"
+#include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "notes/DiskFiles.h"
 #include "notes/NoteBook.h"
@@ -116,7 +117,7 @@ bool NoteWindow::CreateEditField(const LOGFONTA& font) {
                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_NOTE_EDIT)), kit::Instance(), nullptr);
     if (!edit_) return false;
     // Typing stops where Save and the notes file stop taking the text.
-    ::SendMessageA(edit_, EM_LIMITTEXT, kMaxNoteText, 0);
+    kit::Edit(edit_).LimitText(kMaxNoteText);
     ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     font_ = font;
     RecreateFont();
@@ -183,7 +184,7 @@ void NoteWindow::OnWindowGone() {
 // ---- commands ----
 
 void NoteWindow::OnExit() { ::SendMessageA(hwnd_, WM_CLOSE, 0, 0); }
-void NoteWindow::OnUndo() { ::SendMessageA(edit_, EM_UNDO, 0, 0); }
+void NoteWindow::OnUndo() { kit::Edit(edit_).Undo(); }
 void NoteWindow::OnCopy() { ::SendMessageA(edit_, WM_COPY, 0, 0); }
 void NoteWindow::OnCut() { ::SendMessageA(edit_, WM_CUT, 0, 0); }
 void NoteWindow::OnPaste() { ::SendMessageA(edit_, WM_PASTE, 0, 0); }
@@ -196,11 +197,7 @@ void NoteWindow::OnCloseAll() { book_.CloseAll(); }
 void NoteWindow::SetNoteTitle() {
     if (book_.FirstLineIsTitle()) {
         // The line in wide characters, so that a title in any script is cut whole, on a character.
-        wchar_t line[kTitleField] = {};
-        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kMaxTitle);
-        const LRESULT got = ::SendMessageW(edit_, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line));
-        const std::size_t length = got > 0 ? std::min(static_cast<std::size_t>(got), kMaxTitle) : 0u;
-        title_ = base::Cut(kit::FromWide(std::wstring_view(line, length)), kMaxTitle);
+        title_ = base::Cut(kit::Edit(edit_).Line(0, kMaxTitle), kMaxTitle);
     } else if (std::optional<std::string> typed = dialogs::PromptForText(hwnd_, "Enter Note's Title", title_)) {
         title_ = *typed;
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/LogonRunValue.h"
+#include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
 
@@ -29,7 +30,7 @@ LogonStartBox::LogonStartBox(std::string program) : program_(std::move(program))
 void LogonStartBox::Show(HWND dialog) {
     const std::optional<std::string> value = logon::ReadRunValue();
     atOpening_ = logon::Classify(value, program_);
-    ::CheckDlgButton(dialog, IDC_PREF_LOGON_START, atOpening_ == logon::Entry::ThisProgram ? BST_CHECKED : BST_UNCHECKED);
+    kit::CheckBox(dialog, IDC_PREF_LOGON_START).SetChecked(atOpening_ == logon::Entry::ThisProgram);
     // Empty lines show nothing: the page shows its controls again each time it is selected.
     const bool other = atOpening_ == logon::Entry::OtherProgram;
     ::SetDlgItemTextA(dialog, IDC_PREF_LOGON_NOTE, other ? kOtherCopyNote : "");
@@ -37,7 +38,7 @@ void LogonStartBox::Show(HWND dialog) {
 }
 
 bool LogonStartBox::Apply(HWND dialog) {
-    const bool checked = ::IsDlgButtonChecked(dialog, IDC_PREF_LOGON_START) == BST_CHECKED;
+    const bool checked = kit::CheckBox(dialog, IDC_PREF_LOGON_START).Checked();
     const logon::Change change = logon::Decide(atOpening_, checked, logon::Classify(logon::ReadRunValue(), program_));
     LONG result = ERROR_SUCCESS;
     switch (change) {

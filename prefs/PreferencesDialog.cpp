@@ -13,6 +13,7 @@
 #include "shell/BarView.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "items/ItemButton.h"
+#include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
 #include "tools/ChooseDriveDialog.h"
@@ -114,11 +115,11 @@ bool PreferencesDialog::OnInitDialog() {
 
     const Settings& s = app.GetSettings();
     halfHeightAtOpening_ = s.halfHeightCaption;
-    for (HWND list : {Item(IDC_PREF_SHOW_TITLES), Item(IDC_PREF_FOLDER_TABS)}) ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
-    for (const char* entry : kTitleEntries)
-        ::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
-    for (const char* entry : kTabEntries)
-        ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    const kit::ComboBox titles(hwnd_, IDC_PREF_SHOW_TITLES), tabs(hwnd_, IDC_PREF_FOLDER_TABS);
+    titles.Clear();
+    tabs.Clear();
+    for (const char* entry : kTitleEntries) titles.Add(entry);
+    for (const char* entry : kTabEntries) tabs.Add(entry);
     ShowControls(prefs::ControlsAtOpening(s, PresentTools(app), g_resourceWarning));
     for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
     logonStart_.Show(hwnd_);
@@ -132,9 +133,9 @@ void PreferencesDialog::TabSelected(int, const std::string&) {
 
 void PreferencesDialog::ShowControls(const prefs::PreferenceControls& c) {
     for (int id : prefs::PreferenceToggleIds())
-        ::CheckDlgButton(hwnd_, id, c.IsChecked(id) ? BST_CHECKED : BST_UNCHECKED);
-    ::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_SETCURSEL, static_cast<WPARAM>(c.showTitles), 0);
-    ::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_SETCURSEL, static_cast<WPARAM>(c.folderTabs), 0);
+        kit::CheckBox(hwnd_, id).SetChecked(c.IsChecked(id));
+    kit::ComboBox(hwnd_, IDC_PREF_SHOW_TITLES).Select(c.showTitles);
+    kit::ComboBox(hwnd_, IDC_PREF_FOLDER_TABS).Select(c.folderTabs);
     SetItemText(IDC_PREF_MEM_WARNING, c.memWarning);
     SetItemText(IDC_PREF_RES_WARNING, c.resWarning);
     SetItemText(IDC_PREF_MAIN_GROUP, c.mainGroupName);
@@ -143,9 +144,9 @@ void PreferencesDialog::ShowControls(const prefs::PreferenceControls& c) {
 
 prefs::PreferenceControls PreferencesDialog::ReadControls() const {
     prefs::PreferenceControls c;
-    for (int id : prefs::PreferenceToggleIds()) c.Set(id, ::IsDlgButtonChecked(hwnd_, id) == BST_CHECKED);
-    c.showTitles = static_cast<int>(::SendDlgItemMessageA(hwnd_, IDC_PREF_SHOW_TITLES, CB_GETCURSEL, 0, 0));
-    c.folderTabs = static_cast<int>(::SendDlgItemMessageA(hwnd_, IDC_PREF_FOLDER_TABS, CB_GETCURSEL, 0, 0));
+    for (int id : prefs::PreferenceToggleIds()) c.Set(id, kit::CheckBox(hwnd_, id).Checked());
+    c.showTitles = kit::ComboBox(hwnd_, IDC_PREF_SHOW_TITLES).Selection();
+    c.folderTabs = kit::ComboBox(hwnd_, IDC_PREF_FOLDER_TABS).Selection();
     c.memWarning = ItemText(IDC_PREF_MEM_WARNING);
     c.resWarning = ItemText(IDC_PREF_RES_WARNING);
     c.mainGroupName = ItemText(IDC_PREF_MAIN_GROUP);
@@ -167,7 +168,7 @@ bool PreferencesDialog::AcceptDataPath() {
     SelectTab(kDirectoriesTab);
     if (HWND edit = Item(IDC_PREF_DATA_PATH)) {
         ::SetFocus(edit);
-        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+        kit::Edit(edit).SelectAll();
     }
     return false;
 }

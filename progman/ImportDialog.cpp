@@ -8,8 +8,8 @@
 #include "shell/BarView.h"
 #include "items/ItemButton.h"
 #include "dialogs/TextPromptDialog.h"
+#include "kit/Controls.h"
 #include "kit/MessageBox.h"
-#include "kit/ListText.h"
 #include "progman/ImportRules.h"
 #include "progman/ProgmanText.h"
 #include "resource.h"
@@ -61,14 +61,12 @@ ImportDialog::ImportDialog(std::string service) : kit::Dialog(IDD_PROGMAN_IMPORT
 bool ImportDialog::OnInitDialog() {
     kit::Dialog::OnInitDialog();
     BarApp::Get().SetHelpContext(HELP_PROGMAN_IMPORT);
-    INT tabStops[3] = {352, 440, 520};
-    for (int list : {IDC_IMPORT_GROUPS, IDC_IMPORT_ITEMS})
-        ::SendMessageA(Item(list), LB_SETTABSTOPS, 3, reinterpret_cast<LPARAM>(tabStops));
+    for (int list : {IDC_IMPORT_GROUPS, IDC_IMPORT_ITEMS}) kit::ListBox(Item(list)).SetTabStops({352, 440, 520});
     // Without DDEML the link has said so already; without Program Manager the lists stay empty
     // and the user learns why.
     const bool started = link_.Open();
     FillGroups();
-    if (started && ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_GETCOUNT, 0, 0) == 0) {
+    if (started && kit::ListBox(Item(IDC_IMPORT_GROUPS)).Count() == 0) {
         kit::ShowMessage(hwnd_,
                          link_.Connected() ? "Program Manager sent no groups to import."
                                            : "Program Manager did not answer, so there is nothing to import.\n\n"
@@ -76,7 +74,7 @@ bool ImportDialog::OnInitDialog() {
                          "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
         return true;
     }
-    ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_SETCURSEL, 0, 0);
+    kit::ListBox(Item(IDC_IMPORT_GROUPS)).Select(0);
     FillItems();
     return true;
 }
@@ -91,18 +89,18 @@ bool ImportDialog::Route(const kit::Msg& m, LRESULT& result) {
 }
 
 int ImportDialog::Selection(int list) const {
-    return static_cast<int>(::SendMessageA(Item(list), LB_GETCURSEL, 0, 0));
+    return kit::ListBox(Item(list)).Selection();
 }
 
 std::string ImportDialog::EntryText(int list, int index) const {
-    return kit::ListBoxText(Item(list), index);
+    return kit::ListBox(Item(list)).Text(index);
 }
 
 void ImportDialog::FillGroups() {
     const auto reply = link_.Request("GROUPS");
     if (!reply) return;
     for (const std::string& name : SplitLines(*reply))
-        ::SendMessageA(Item(IDC_IMPORT_GROUPS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        kit::ListBox(Item(IDC_IMPORT_GROUPS)).Add(name);
 }
 
 void ImportDialog::FillItems() {
@@ -121,11 +119,11 @@ void ImportDialog::FillItems() {
 }
 
 bool ImportDialog::FillItemsOnce() {
-    HWND items = Item(IDC_IMPORT_ITEMS);
-    ::SendMessageA(items, LB_RESETCONTENT, 0, 0);
+    const kit::ListBox items(Item(IDC_IMPORT_ITEMS));
+    items.Clear();
     loadedGroup_ = -1;
     const int group = Selection(IDC_IMPORT_GROUPS);
-    if (group == LB_ERR) return false;
+    if (group < 0) return false;
     const std::string name = ContentsRequestName(EntryText(IDC_IMPORT_GROUPS, group));
     auto reply = link_.Request(name);
     // The header names the group; another name is a late reply to an earlier request (Wine's
@@ -140,8 +138,7 @@ bool ImportDialog::FillItemsOnce() {
         return false;
     }
     for (const ProgmanItemLine& line : ParseGroupContents(*reply)) {
-        const std::string entry = ItemsListEntry(line);
-        ::SendMessageA(items, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+        items.Add(ItemsListEntry(line));
     }
     loadedGroup_ = group;
     return true;
@@ -150,7 +147,7 @@ bool ImportDialog::FillItemsOnce() {
 void ImportDialog::ImportSelectedItem() {
     if (filling_) return;
     const int index = Selection(IDC_IMPORT_ITEMS);
-    if (index == LB_ERR) return;
+    if (index < 0) return;
     BarApp& app = BarApp::Get();
     const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), app.CurrentGroup(), SystemPlatform());
     if (!item) return;
@@ -167,7 +164,7 @@ void ImportDialog::ImportSelectedItem() {
 void ImportDialog::ImportSelectedGroup() {
     if (filling_) return;
     const int group = Selection(IDC_IMPORT_GROUPS);
-    if (group == LB_ERR) return;
+    if (group < 0) return;
     // Only a group whose contents arrived is imported: never a group item without its items.
     if (loadedGroup_ != group) FillItems();
     if (loadedGroup_ != group || !IsAlive()) return;
@@ -184,7 +181,7 @@ void ImportDialog::ImportSelectedGroup() {
 
     WorkingWindow* working = WorkingWindow::Open(hwnd_);
     const ConversionPlatform platform = SystemPlatform();
-    const int count = static_cast<int>(::SendMessageA(Item(IDC_IMPORT_ITEMS), LB_GETCOUNT, 0, 0));
+    const int count = kit::ListBox(Item(IDC_IMPORT_ITEMS)).Count();
     LeftOutItems leftOut;
     for (int i = 0; i < count; ++i) {
         const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform);

@@ -7,6 +7,7 @@
 
 #include "app/BarApp.h"
 #include "app/LogFonts.h"
+#include "kit/Controls.h"
 #include "kit/Handles.h"
 #include "kit/CodePages.h"
 #include "kit/Window.h"
@@ -109,11 +110,8 @@ std::string InProgramCodePage(const std::string& line, int code) {
 }  // namespace
 
 bool AsciiChart::OnInitDialog() {
-    const HWND list = Item(IDC_ASCII_LIST);
-    for (int code = 0; code < 256; ++code) {
-        const std::string line = InProgramCodePage(AsciiChartLine(code), code);
-        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    }
+    const kit::ListBox list(Item(IDC_ASCII_LIST));
+    for (int code = 0; code < 256; ++code) list.Add(InProgramCodePage(AsciiChartLine(code), code));
     return true;
 }
 
@@ -128,10 +126,8 @@ void AsciiChart::TakeListFont(HFONT font) {
 }
 
 void AsciiChart::CopySelection() {
-    const HWND list = Item(IDC_ASCII_LIST);
-    const LRESULT selected = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
-    if (selected == LB_ERR) return;
-    const int code = static_cast<int>(selected);
+    const int code = kit::ListBox(Item(IDC_ASCII_LIST)).Selection();
+    if (code < 0) return;
     const std::optional<char> c = CopiedCharacter(AsciiChartLine(code));
     if (!c) return;
     const std::string copied = InProgramCodePage(std::string(1, *c), code);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kit/ListText.h"
+#include "kit/Controls.h"
 #include "resource.h"
 
 const kit::MessageTable<ChooseDriveDialog> ChooseDriveDialog::messages_ = {
@@ -13,15 +13,15 @@ ChooseDriveDialog::ChooseDriveDialog() : kit::Dialog(IDD_CHOOSE_DRIVE) {}
 
 bool ChooseDriveDialog::OnInitDialog() {
     kit::Dialog::OnInitDialog();
-    static char everyDrive[] = "*";
-    ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_DIR, DDL_DRIVES | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(everyDrive));
+    kit::ListBox(hwnd_, IDC_DRIVE_LIST).AddDirectory(DDL_DRIVES | DDL_EXCLUSIVE, "*");
     return true;
 }
 
 void ChooseDriveDialog::OnOK() {
     entry_.clear();
-    const LRESULT selected = ::SendDlgItemMessageA(hwnd_, IDC_DRIVE_LIST, LB_GETCURSEL, 0, 0);
-    if (selected != LB_ERR) entry_ = kit::ListBoxText(Item(IDC_DRIVE_LIST), static_cast<int>(selected)).c_str();
+    const kit::ListBox list(hwnd_, IDC_DRIVE_LIST);
+    const int selected = list.Selection();
+    if (selected >= 0) entry_ = list.Text(selected).c_str();
     End(IDOK);
 }
 

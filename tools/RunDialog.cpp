@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "app/BarApp.h"
+#include "kit/Controls.h"
 #include "kit/Window.h"
 #include "resource.h"
 #include "tools/RunHistory.h"
@@ -33,9 +34,8 @@ const kit::MessageTable<RunDialog> RunDialog::messages_ = {
 RunDialog::RunDialog(std::vector<std::string>& history) : kit::Dialog(IDD_RUN_TOOL), history_(history) {}
 
 bool RunDialog::OnInitDialog() {
-    const HWND combo = Item(IDC_RUN_COMMAND);
-    for (const std::string& entry : history_)
-        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    const kit::ComboBox combo(Item(IDC_RUN_COMMAND));
+    for (const std::string& entry : history_) combo.Add(entry);
     return true;
 }
 
