@@ -10,6 +10,7 @@
 #include "app/LogFonts.h"
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
+#include "app/SettingsPrefetch.h"
 #include "app/SettingsStore.h"
 #include "app/SingleBar.h"
 #include "bar/BarWindow.h"
@@ -83,6 +84,7 @@ shell::BarView* BarApp::View() const { return bar_.get(); }
 
 bool BarApp::InitInstance() {
     const HINSTANCE instance = kit::Instance();
+    prefetch_.Start();  // while the display starts
 
     ctl3dRegistered_ = ctl3d_.Register(instance);
     ctl3d_.AutoSubclass(instance);
@@ -299,8 +301,9 @@ void BarApp::AskFirstRunQuestions() {
 // ---- the settings key ----
 
 void BarApp::ReadCaptionStyle() {
-    RegistryStore store;
-    switch (store.OpenForReading()) {
+    RegistryStore::Opened opened;
+    RegistryStore& store = prefetch_.Store(opened);
+    switch (opened) {
     case RegistryStore::Opened::NoSoftware:
         kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -311,15 +314,16 @@ void BarApp::ReadCaptionStyle() {
 }
 
 void BarApp::ReadSettings() {
-    RegistryStore store;
-    switch (store.OpenForReading()) {
+    RegistryStore::Opened opened;
+    RegistryStore& store = prefetch_.Store(opened);
+    switch (opened) {
     case RegistryStore::Opened::NoSoftware:
         kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
     case RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
     case RegistryStore::Opened::Ok: break;
     }
-    store.ReadAllValues();  // most of the names asked for are not stored: one pass is cheaper
+    // Read whole on the worker thread (most of the names asked for are not stored: one pass is cheaper).
 
     // The stored-position rule keeps the bar within the right and bottom edges of all monitors
     // together; the place is then made to show on the nearest one.

@@ -10,6 +10,7 @@
 #include "app/BarItem.h"
 #include "app/GroupModel.h"
 #include "app/Settings.h"
+#include "app/SettingsPrefetch.h"
 #include "app/StartupRules.h"
 #include "layout/BarLayout.h"
 #include "items/IconCache.h"
@@ -198,6 +199,7 @@ private:
     Settings settings_;
     shell::Palette palette_;  // draws with the settings' fonts
     std::vector<std::string> runHistory_;
+    SettingsPrefetch prefetch_;  // the key, read while the display starts
     notes::NoteBook notes_;
     std::vector<std::unique_ptr<ItemButton>> items_;
     std::unique_ptr<ItemButton> configItem_;  // never part of the item list
