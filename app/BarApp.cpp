@@ -6,7 +6,6 @@
 
 #include "app/DataPathDialog.h"
 #include "app/FirstRun.h"
-#include "app/Help.h"
 #include "app/LogFonts.h"
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
@@ -32,6 +31,7 @@
 #include "kit/Resources.h"
 #include "notes/NoteWindow.h"
 #include "progman/ImportDialog.h"
+#include "items/ShellError.h"
 #include "resource.h"
 #include "tools/DriveTool.h"
 #include "tools/PerformanceTool.h"
@@ -57,6 +57,12 @@ constexpr const char* kCloseWithoutNotesQuestion =
     "note can be saved to a file of its own.";
 constexpr const char* kNoSoftwareText = "KovDOK can't open settings.\nMissing SOFTWARE section in Registry Database.";
 
+std::string RunningProgramDirectory() {
+    wchar_t moduleName[MAX_PATH + 1] = {};
+    ::GetModuleFileNameW(nullptr, moduleName, MAX_PATH);
+    return ProgramDirectory(kit::FileNameFromWide(moduleName));
+}
+
 int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
 
 }  // namespace
@@ -65,9 +71,12 @@ const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", 
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 BarApp::BarApp()
-    : settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
+    : programDir_(RunningProgramDirectory()),
+      help_(programDir_, [](int error, const std::string& document) { items::ReportShellError(error, document); }),
+      settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
       palette_(settings_),
-      notes_(settings_, [this](int context) { helpContext_ = context; }) {
+      notes_(settings_, help_),
+      toolWindows_(help_) {
     // The default note font is the notes'; the tab font sets the strips' size and may resize the bar.
     palette_.OnFontsMade([this] {
         notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
@@ -106,18 +115,14 @@ bool BarApp::InitInstance() {
     currentGroup_ = 0;
     currentItem_ = nullptr;
     itemCount_ = 0;
-    helpContext_ = 1;
+    help_.SetContext(HELP_START_PAGE);
     std::fill(std::begin(tools_), std::end(tools_), nullptr);
 
     mono_ = monoOption;
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    wchar_t moduleName[MAX_PATH + 1] = {};
-    ::GetModuleFileNameW(nullptr, moduleName, MAX_PATH);
-    programDir_ = ProgramDirectory(kit::FileNameFromWide(moduleName));
-
-    bar_ = std::make_unique<BarWindow>(settings_.halfHeightCaption);
+    bar_ = std::make_unique<BarWindow>(help_, settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;
@@ -287,7 +292,7 @@ void BarApp::AskForDataPath() {
     if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
 }
 
-void BarApp::RunProgramManagerImport() { progman::RunImportDialog(); }
+void BarApp::RunProgramManagerImport() { progman::RunImportDialog(help_); }
 
 void BarApp::AskFirstRunQuestions() {
     if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_IMPORT_QUESTION), "KovDOK Setup",
@@ -295,7 +300,7 @@ void BarApp::AskFirstRunQuestions() {
         RunProgramManagerImport();
     if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_READ_INTRO), "KovDOK Setup",
                          MB_YESNO | MB_ICONINFORMATION) == IDYES)
-        ShowHelp(HELP_FIRST_STEPS);
+        help_.Open(BarHandle(), HELP_FIRST_STEPS);
 }
 
 // ---- the settings key ----
@@ -481,10 +486,6 @@ void BarApp::BringBackIfTuckedAway() {
     if (!bar_ || !bar_->TuckedAway()) return;
     ::SetFocus(bar_->Handle());
     if (bar_->TuckedAway()) bar_->BringBack();  // the focus could not be given
-}
-
-void BarApp::ShowHelp(int context) {
-    app::OpenHelp(BarHandle(), programDir_, context);
 }
 
 void BarApp::CloseBar() {

@@ -20,6 +20,7 @@
 #include "tools/ToolWindows.h"
 #include "notes/NoteBook.h"
 #include "shell/Palette.h"
+#include "shell/HelpRouter.h"
 
 class BarWindow;
 namespace shell { class BarView; }
@@ -38,7 +39,6 @@ public:
 
     // Makes the current state persistent: notes, icon cache, then the settings key.
     void SaveAll(bool saveNotes, bool saveIconCache);
-    void ShowHelp(int context);
 
     // The close of the bar: confirmation, saving, releasing, the quit message.
     void CloseBar();
@@ -96,14 +96,13 @@ public:
     shell::BarView* View() const;
     HWND BarHandle() const;
     const std::string& ProgramDir() const { return programDir_; }
+    shell::HelpRouter& Help() { return help_; }
     bool Mono() const { return mono_; }
     bool FirstRun() const { return firstRun_; }
     bool StartupFinished() const { return startupFinished_; }
     int CaptionHeight() const { return captionHeight_; }
     // The DPI of the monitor the bar is on, which its cells, caption and fonts are made for.
     int Dpi() const { return dpi_; }
-    int HelpContext() const { return helpContext_; }
-    void SetHelpContext(int context) { helpContext_ = context; }
     bool LayoutSuspended() const { return layoutSuspended_; }
     void SetLayoutSuspended(bool on) { layoutSuspended_ = on; }
     layout::LayoutMetrics LayoutMetrics() const;
@@ -196,6 +195,8 @@ private:
     bool ctl3dRegistered_ = false;
     bool mono_ = false;
 
+    std::string programDir_;
+    shell::HelpRouter help_;
     Settings settings_;
     shell::Palette palette_;  // draws with the settings' fonts
     std::vector<std::string> runHistory_;
@@ -208,10 +209,8 @@ private:
     int itemCount_ = 0;
     int currentGroup_ = 0;
 
-    std::string programDir_;
     int captionHeight_ = 0;
     int dpi_ = 96;
-    int helpContext_ = 1;
     bool layoutSuspended_ = false;
     bool startupFinished_ = false;
     bool firstRun_ = false;

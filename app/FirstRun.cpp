@@ -1,6 +1,6 @@
 #include "app/FirstRun.h"
 
-#include "app/HelpTarget.h"
+#include "shell/HelpTarget.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<BarItem> TableItems(const std::string& programDirectory) {
     CompleteItemFields(perf);
 
     // The help the program ships, beside it: today's systems have no viewer for the old help files.
-    const std::string document = programDirectory + kHelpHtmlFile;
+    const std::string document = programDirectory + shell::kHelpHtmlFile;
     BarItem help = Item(document.c_str(), "KovDOK Help", 0);
     help.directory = programDirectory;
 

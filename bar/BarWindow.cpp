@@ -23,6 +23,7 @@
 #include "kit/Resources.h"
 #include "progman/ProgmanExport.h"
 #include "resource.h"
+#include "shell/HelpRouter.h"
 #include "tools/AsciiChart.h"
 #include "tools/DiskInfoDialog.h"
 
@@ -87,8 +88,10 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
-BarWindow::BarWindow(bool halfHeightCaption)
-    : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION), halfCaption_(halfHeightCaption) {}
+BarWindow::BarWindow(shell::HelpRouter& help, bool halfHeightCaption)
+    : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
+      help_(help),
+      halfCaption_(halfHeightCaption) {}
 
 bool BarWindow::Create() {
     if (!CreateModeless(nullptr)) return false;
@@ -115,7 +118,7 @@ bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-bool BarWindow::PassCommandHook(UINT command) { return !items::RunBarCommand(command); }
+bool BarWindow::PassCommandHook(UINT command) { return !items::RunBarCommand(help_, command); }
 
 // ---- chrome ----
 
@@ -320,7 +323,7 @@ void BarWindow::OnNewItem() {
     ItemButton* button = app.CreateItem(fields);
     if (!button) return;
     const HWND hwnd = button->Handle();
-    const INT_PTR result = ItemPropertiesDialog::Show(*button);
+    const INT_PTR result = ItemPropertiesDialog::Show(*button, help_);
     if (!items::StillThere(*button, hwnd)) return;
     if (result != IDOK) {
         app.DeleteItem(*button);
@@ -356,10 +359,7 @@ void BarWindow::OnRestoreBackup() {
     if (backup_) backup_->RestoreBackup();
 }
 
-void BarWindow::OnHelp() {
-    BarApp& app = BarApp::Get();
-    app.ShowHelp(app.HelpContext());
-}
+void BarWindow::OnHelp() { help_.OpenAtContext(hwnd_); }
 
 void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, BarApp::Get().ProgramIcon()); }
 

@@ -16,12 +16,13 @@
 class ItemButton;
 namespace items { class FindBox; }
 namespace backup { class BackupCommands; }
+namespace shell { class HelpRouter; }
 
 class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
-    explicit BarWindow(bool halfHeightCaption);
+    BarWindow(shell::HelpRouter& help, bool halfHeightCaption);
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
@@ -129,6 +130,7 @@ private:
     void ApplyWindowSize(layout::Size size);
     void PlaceChild(HWND child, const layout::Rect& cell);
 
+    shell::HelpRouter& help_;
     const bool halfCaption_;
     shell::FakeSysMenu sysMenu_;
     layout::StripSize strip_;

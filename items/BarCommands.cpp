@@ -8,6 +8,7 @@
 #include "dialogs/TextPromptDialog.h"
 #include "kit/MessageBox.h"
 #include "progman/ImportDialog.h"
+#include "shell/HelpRouter.h"
 
 namespace items {
 
@@ -31,13 +32,13 @@ void DeleteWithConfirmation(ItemButton& button) {
     app.SaveAll(true, true);
 }
 
-bool RunBarCommand(UINT command) {
+bool RunBarCommand(shell::HelpRouter& help, UINT command) {
     BarApp& app = BarApp::Get();
     ItemButton* current = app.CurrentItem();
     const HookDecision d = RouteBarCommand(static_cast<int>(command), TaskCount(), current != nullptr);
     switch (d.action) {
         case HookAction::None: break;
-        case HookAction::Help: app.ShowHelp(app.HelpContext()); break;
+        case HookAction::Help: help.OpenAtContext(app.BarHandle()); break;
         case HookAction::SwitchTask: app.Tools().SwitchToTask(d.task); break;
         case HookAction::Delete: DeleteWithConfirmation(*current); break;
         case HookAction::LaunchWithParameters: {
@@ -50,7 +51,7 @@ bool RunBarCommand(UINT command) {
         case HookAction::Launch: LaunchItem(*current, 0); break;
         case HookAction::TagAlong: ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, kTagAlongSysCommand, 0); break;
         case HookAction::Properties: current->OpenProperties(); break;
-        case HookAction::Import: progman::RunImportDialog(); break;
+        case HookAction::Import: progman::RunImportDialog(help); break;
     }
     return !d.passOn;
 }

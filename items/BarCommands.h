@@ -4,12 +4,13 @@
 #include <windows.h>
 
 class ItemButton;
+namespace shell { class HelpRouter; }
 
 namespace items {
 
 // Runs the bar's own action for `command`; true when the command is finished with that and the
 // message table must not see it.
-bool RunBarCommand(UINT command);
+bool RunBarCommand(shell::HelpRouter& help, UINT command);
 
 // Asks, then removes the item (with a group item, the group's own items) and saves.
 void DeleteWithConfirmation(ItemButton& button);

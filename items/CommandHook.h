@@ -12,7 +12,7 @@ constexpr int kTagAlongSysCommand = 291;
 
 enum class HookAction {
     None,
-    Help,                  // ShowHelp at the bar's current help context
+    Help,                  // the help at the current help context
     SwitchTask,            // switch to task list entry `task`
     Delete,                // the current item, with confirmation
     LaunchWithParameters,  // TextPromptDialog(parent = the current item's button, launch on OK)

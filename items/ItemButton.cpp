@@ -260,7 +260,7 @@ void ItemButton::OpenProperties() {
         BarApp::Get().Notes().ShowInformation(hwnd_);
         return;
     }
-    ItemPropertiesDialog::Show(*this);
+    ItemPropertiesDialog::Show(*this, BarApp::Get().Help());
 }
 
 void ItemButton::ShowContextMenu(UINT keys, POINT at) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kHelpContext = 35;
 constexpr int kCell = 34;  // every entry of the icon list
 constexpr std::size_t kDroppedNameCapacity = 499;
 constexpr const char* kPreviewClass = "KovIconPreview";
@@ -108,27 +107,27 @@ const kit::MessageTable<ItemPropertiesDialog> ItemPropertiesDialog::messages_ = 
     kit::OnCommand<&ItemPropertiesDialog::OnHelp>(IDC_ITEM_HELP),
 };
 
-ItemPropertiesDialog::ItemPropertiesDialog(ItemButton& item, const std::string& path, const std::string& directory,
-                                           const std::string& parameters, const std::string& title)
+ItemPropertiesDialog::ItemPropertiesDialog(ItemButton& item, shell::HelpRouter& help, const std::string& path,
+                                           const std::string& directory, const std::string& parameters,
+                                           const std::string& title)
     : TabbedDialog(IDD_ITEM_PROPERTIES, item.Handle(), 0, false),
       item_(item),
+      help_(help),
+      helpContext_(help, HELP_ITEM_PROPERTIES),
       path_(path),
       directory_(directory),
       parameters_(parameters),
       title_(title) {}
 
-ItemPropertiesDialog::~ItemPropertiesDialog() {
-    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
-}
+ItemPropertiesDialog::~ItemPropertiesDialog() = default;
 
-INT_PTR ItemPropertiesDialog::Show(ItemButton& item) {
+INT_PTR ItemPropertiesDialog::Show(ItemButton& item, shell::HelpRouter& help) {
     const BarItem& fields = item.Item();
-    ItemPropertiesDialog dialog(item, fields.path, fields.directory, fields.parameters, fields.title);
+    ItemPropertiesDialog dialog(item, help, fields.path, fields.directory, fields.parameters, fields.title);
     return dialog.Run();
 }
 
 bool ItemPropertiesDialog::OnInitDialog() {
-    BarApp::Get().SetHelpContext(kHelpContext);
     ::DragAcceptFiles(hwnd_, TRUE);
     SetPages({"General", "Icon", "Other"}, {"APPINFO-GENERAL", "APPINFO-ICON", "APPINFO-GROUP"}, IDC_PAGE_AREA, 0);
     TabbedDialog::OnInitDialog();
@@ -308,7 +307,7 @@ void ItemPropertiesDialog::OnBrowseIconFile() {
     if (chosen) FillIconPageFromFile(*chosen);
 }
 
-void ItemPropertiesDialog::OnHelp() { BarApp::Get().ShowHelp(kHelpContext); }
+void ItemPropertiesDialog::OnHelp() { help_.Open(hwnd_, HELP_ITEM_PROPERTIES); }
 
 void ItemPropertiesDialog::OnOK() {
     items::PropertyInput in;

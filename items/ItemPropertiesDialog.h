@@ -11,6 +11,7 @@
 #include "kit/FrameWindow.h"
 #include "kit/Handles.h"
 #include "kit/MessageTable.h"
+#include "shell/HelpRouter.h"
 
 class ItemButton;
 
@@ -33,12 +34,12 @@ private:
 
 class ItemPropertiesDialog : public TabbedDialog {
 public:
-    ItemPropertiesDialog(ItemButton& item, const std::string& path, const std::string& directory,
-                         const std::string& parameters, const std::string& title);
+    ItemPropertiesDialog(ItemButton& item, shell::HelpRouter& help, const std::string& path,
+                         const std::string& directory, const std::string& parameters, const std::string& title);
     ~ItemPropertiesDialog() override;
 
     // Opens the dialog for `item` with the item's own texts; the result of the modal run (IDOK for OK).
-    static INT_PTR Show(ItemButton& item);
+    static INT_PTR Show(ItemButton& item, shell::HelpRouter& help);
 
     bool IconChanged() const { return iconChanged_; }
     const std::string& IconFile() const { return iconFile_; }
@@ -68,6 +69,8 @@ private:
     void Disable(int id);
 
     ItemButton& item_;
+    shell::HelpRouter& help_;
+    shell::HelpGuard helpContext_;
     std::string path_, directory_, parameters_, title_;
     std::vector<kit::Icon> icons_;
     std::string iconFile_;

@@ -16,6 +16,8 @@
 #include "notes/NoteText.h"
 #include "notes/NoteWindow.h"
 #include "notes/NotesFile.h"
+#include "resource.h"
+#include "shell/HelpRouter.h"
 
 namespace notes {
 
@@ -44,16 +46,11 @@ LOGFONTA FromBytes(const FontBytes& bytes) {
 
 }  // namespace
 
-NoteBook::NoteBook(Settings& settings, std::function<void(int)> setHelpContext)
-    : settings_(settings), setHelpContext_(std::move(setHelpContext)) {}
+NoteBook::NoteBook(Settings& settings, shell::HelpRouter& help) : settings_(settings), help_(help) {}
 
 NoteBook::~NoteBook() = default;
 
 bool NoteBook::FirstLineIsTitle() const { return settings_.noteFirstLine; }
-
-void NoteBook::SetHelpContext(int context) const {
-    if (setHelpContext_) setHelpContext_(context);
-}
 
 // ---- making notes ----
 
@@ -137,10 +134,9 @@ void NoteBook::CloseWindows() {
 }
 
 void NoteBook::ShowInformation(HWND parent) {
-    SetHelpContext(1);
+    const shell::HelpGuard context(help_, HELP_START_PAGE);
     NoteInfoDialog dialog(*this);
     dialog.DoModal(parent);
-    SetHelpContext(1);
 }
 
 // ---- the default note font ----

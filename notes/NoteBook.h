@@ -14,6 +14,7 @@
 #include "notes/NotesFile.h"
 
 struct Settings;
+namespace shell { class HelpRouter; }
 
 namespace notes {
 
@@ -26,8 +27,8 @@ bool ChooseFontFor(HWND owner, LOGFONTA& font);
 class NoteBook {
 public:
     // `settings` gives the data folder, "NoteFirstLine" and the stored default note font;
-    // `setHelpContext` is told the help context the note dialogs set.
-    NoteBook(Settings& settings, std::function<void(int)> setHelpContext);
+    // `help` carries the context while a note dialog is up.
+    NoteBook(Settings& settings, shell::HelpRouter& help);
     ~NoteBook();
     NoteBook(const NoteBook&) = delete;
     NoteBook& operator=(const NoteBook&) = delete;
@@ -62,7 +63,6 @@ public:
     void RestoreAll();
     void CloseAll();  // asks each note to close
     bool FirstLineIsTitle() const;
-    void SetHelpContext(int context) const;
     // The bar has become top-most: no note may cover it.
     void KeepBelowTopMost();
 
@@ -102,7 +102,7 @@ private:
     bool CopyDamagedFile();
 
     Settings& settings_;
-    std::function<void(int)> setHelpContext_;
+    shell::HelpRouter& help_;
     std::string windowClass_;
     std::vector<std::unique_ptr<NoteWindow>> notes_;
     // Read from the file, windows not made yet (oldest first), with the code page of their file.

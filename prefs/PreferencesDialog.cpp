@@ -6,7 +6,6 @@
 
 #include "app/BarApp.h"
 #include "app/DataPathDialog.h"
-#include "app/Help.h"
 #include "app/LogFonts.h"
 #include "app/LogonRunValue.h"
 #include "app/StartupRules.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int kHelpContext = 22;
 constexpr std::size_t kSoundPathBuffer = 300;
 constexpr std::size_t kDataPathInput = 249;
 
@@ -93,12 +91,13 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
-PreferencesDialog::PreferencesDialog(HWND parent)
-    : TabbedDialog(IDD_PREFERENCES, parent, 0, false), logonStart_(logon::RunningProgramPath()) {}
+PreferencesDialog::PreferencesDialog(HWND parent, shell::HelpRouter& help)
+    : TabbedDialog(IDD_PREFERENCES, parent, 0, false),
+      help_(help),
+      helpContext_(help, HELP_PREFERENCES),
+      logonStart_(logon::RunningProgramPath()) {}
 
-PreferencesDialog::~PreferencesDialog() {
-    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
-}
+PreferencesDialog::~PreferencesDialog() = default;
 
 int PreferencesDialog::ResourceWarning() { return g_resourceWarning; }
 
@@ -108,7 +107,6 @@ bool PreferencesDialog::Route(const kit::Msg& m, LRESULT& result) {
 
 bool PreferencesDialog::OnInitDialog() {
     BarApp& app = BarApp::Get();
-    app.SetHelpContext(kHelpContext);
     SetPages(std::vector<std::string>(std::begin(kLabels), std::end(kLabels)),
              std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
     const bool focusSet = TabbedDialog::OnInitDialog();
@@ -223,9 +221,7 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
     }
 }
 
-void PreferencesDialog::OnHelp() {
-    app::OpenHelp(hwnd_, BarApp::Get().ProgramDir(), kHelpContext);
-}
+void PreferencesDialog::OnHelp() { help_.Open(hwnd_, HELP_PREFERENCES); }
 
 void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(BarApp::Get().GetSettings().hotKey, hwnd_); }
 
@@ -307,6 +303,7 @@ void ShowPreferences() {
         Open() { g_open = true; }
         ~Open() { g_open = false; }
     } open;
-    PreferencesDialog dialog(BarApp::Get().BarHandle());
+    BarApp& app = BarApp::Get();
+    PreferencesDialog dialog(app.BarHandle(), app.Help());
     dialog.Run();
 }

@@ -8,10 +8,11 @@
 #include "prefs/LogonStartBox.h"
 #include "prefs/PreferenceSteps.h"
 #include "dialogs/TabbedDialog.h"
+#include "shell/HelpRouter.h"
 
 class PreferencesDialog : public TabbedDialog {
 public:
-    explicit PreferencesDialog(HWND parent);
+    PreferencesDialog(HWND parent, shell::HelpRouter& help);
     ~PreferencesDialog() override;
 
     // The resource-warning threshold: kept while the program runs, never stored.
@@ -39,6 +40,8 @@ private:
     void OnClearSound(UINT id);
     void OnNewDriveTool();
 
+    shell::HelpRouter& help_;
+    shell::HelpGuard helpContext_;
     bool halfHeightAtOpening_ = false;
     LogonStartBox logonStart_;
 

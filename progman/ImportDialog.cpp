@@ -19,7 +19,6 @@ namespace progman {
 
 namespace {
 
-constexpr const char* kHelpFile = "KOV_DOK.HLP";
 constexpr DWORD kFindExecutableCapacity = 1024;
 
 ConversionPlatform SystemPlatform() {
@@ -56,11 +55,11 @@ const kit::MessageTable<ImportDialog> ImportDialog::messages_ = {
     kit::OnControl<&ImportDialog::OnHelp>(IDC_IMPORT_HELP, BN_CLICKED),
 };
 
-ImportDialog::ImportDialog(std::string service) : kit::Dialog(IDD_PROGMAN_IMPORT), link_(std::move(service)) {}
+ImportDialog::ImportDialog(shell::HelpRouter& help, std::string service)
+    : kit::Dialog(IDD_PROGMAN_IMPORT), help_(help), helpContext_(help, HELP_PROGMAN_IMPORT), link_(std::move(service)) {}
 
 bool ImportDialog::OnInitDialog() {
     kit::Dialog::OnInitDialog();
-    BarApp::Get().SetHelpContext(HELP_PROGMAN_IMPORT);
     for (int list : {IDC_IMPORT_GROUPS, IDC_IMPORT_ITEMS}) kit::ListBox(Item(list)).SetTabStops({352, 440, 520});
     // Without DDEML the link has said so already; without Program Manager the lists stay empty
     // and the user learns why.
@@ -82,7 +81,6 @@ bool ImportDialog::OnInitDialog() {
 bool ImportDialog::Route(const kit::Msg& m, LRESULT& result) {
     if (m.message == WM_DESTROY) {
         link_.Close();
-        BarApp::Get().SetHelpContext(1);
         return false;
     }
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
@@ -192,13 +190,10 @@ void ImportDialog::ImportSelectedGroup() {
     if (!leftOut.Empty()) kit::ShowMessage(hwnd_, leftOut.Text(), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
 }
 
-void ImportDialog::OnHelp() {
-    const std::string file = BarApp::Get().ProgramDir() + kHelpFile;
-    ::WinHelpA(hwnd_, file.c_str(), HELP_CONTEXT, HELP_PROGMAN_IMPORT);
-}
+void ImportDialog::OnHelp() { help_.Open(hwnd_, HELP_PROGMAN_IMPORT); }
 
-void RunImportDialog() {
-    ImportDialog dialog;
+void RunImportDialog(shell::HelpRouter& help) {
+    ImportDialog dialog(help);
     dialog.DoModal(nullptr);
 }
 

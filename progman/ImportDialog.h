@@ -7,12 +7,13 @@
 
 #include "kit/Dialog.h"
 #include "progman/ProgmanLink.h"
+#include "shell/HelpRouter.h"
 
 namespace progman {
 
 class ImportDialog : public kit::Dialog {
 public:
-    explicit ImportDialog(std::string service = kProgmanService);
+    explicit ImportDialog(shell::HelpRouter& help, std::string service = kProgmanService);
 
 protected:
     bool OnInitDialog() override;
@@ -28,6 +29,8 @@ private:
     int Selection(int list) const;
     std::string EntryText(int list, int index) const;
 
+    shell::HelpRouter& help_;
+    shell::HelpGuard helpContext_;
     ProgmanLink link_;
     bool filling_ = false;  // a request is under way
     bool refill_ = false;   // the group selection changed meanwhile
@@ -36,6 +39,6 @@ private:
 };
 
 // Runs the import dialog modally, without an owner.
-void RunImportDialog();
+void RunImportDialog(shell::HelpRouter& help);
 
 }  // namespace progman

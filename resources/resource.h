@@ -25,3 +25,4 @@
 #include "ids/hotkeys.h"
 #include "ids/dialogs.h"
 #include "ids/progman.h"
+#include "ids/help.h"

@@ -1,2 +1,3 @@
-kov_shell(Palette.cpp)
+kov_pure(HelpTarget.cpp)
+kov_shell(Palette.cpp HelpRouter.cpp)
 kov_shell(FakeSysMenu.cpp)

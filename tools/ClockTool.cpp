@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/BarApp.h"
-#include "app/Help.h"
 #include "shell/BarView.h"
 #include "items/Launcher.h"
 #include "kit/Handles.h"
+#include "shell/HelpRouter.h"
 #include "tools/ToolCallPoints.h"
 #include "tools/ToolPaint.h"
 
@@ -26,7 +26,7 @@ const kit::MessageTable<ClockTool> ClockTool::messages_ = {
     kit::OnMouse<&ClockTool::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
 };
 
-ClockTool::ClockTool(shell::BarView& bar, Chime& chime) : bar_(bar), chime_(chime) {}
+ClockTool::ClockTool(shell::BarView& bar, shell::HelpRouter& help, Chime& chime) : bar_(bar), help_(help), chime_(chime) {}
 
 bool ClockTool::Create() {
     BarApp& app = BarApp::Get();
@@ -98,6 +98,6 @@ void ClockTool::OnRightButtonDown(POINT at, UINT) {
 
 void ClockTool::OnRightDoubleClick(POINT, UINT) { RunPreferencesDialog(hwnd_); }
 
-void ClockTool::OnLeftDoubleClick(POINT, UINT) { app::OpenHelpContents(hwnd_, BarApp::Get().ProgramDir()); }
+void ClockTool::OnLeftDoubleClick(POINT, UINT) { help_.OpenContents(hwnd_); }
 
 }  // namespace tools

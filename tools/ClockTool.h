@@ -6,14 +6,14 @@
 #include "kit/MessageTable.h"
 #include "tools/ClockText.h"
 
-namespace shell { class BarView; }
+namespace shell { class BarView; class HelpRouter; }
 
 namespace tools {
 
 class ClockTool : public kit::FrameWindow {
 public:
     // `chime` outlives the window: a clock closed and made again keeps the arming.
-    ClockTool(shell::BarView& bar, Chime& chime);
+    ClockTool(shell::BarView& bar, shell::HelpRouter& help, Chime& chime);
 
     // A visible child of the bar at (0, 0), one icon cell square; the layout moves it.
     bool Create();
@@ -36,6 +36,7 @@ private:
     void OnLeftDoubleClick(POINT at, UINT keys);
 
     shell::BarView& bar_;
+    shell::HelpRouter& help_;
     Chime& chime_;
     RECT timeArea_{}, dateArea_{};  // where the last paint drew the texts
     static const kit::MessageTable<ClockTool> messages_;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/BarApp.h"
-#include "app/Help.h"
 #include "shell/BarView.h"
 #include "items/ButtonPainter.h"
 #include "kit/DataExchange.h"
@@ -26,8 +25,6 @@ bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == T
 void DrawText(HDC dc, int x, int y, const std::string& text) {
     ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
 }
-
-void OpenHelp(HWND owner, int context) { app::OpenHelp(owner, BarApp::Get().ProgramDir(), context); }
 
 float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
 
@@ -130,7 +127,7 @@ void PerformanceTool::OnMouseMove(POINT, UINT) {
 void PerformanceTool::OpenProperties() {
     BarApp& app = BarApp::Get();
     Settings& settings = app.GetSettings();
-    PerfConfigDialog dialog;
+    PerfConfigDialog dialog(app.Help());
     dialog.loadType = settings.perfUsage ? 0 : 1;
     dialog.display = settings.perfNumerical ? 0 : 1;
     dialog.allGroups = settings.alwaysShowPerf;
@@ -155,16 +152,10 @@ const kit::MessageTable<PerfConfigDialog> PerfConfigDialog::messages_ = {
     kit::OnCommand<&PerfConfigDialog::OnHelp>(IDC_PERF_HELP),
 };
 
-PerfConfigDialog::PerfConfigDialog() : kit::Dialog(IDD_PERF_CONFIG) {}
+PerfConfigDialog::PerfConfigDialog(shell::HelpRouter& help)
+    : kit::Dialog(IDD_PERF_CONFIG), help_(help), helpContext_(help, HELP_PERF_CONFIG) {}
 
-PerfConfigDialog::~PerfConfigDialog() {
-    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
-}
-
-bool PerfConfigDialog::OnInitDialog() {
-    BarApp::Get().SetHelpContext(HELP_PERF_CONFIG);
-    return kit::Dialog::OnInitDialog();
-}
+PerfConfigDialog::~PerfConfigDialog() = default;
 
 void PerfConfigDialog::DoDataExchange(kit::DataExchange& dx) {
     dx.Radio(IDC_PERF_USAGE, 2, loadType);
@@ -177,7 +168,7 @@ bool PerfConfigDialog::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-void PerfConfigDialog::OnHelp() { OpenHelp(hwnd_, HELP_PERF_CONFIG); }
+void PerfConfigDialog::OnHelp() { help_.Open(hwnd_, HELP_PERF_CONFIG); }
 
 // ---- the error box ----
 
@@ -185,14 +176,12 @@ const kit::MessageTable<PerfErrorDialog> PerfErrorDialog::messages_ = {
     kit::OnCommand<&PerfErrorDialog::OnHelp>(IDC_PERF_ERROR_HELP),
 };
 
-PerfErrorDialog::PerfErrorDialog() : kit::Dialog(IDD_PERF_ERROR) {}
+PerfErrorDialog::PerfErrorDialog(shell::HelpRouter& help)
+    : kit::Dialog(IDD_PERF_ERROR), help_(help), helpContext_(help, HELP_PERF_ERROR) {}
 
-PerfErrorDialog::~PerfErrorDialog() {
-    if (kit::Application::Current()) BarApp::Get().SetHelpContext(1);
-}
+PerfErrorDialog::~PerfErrorDialog() = default;
 
 bool PerfErrorDialog::OnInitDialog() {
-    BarApp::Get().SetHelpContext(HELP_PERF_ERROR);
     SetItemText(IDC_PERF_ERROR_TEXT, kit::LoadText(IDS_PERF_ERROR));
     return true;
 }
@@ -201,6 +190,6 @@ bool PerfErrorDialog::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-void PerfErrorDialog::OnHelp() { OpenHelp(hwnd_, HELP_PERF_ERROR); }
+void PerfErrorDialog::OnHelp() { help_.Open(hwnd_, HELP_PERF_ERROR); }
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
+#include "shell/HelpRouter.h"
 
 namespace tools {
 
@@ -36,7 +37,7 @@ private:
 // "Performance Tool Configuration": the load type, the display, every group, the period.
 class PerfConfigDialog : public kit::Dialog {
 public:
-    PerfConfigDialog();
+    explicit PerfConfigDialog(shell::HelpRouter& help);
     ~PerfConfigDialog() override;
 
     int loadType = 0;  // 0 usage, 1 throttle
@@ -45,19 +46,20 @@ public:
     unsigned period = 2000;
 
 protected:
-    bool OnInitDialog() override;
     void DoDataExchange(kit::DataExchange& dx) override;
     bool Route(const kit::Msg& m, LRESULT& result) override;
 
 private:
     void OnHelp();
+    shell::HelpRouter& help_;
+    shell::HelpGuard helpContext_;
     static const kit::MessageTable<PerfConfigDialog> messages_;
 };
 
 // The box that says the performance data could not be read and the tool has been closed.
 class PerfErrorDialog : public kit::Dialog {
 public:
-    PerfErrorDialog();
+    explicit PerfErrorDialog(shell::HelpRouter& help);
     ~PerfErrorDialog() override;
 
 protected:
@@ -66,6 +68,8 @@ protected:
 
 private:
     void OnHelp();
+    shell::HelpRouter& help_;
+    shell::HelpGuard helpContext_;
     static const kit::MessageTable<PerfErrorDialog> messages_;
 };
 

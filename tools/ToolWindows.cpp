@@ -5,6 +5,7 @@
 #include "items/Launcher.h"
 #include "kit/Application.h"
 #include "kit/CallbackWall.h"
+#include "shell/HelpRouter.h"
 #include "tools/ClockTool.h"
 #include "tools/MemoryTool.h"
 #include "tools/PerfReader.h"
@@ -19,7 +20,7 @@ constexpr UINT_PTR kPerfTimerId = 5;
 PerformanceTool* ThePerformanceTool() { return dynamic_cast<PerformanceTool*>(BarApp::Get().Tool(ToolId::Perf)); }
 }  // namespace
 
-ToolWindows::ToolWindows() = default;
+ToolWindows::ToolWindows(shell::HelpRouter& help) : help_(help) {}
 
 ToolWindows::~ToolWindows() {
     items::SetLaunchIndicatorWatcher(nullptr);
@@ -73,7 +74,7 @@ void ToolWindows::Tick() {
 
 bool ToolWindows::OpenClock() {
     if (Clock() || !bar_) return Clock() != nullptr;
-    auto clock = std::make_unique<ClockTool>(*bar_, chime_);
+    auto clock = std::make_unique<ClockTool>(*bar_, help_, chime_);
     if (!clock->Create()) return false;
     clock_ = std::move(clock);
     bar_->SetClockTool(clock_->Handle());
@@ -163,7 +164,7 @@ void ToolWindows::ReportPerfFailure() {
         StopPerfTimer();
         app.RegisterTool(ToolId::Perf, nullptr);
     }
-    PerfErrorDialog dialog;
+    PerfErrorDialog dialog(help_);
     dialog.DoModal(bar_ ? bar_->Handle() : nullptr);
     app.SelectGroup(app.CurrentGroup());
 }

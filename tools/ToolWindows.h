@@ -11,7 +11,7 @@
 #include "tools/ClockText.h"
 #include "tools/GaugePlan.h"
 
-namespace shell { class BarView; }
+namespace shell { class BarView; class HelpRouter; }
 struct Settings;
 
 namespace tools {
@@ -23,7 +23,7 @@ class PerformanceTool;
 
 class ToolWindows {
 public:
-    ToolWindows();
+    explicit ToolWindows(shell::HelpRouter& help);
     ~ToolWindows();
     ToolWindows(const ToolWindows&) = delete;
     ToolWindows& operator=(const ToolWindows&) = delete;
@@ -71,6 +71,7 @@ private:
     void OnPerfTimer();
     void DropClosedWindows();
 
+    shell::HelpRouter& help_;
     shell::BarView* bar_ = nullptr;
     Chime chime_;
     MemoryWarning warning_;

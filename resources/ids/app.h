@@ -12,6 +12,3 @@
 #define IDS_CONFIRM_EXIT 48
 #define IDS_READ_INTRO 49
 #define IDS_SETTINGS_NOT_FOUND 1042
-
-// Help context of the first-run reading.
-#define HELP_FIRST_STEPS 181

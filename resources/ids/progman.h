@@ -9,9 +9,6 @@
 #define IDC_IMPORT_ITEM 1379
 #define IDC_IMPORT_HELP 3
 
-// Help context of the import dialog.
-#define HELP_PROGMAN_IMPORT 150
-
 // Texts of the export.
 #define IDS_EXPORT_ABORTED 41
 #define IDS_EXPORT_QUESTION 43

@@ -38,14 +38,12 @@
 #define IDC_PERF_GRAPH 1050
 #define IDC_PERF_ALL_GROUPS 5040
 #define IDC_PERF_HELP 3
-#define HELP_PERF_CONFIG 163
 
 // The box that reports a failed read of the performance data.
 #define IDD_PERF_ERROR 101
 #define IDC_PERF_ERROR_TEXT 1000
 #define IDC_PERF_ERROR_HELP 1001
 #define IDS_PERF_ERROR 1041
-#define HELP_PERF_ERROR 164
 
 // "Working...", shown while a long operation runs.
 #define IDD_WORKING 1503

@@ -139,7 +139,7 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
     const bool ran = winetest::RunBar([&](BarApp& app) {
         PreferencesRun run;
         run.steps = [&](PreferencesDialog& d) {
-            EXPECT_EQ(app.HelpContext(), 22);
+            EXPECT_EQ(app.Help().Context(), 22);
             EXPECT_EQ(d.TabCount(), 12);
             // Every tab once: the three that never change stay disabled on every page.
             for (int tab = 0; tab < d.TabCount(); ++tab) {
@@ -161,7 +161,7 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
             EXPECT_EQ(::SendMessageA(d.Item(IDC_PREF_FOLDER_TABS), CB_GETCOUNT, 0, 0), 3);
         };
         OpenPreferences(run);
-        EXPECT_EQ(app.HelpContext(), 1);
+        EXPECT_EQ(app.Help().Context(), 1);
         EXPECT_NE(app.Tool(ToolId::Run), nullptr);
     });
     EXPECT_TRUE(ran);

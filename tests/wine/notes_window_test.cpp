@@ -23,6 +23,7 @@
 #include "notes/NoteWindow.h"
 #include "notes/NotesFile.h"
 #include "resource.h"
+#include "shell/HelpRouter.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -161,9 +162,8 @@ protected:
     std::string File(const std::string& name) const { return folder + name; }
 
     Settings settings{32, 32};
-    int helpContext = 0;
-    std::vector<int> helpContexts;
-    notes::NoteBook book{settings, [this](int c) { helpContexts.push_back(c); }};
+    shell::HelpRouter help{"", nullptr};
+    notes::NoteBook book{settings, help};
     HWND owner = nullptr;
     std::string folder;
 };
@@ -407,12 +407,14 @@ TEST_F(Notes, InformationDialogCountsAndActsOnAllNotes) {
     struct Seen {
         std::string count;
         bool openAfterArrange = false, openAfterRestore = false;
+        int helpContext = 0;
     } seen;
-    helpContexts.clear();
+    help.SetContext(HELP_FIRST_STEPS);  // whatever was there before the dialog
     INT_PTR result = 0;
     {
         SystemDialogAnswer answer("Note Information", [&](HWND d) {
             seen.count = kit::WindowText(::GetDlgItem(d, IDC_NOTE_COUNT));
+            seen.helpContext = help.Context();
             winetest::Click(d, IDC_NOTE_ARRANGE_ALL);
             seen.openAfterArrange = ::IsWindowVisible(d) != FALSE;
             winetest::Click(d, IDC_NOTE_RESTORE_ALL);
@@ -427,7 +429,8 @@ TEST_F(Notes, InformationDialogCountsAndActsOnAllNotes) {
     EXPECT_TRUE(seen.openAfterRestore);
     EXPECT_EQ(WindowRect(a->Handle()).left, 0);
     EXPECT_TRUE(::IsIconic(a->Handle()) && ::IsIconic(b->Handle()));
-    EXPECT_EQ(helpContexts, (std::vector<int>{1, 1}));
+    EXPECT_EQ(seen.helpContext, HELP_START_PAGE);
+    EXPECT_EQ(help.Context(), HELP_FIRST_STEPS);
 
     // Minimize All ends the dialog with 1; Close All leaves it open and the notes go.
     kit::SetModalScript([&](kit::Dialog& d) {

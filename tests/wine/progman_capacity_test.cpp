@@ -97,7 +97,7 @@ TEST(ProgmanCapacity, FieldsTenTimesWhatTheBarKeepsAreCutOrLeftOutAndTheRestSurv
     };
     std::vector<std::string> kept;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        progman::ImportDialog dialog(server.kService);
+        progman::ImportDialog dialog(app.Help(), server.kService);
         dialog.DoModal(nullptr);
         kept = DescribedItems(app);
     }));
@@ -147,8 +147,8 @@ TEST(ProgmanCapacity, AReplyTenTimesTheBufferListsTheWholeLinesItHolds) {
         for (const std::string& text : winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_ITEMS)))
             entries.push_back(text.substr(text.find('\t') + 1));
     };
-    ASSERT_TRUE(winetest::RunBar([&](BarApp&) {
-        progman::ImportDialog dialog(server.kService);
+    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+        progman::ImportDialog dialog(app.Help(), server.kService);
         dialog.DoModal(nullptr);
     }));
     ASSERT_GT(whole, 100u);

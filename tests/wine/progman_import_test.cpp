@@ -113,7 +113,7 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
     };
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One"), GroupItem(2, "Two", 1), GroupItem(5, "Five")},
                                        [&](BarApp& app) {
-                                           progman::ImportDialog dialog(server_.kService);
+                                           progman::ImportDialog dialog(app.Help(), server_.kService);
                                            dialog.DoModal(nullptr);
 
                                            const BarItem* group = GroupNamed(app, "Accessories (Common)");
@@ -175,7 +175,7 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
     std::size_t before = 0, after = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         before = app.Items().size();
-        progman::ImportDialog dialog(server_.kService);
+        progman::ImportDialog dialog(app.Help(), server_.kService);
         dialog.DoModal(nullptr);
         after = app.Items().size();
     }));
@@ -193,8 +193,8 @@ TEST_F(ProgmanImportTest, ProgramManagerWithoutGroupsSaysSo) {
     winetest::MessageBoxes boxes;
     ImportScript script;
     script.onImport = [&](HWND dialog) { TryEveryImport(dialog); };
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp&) {
-        progman::ImportDialog dialog(server_.kService);
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+        progman::ImportDialog dialog(app.Help(), server_.kService);
         dialog.DoModal(nullptr);
     }));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Program Manager sent no groups to import."});
@@ -213,7 +213,7 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
     std::size_t before = 0, after = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         before = app.Items().size();
-        progman::ImportDialog dialog(server_.kService);
+        progman::ImportDialog dialog(app.Help(), server_.kService);
         dialog.DoModal(nullptr);
         after = app.Items().size();
     }));
@@ -265,7 +265,7 @@ TEST_F(ProgmanImportTest, GroupNameWithACommaIsRefusedUntilMended) {
         }
     });
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        progman::ImportDialog dialog(server_.kService);
+        progman::ImportDialog dialog(app.Help(), server_.kService);
         dialog.DoModal(nullptr);
         EXPECT_EQ(GroupNamed(app, "Imp, Hostile"), nullptr);
         const BarItem* group = GroupNamed(app, "Imp Hostile");
@@ -305,7 +305,7 @@ TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
     std::size_t shownBefore = 0, shownAfter = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         shownBefore = ItemsOf(app, 0).size();
-        progman::ImportDialog dialog(server.kService);
+        progman::ImportDialog dialog(app.Help(), server.kService);
         dialog.DoModal(nullptr);
         for (const BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
         shownAfter = ItemsOf(app, 0).size();
@@ -326,7 +326,7 @@ TEST(ProgmanImportEntry, BarCommandOpensTheImportDialog) {
     ImportScript script;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         ::SendMessageA(app.BarHandle(), WM_COMMAND, 40031, 0);
-        EXPECT_EQ(app.HelpContext(), 1);  // back once the dialog is gone
+        EXPECT_EQ(app.Help().Context(), 1);  // back once the dialog is gone
     }));
     EXPECT_EQ(script.importDialogs, 1);
 }
@@ -351,7 +351,7 @@ TEST(ProgmanImportEntry, FirstRunOfferYesOpensTheImportDialog) {
         } else if (d.Text() == "Program Manager Import") {
             BarApp& app = BarApp::Get();
             barVisibleAtImport.push_back(::IsWindowVisible(app.BarHandle()) != FALSE);
-            EXPECT_EQ(app.HelpContext(), 150);
+            EXPECT_EQ(app.Help().Context(), 150);
             winetest::Click(d.Handle(), IDCANCEL);
         }
     });

@@ -255,7 +255,7 @@ TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
         bool shownWithStored = false;
         kit::SetModalScript([&](kit::Dialog& d) {
             if (d.Text() != "Performance Tool Configuration") return;
-            contextInside = app.HelpContext();
+            contextInside = app.Help().Context();
             shownWithStored = d.ItemText(1048) == "2000" && ::IsDlgButtonChecked(d.Handle(), 1046) &&
                               ::IsDlgButtonChecked(d.Handle(), 1050) && ::IsDlgButtonChecked(d.Handle(), 5040);
             for (const char* refused : {"60001", "499", "1e3"}) {
@@ -272,7 +272,7 @@ TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
         kit::SetModalScript(nullptr);
 
         EXPECT_EQ(contextInside, 163);
-        EXPECT_EQ(app.HelpContext(), 1);
+        EXPECT_EQ(app.Help().Context(), 1);
         EXPECT_TRUE(shownWithStored);
         EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"Please enter an integer between 500 and 60000.",
                                                              "Please enter an integer between 500 and 60000.",
@@ -296,7 +296,7 @@ TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
         kit::SetModalScript([&](kit::Dialog& d) {
             title = d.Text();
             text = d.ItemText(1000);
-            contextInside = app.HelpContext();
+            contextInside = app.Help().Context();
             winetest::Click(d.Handle(), IDOK);
         });
         app.Tools().ReportPerfFailure();
@@ -306,7 +306,7 @@ TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
         EXPECT_EQ(text.rfind("KovDOK encountered an error during a request for Performance Data", 0), 0u) << text;
         EXPECT_NE(text.find("The Performance Tool  has been closed."), std::string::npos);
         EXPECT_EQ(contextInside, 164);
-        EXPECT_EQ(app.HelpContext(), 1);
+        EXPECT_EQ(app.Help().Context(), 1);
         EXPECT_EQ(app.Tool(ToolId::Perf), nullptr);
         EXPECT_EQ(app.ItemCount(), items - 1);
         EXPECT_FALSE(app.Tools().PerfTimerRunning());

@@ -1,6 +1,8 @@
-#include "app/HelpTarget.h"
+#include "shell/HelpTarget.h"
 
 #include <cstdio>
+
+namespace shell {
 
 HelpRoute ChooseHelpRoute(bool hlpFileThere, bool viewerThere, bool documentThere) {
     if (hlpFileThere && viewerThere) return HelpRoute::Viewer;
@@ -34,3 +36,5 @@ std::string HelpRedirectPage(const std::string& url) {
            "<meta http-equiv=\"refresh\" content=\"0; url=" + url + "\">\r\n"
            "<title>KovDOK Help</title></head>\r\n<body><a href=\"" + url + "\">KovDOK Help</a></body></html>\r\n";
 }
+
+}  // namespace shell

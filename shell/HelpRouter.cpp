@@ -1,15 +1,15 @@
-#include "app/Help.h"
+#include "shell/HelpRouter.h"
 
 #include <shellapi.h>
 
-#include "app/HelpTarget.h"
-#include "items/ShellError.h"
+#include <utility>
+
 #include "kit/MessageBox.h"
+#include "resource.h"
+#include "shell/HelpTarget.h"
 
-namespace app {
+namespace shell {
 namespace {
-
-constexpr const char* kHelpFile = "KOV_DOK.HLP";
 
 bool FileThere(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
@@ -40,9 +40,12 @@ std::string WriteRedirect(const std::string& url) {
 
 }  // namespace
 
-void OpenHelp(HWND owner, const std::string& programDir, int context) {
-    const std::string hlp = programDir + kHelpFile;
-    const std::string document = programDir + kHelpHtmlFile;
+HelpRouter::HelpRouter(std::string programDir, OpenFailed openFailed)
+    : programDir_(std::move(programDir)), openFailed_(std::move(openFailed)), context_(HELP_START_PAGE) {}
+
+void HelpRouter::Open(HWND owner, int context) const {
+    const std::string hlp = programDir_ + kHelpViewerFile;
+    const std::string document = programDir_ + kHelpHtmlFile;
     switch (ChooseHelpRoute(FileThere(hlp), ViewerThere(), FileThere(document))) {
     case HelpRoute::Viewer:
         ::WinHelpA(owner, hlp.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(context));
@@ -57,16 +60,16 @@ void OpenHelp(HWND owner, const std::string& programDir, int context) {
     if (target.empty()) target = document;  // no anchor, but the help all the same
     const auto result = reinterpret_cast<INT_PTR>(
         ::ShellExecuteA(owner, "open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= 32) items::ReportShellError(static_cast<int>(result), document);
+    if (result <= 32 && openFailed_) openFailed_(static_cast<int>(result), document);
 }
 
-void OpenHelpContents(HWND owner, const std::string& programDir) {
-    const std::string hlp = programDir + kHelpFile;
-    if (ChooseHelpRoute(FileThere(hlp), ViewerThere(), FileThere(programDir + kHelpHtmlFile)) == HelpRoute::Viewer) {
+void HelpRouter::OpenContents(HWND owner) const {
+    const std::string hlp = programDir_ + kHelpViewerFile;
+    if (ChooseHelpRoute(FileThere(hlp), ViewerThere(), FileThere(programDir_ + kHelpHtmlFile)) == HelpRoute::Viewer) {
         ::WinHelpA(owner, hlp.c_str(), HELP_CONTENTS, 0);
         return;
     }
-    OpenHelp(owner, programDir, 1);
+    Open(owner, HELP_START_PAGE);
 }
 
-}  // namespace app
+}  // namespace shell

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/HelpTarget.h"
+#include "shell/HelpTarget.h"
+
+using namespace shell;
 
 TEST(HelpTarget, ViewerOnlyWithBothTheFileAndTheViewer) {
     EXPECT_EQ(ChooseHelpRoute(true, true, true), HelpRoute::Viewer);

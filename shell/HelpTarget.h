@@ -3,7 +3,10 @@
 #pragma once
 #include <string>
 
+namespace shell {
+
 constexpr const char* kHelpHtmlFile = "KOV_DOK.HTM";
+constexpr const char* kHelpViewerFile = "KOV_DOK.HLP";
 
 enum class HelpRoute { Viewer, Document, Missing };
 
@@ -19,3 +22,5 @@ std::string HelpDocumentUrl(const std::string& documentPath, int context);
 // A tiny page that sends the browser on to `url`: the shell drops the anchor of a file it opens,
 // but a page can carry it.
 std::string HelpRedirectPage(const std::string& url);
+
+}  // namespace shell

@@ -1,5 +1,6 @@
 // The help opens the HTML document beside the program at the context's anchor when there is no
 // help viewer with a .HLP file: F1 on the bar, and the other contexts through the same door.
+// The context is the open dialog's while it is up, and the one before once it is gone.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,13 +10,26 @@
 #include <string>
 
 #include "app/BarApp.h"
-#include "app/Help.h"
-#include "app/HelpTarget.h"
+#include "items/ShellError.h"
+#include "kit/Dialog.h"
+#include "progman/ImportDialog.h"
+#include "resource.h"
+#include "shell/HelpRouter.h"
+#include "shell/HelpTarget.h"
 #include "support/LaunchRecord.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
 namespace {
+
+using shell::HelpDocumentUrl;
+using shell::kHelpHtmlFile;
+
+shell::HelpRouter RouterAt(const std::string& programDir) {
+    return shell::HelpRouter(programDir, [](int error, const std::string& document) {
+        items::ReportShellError(error, document);
+    });
+}
 
 std::string ReadFileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -93,15 +107,57 @@ TEST_F(HelpOpens, F1OnTheBarOpensTheDocumentAtTheCurrentContext) {
 }
 
 TEST_F(HelpOpens, EveryContextTheProgramUsesHasItsAnchor) {
-    for (int context : {1, 22, 35, 150, 163, 164, 181}) {
-        app::OpenHelp(nullptr, winetest::ModuleDirectory(), context);
+    const shell::HelpRouter help = RouterAt(winetest::ModuleDirectory());
+    for (int context : {HELP_START_PAGE, HELP_PREFERENCES, HELP_ITEM_PROPERTIES, HELP_PROGMAN_IMPORT, HELP_PERF_CONFIG,
+                        HELP_PERF_ERROR, HELP_FIRST_STEPS}) {
+        help.Open(nullptr, context);
         ExpectOpenedAt(winetest::ReadRecord(record_, 20000), context);
     }
 }
 
+// The import dialog's Help button opens the document, as every other dialog's does, although
+// only the document and no .HLP file is beside the program.
+TEST_F(HelpOpens, ImportDialogHelpOpensTheDocumentAtItsContext) {
+    winetest::MessageBoxes boxes;  // whatever Program Manager answers, or that it does not
+    int contextInside = 0;
+    winetest::Record r;
+    kit::SetModalScript([&](kit::Dialog& d) {
+        if (d.Text() != "Program Manager Import") return;
+        contextInside = BarApp::Get().Help().Context();
+        winetest::Click(d.Handle(), IDC_IMPORT_HELP);
+        r = winetest::ReadRecord(record_, 20000);
+        winetest::Click(d.Handle(), IDCANCEL);
+    });
+    winetest::SeedBar({});
+    const bool ran = winetest::RunBar([&](BarApp& app) {
+        ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_IMPORT, 0);
+        EXPECT_EQ(app.Help().Context(), HELP_START_PAGE);
+    });
+    kit::SetModalScript(nullptr);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(contextInside, HELP_PROGMAN_IMPORT);
+    ExpectOpenedAt(r, HELP_PROGMAN_IMPORT);
+}
+
+// Guards nest: each puts back the context that was there when it began, not the start page.
+TEST(HelpGuard, PutsBackTheContextBeforeIt) {
+    shell::HelpRouter help = RouterAt(winetest::ModuleDirectory());
+    ASSERT_EQ(help.Context(), HELP_START_PAGE);
+    {
+        shell::HelpGuard preferences(help, HELP_PREFERENCES);
+        EXPECT_EQ(help.Context(), HELP_PREFERENCES);
+        {
+            shell::HelpGuard error(help, HELP_PERF_ERROR);
+            EXPECT_EQ(help.Context(), HELP_PERF_ERROR);
+        }
+        EXPECT_EQ(help.Context(), HELP_PREFERENCES);
+    }
+    EXPECT_EQ(help.Context(), HELP_START_PAGE);
+}
+
 TEST_F(HelpOpens, AMissingDocumentIsSaid) {
     winetest::MessageBoxes boxes;
-    app::OpenHelp(nullptr, "C:\\no such folder\\", 22);
+    RouterAt("C:\\no such folder\\").Open(nullptr, HELP_PREFERENCES);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Texts().front(), "The help document was not found:\nC:\\no such folder\\KOV_DOK.HTM");
     EXPECT_TRUE(winetest::ReadRecord(record_, 1000).empty());
