@@ -136,14 +136,15 @@ void BarWindow::PaintChrome() {
 }
 
 LRESULT BarWindow::OnChromeMessage(const kit::Msg& m) {
-    const LRESULT result = DefaultProc(m);
+    // The bar keeps the focus itself, not one of its buttons.
+    const LRESULT result = PlainDefault(m);
     PaintChrome();
     return result;
 }
 
 LRESULT BarWindow::OnActivate(const kit::Msg& m) {
     // The plain window behaviour first: it gives the bar the focus the caption's look depends on.
-    const LRESULT result = DefaultProc(m);
+    const LRESULT result = PlainDefault(m);
     keyboardInterface_ = LOWORD(m.wParam) != WA_INACTIVE;
     PaintChrome();
     if (halfCaption_) {

@@ -92,11 +92,22 @@ const MessageTable<Dialog> Dialog::messages_ = {
 
 bool Dialog::Route(const Msg& m, LRESULT& result) { return messages_.Dispatch(*this, m, result); }
 
-// The dialog manager does the default work when the procedure says "not handled"; a handler that
-// wants the plain window behaviour first gets it here.
+// A dialog's default work is the dialog manager's (it keeps and gives back the focus of the
+// controls), done when the procedure says "not handled". A handler that wants it first has it
+// done here: the dialog manager asks the procedure again, which passes on that one message.
 LRESULT Dialog::DefaultProc(const Msg& m) {
     if (previousProc_) return Window::DefaultProc(m);
-    return ::DefWindowProcA(m.hwnd, m.message, m.wParam, m.lParam);
+    const Msg* outer = std::exchange(passingOn_, &m);
+    const LRESULT result = ::DefDlgProcA(m.hwnd, m.message, m.wParam, m.lParam);
+    passingOn_ = outer;
+    return result;
+}
+
+bool Dialog::PassesOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const Msg* m = passingOn_;
+    if (!m || m->hwnd != hwnd || m->message != message || m->wParam != wParam || m->lParam != lParam) return false;
+    passingOn_ = nullptr;
+    return true;
 }
 
 INT_PTR CALLBACK Dialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -109,6 +120,7 @@ INT_PTR CALLBACK Dialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam
         self = static_cast<Dialog*>(reinterpret_cast<Window*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)));
     }
     if (!self || self->hwnd_ != hwnd) return FALSE;
+    if (self->PassesOn(hwnd, message, wParam, lParam)) return FALSE;
 
     INT_PTR answer = FALSE;
     const bool done = Guarded([&] {

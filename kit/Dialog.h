@@ -44,16 +44,23 @@ protected:
     virtual void DoDataExchange(DataExchange& dx);
 
     bool Route(const Msg& m, LRESULT& result) override;
+    // The dialog manager's default work, done before the handler goes on.
     LRESULT DefaultProc(const Msg& m) override;
+    // The plain window's default instead, for a dialog that has no controls and keeps the focus
+    // itself: the dialog manager would hand the focus on to a child window.
+    static LRESULT PlainDefault(const Msg& m) { return ::DefWindowProcA(m.hwnd, m.message, m.wParam, m.lParam); }
 
 private:
     static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // True (once) for the message a handler is having the dialog manager's default work done for.
+    bool PassesOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static const MessageTable<Dialog> messages_;
     const char* TemplateName() const;
 
     UINT templateId_ = 0;
     std::string templateName_;
     bool modal_ = false;
+    const Msg* passingOn_ = nullptr;
 };
 
 // Test seam: called with every modal dialog right after its initialisation. Unset in the product.

@@ -22,6 +22,7 @@
 #include "items/ItemButton.h"
 #include "items/Launcher.h"
 #include "kit/Dialog.h"
+#include "kit/Hook.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "tools/ClockTool.h"
@@ -475,6 +476,35 @@ TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
         EXPECT_EQ(back.top, home.top);
         ::DestroyWindow(other);
         app.GetSettings().autoHide = false;
+    });
+}
+
+// The caption is painted while the bar answers its activation, and looks active only when the bar
+// has the focus: the bar must hold it by then, not only once the system hands it over afterwards.
+TEST(BarWindow, TheBarHoldsTheFocusWhenItAnswersItsActivation) {
+    Session s;
+    WithBar(s, [&](BarApp&, BarWindow& bar) {
+        std::vector<bool> focusedWhenAnswered;
+        kit::Hook watch;
+        ASSERT_TRUE(watch.Install(WH_CALLWNDPROCRET, [&](int, WPARAM, LPARAM data) -> std::optional<LRESULT> {
+            const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(data);
+            if (call->hwnd == bar.Handle() && call->message == WM_ACTIVATE && LOWORD(call->wParam) != WA_INACTIVE)
+                focusedWhenAnswered.push_back(::GetFocus() == bar.Handle());
+            return std::nullopt;
+        }));
+        HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 600, 300, 100, 100, nullptr,
+                                       nullptr, nullptr, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            ::SetForegroundWindow(other);
+            ::SetActiveWindow(other);
+            ASSERT_TRUE(winetest::PumpUntil([&] { return !bar.KeyboardInterface(); }));
+            ::SetForegroundWindow(bar.Handle());
+            ::SetActiveWindow(bar.Handle());
+            ASSERT_TRUE(winetest::PumpUntil([&] { return bar.KeyboardInterface(); }));
+            EXPECT_EQ(::GetFocus(), bar.Handle()) << "round " << round;  // not one of its buttons
+        }
+        EXPECT_EQ(focusedWhenAnswered, std::vector<bool>(2, true));
+        ::DestroyWindow(other);
     });
 }
 

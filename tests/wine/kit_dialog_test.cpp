@@ -101,6 +101,67 @@ TEST(KitDialog, CancelLeavesTheValuesAlone) {
     EXPECT_EQ(dialog.period, 2000u);
 }
 
+// A dialog whose handlers want the default work done first, as the bar's do: "default" must be the
+// dialog manager's, which keeps track of the control that has the focus.
+class FocusDialog : public kit::Dialog {
+public:
+    FocusDialog() : kit::Dialog(kTemplate) {}
+    std::vector<std::string> activations;
+
+protected:
+    bool Route(const kit::Msg& m, LRESULT& result) override {
+        return table_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
+    }
+
+private:
+    LRESULT OnActivate(const kit::Msg& m) {
+        const LRESULT result = DefaultProc(m);
+        activations.push_back(LOWORD(m.wParam) == WA_INACTIVE ? "inactive" : "active");
+        return result;
+    }
+    LRESULT OnSetFocus(const kit::Msg& m) { return DefaultProc(m); }
+    static const kit::MessageTable<FocusDialog> table_;
+};
+
+const kit::MessageTable<FocusDialog> FocusDialog::table_ = {
+    kit::OnMessage<&FocusDialog::OnActivate>(WM_ACTIVATE),
+    kit::OnMessage<&FocusDialog::OnSetFocus>(WM_SETFOCUS),
+};
+
+bool MakeActive(HWND window) {
+    ::SetForegroundWindow(window);
+    ::SetActiveWindow(window);
+    return winetest::PumpUntil([&] { return ::GetActiveWindow() == window; });
+}
+
+TEST(KitDialog, FocusComesBackToTheControlThatHadItWhenTheDialogIsActivatedAgain) {
+    FocusDialog dialog;
+    ASSERT_TRUE(dialog.CreateModeless(nullptr));
+    ::ShowWindow(dialog.Handle(), SW_SHOW);
+    ASSERT_TRUE(MakeActive(dialog.Handle()));
+    ::SetFocus(dialog.Item(kName));
+    ASSERT_EQ(::GetFocus(), dialog.Item(kName));
+
+    HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 300, 300, 80, 40, nullptr, nullptr,
+                                   nullptr, nullptr);
+    ASSERT_TRUE(MakeActive(other));
+    ASSERT_TRUE(MakeActive(dialog.Handle()));
+    EXPECT_EQ(::GetFocus(), dialog.Item(kName)) << "focus on " << ::GetFocus() << ", the dialog is "
+                                                 << dialog.Handle();
+    EXPECT_EQ(dialog.activations, (std::vector<std::string>{"active", "inactive", "active"}));
+    ::DestroyWindow(other);
+}
+
+TEST(KitDialog, TheDialogPassesItsFocusToItsFirstControl) {
+    FocusDialog dialog;
+    ASSERT_TRUE(dialog.CreateModeless(nullptr));
+    ::ShowWindow(dialog.Handle(), SW_SHOW);
+    ASSERT_TRUE(MakeActive(dialog.Handle()));
+    ::SetFocus(dialog.Handle());  // as the bar's own cells do with theirs
+    EXPECT_EQ(::GetFocus(), dialog.Item(kNumber)) << "focus on " << ::GetFocus() << ", the dialog is "
+                                                   << dialog.Handle();
+}
+
 TEST(KitDialog, ModelessDialogLivesUntilEnded) {
     NumberDialog dialog;
     ASSERT_TRUE(dialog.CreateModeless(nullptr));
