@@ -188,6 +188,7 @@ bool BarApp::InitInstance() {
     if (deferredWindows_ > 0 && !deferredTimer_) FinishDeferredWindows();
 
     startupFinished_ = true;
+    toolWindows_.BarStarted();
     ::SetCursor(previousCursor);
     ::ShowCursor(FALSE);
     return true;
@@ -558,6 +559,7 @@ void BarApp::EndWithoutBar() {
 }
 
 void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
+    // A thread timer is handed no window and no object: the running application is its only way in.
     kit::Guarded([] {
         if (kit::Application::Current()) BarApp::Get().OnRefreshTick();
     });

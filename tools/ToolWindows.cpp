@@ -3,7 +3,6 @@
 #include "app/BarApp.h"
 #include "shell/BarView.h"
 #include "items/Launcher.h"
-#include "kit/Application.h"
 #include "kit/CallbackWall.h"
 #include "shell/HelpRouter.h"
 #include "tools/ClockTool.h"
@@ -16,6 +15,8 @@ namespace tools {
 
 namespace {
 constexpr UINT_PTR kPerfTimerId = 5;
+// The sampling timer runs on the bar window, which carries the tools it is for.
+constexpr const char* kToolsProperty = "KovToolWindows";
 
 PerformanceTool* ThePerformanceTool() { return dynamic_cast<PerformanceTool*>(BarApp::Get().Tool(ToolId::Perf)); }
 }  // namespace
@@ -125,25 +126,29 @@ void ToolWindows::StartPerfTimer(std::uint32_t periodMs) {
     if (!bar_ || !bar_->IsAlive()) return;
     const UINT period = ClampPerfPeriod(periodMs);
     StopPerfTimer();
+    if (!::SetPropA(bar_->Handle(), kToolsProperty, this)) return;
     perfTimer_ = ::SetTimer(bar_->Handle(), kPerfTimerId, period, &ToolWindows::PerfTimerProc);
     perfPeriod_ = perfTimer_ ? period : 0;
+    if (!perfTimer_) ::RemovePropA(bar_->Handle(), kToolsProperty);
 }
 
 void ToolWindows::StopPerfTimer() {
-    if (perfTimer_ && bar_ && bar_->Handle()) ::KillTimer(bar_->Handle(), perfTimer_);
+    if (perfTimer_ && bar_ && bar_->Handle()) {
+        ::KillTimer(bar_->Handle(), perfTimer_);
+        ::RemovePropA(bar_->Handle(), kToolsProperty);
+    }
     perfTimer_ = 0;
     perfPeriod_ = 0;
 }
 
-void CALLBACK ToolWindows::PerfTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    kit::Guarded([] {
-        if (kit::Application::Current()) BarApp::Get().Tools().OnPerfTimer();
+void CALLBACK ToolWindows::PerfTimerProc(HWND bar, UINT, UINT_PTR, DWORD) {
+    kit::Guarded([bar] {
+        if (auto* tools = static_cast<ToolWindows*>(::GetPropA(bar, kToolsProperty))) tools->OnPerfTimer();
     });
 }
 
 void ToolWindows::OnPerfTimer() {
-    BarApp& app = BarApp::Get();
-    if (!app.StartupFinished() || !ThePerformanceTool()) return;
+    if (!barStarted_ || !ThePerformanceTool()) return;
     if (!Reader().Sample()) {
         ReportPerfFailure();
         return;

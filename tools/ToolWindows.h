@@ -41,6 +41,8 @@ public:
     void Release();
     // Every tick of the refresh timer.
     void Tick();
+    // The bar is up and shown: from now on the reader samples at each tick of its timer.
+    void BarStarted() { barStarted_ = true; }
 
     // Made and closed again by Preferences; the bar is laid out by the caller.
     bool OpenClock();
@@ -82,6 +84,7 @@ private:
     UINT_PTR perfTimer_ = 0;
     UINT perfPeriod_ = 0;
     float lastShown_ = 0.0f;
+    bool barStarted_ = false;
 };
 
 }  // namespace tools
