@@ -34,6 +34,8 @@
 #include "items/ShellError.h"
 #include "resource.h"
 #include "tools/DriveTool.h"
+#include "tools/LaunchDialogs.h"
+#include "tools/MemoryTool.h"
 #include "tools/PerformanceTool.h"
 
 namespace {
@@ -105,6 +107,7 @@ bool BarApp::InitInstance() {
         kit::ShowMessage(nullptr, kit::LoadText(IDS_CTL3D_WARNING), "KovDOK Warning", MB_OK);
 
     ShowSplash();
+    items::SetToolDialogs(tools::LaunchDialogs());
 
     dpi_ = layout::SystemDpi();
     palette_.SetDpi(dpi_);
@@ -175,7 +178,11 @@ bool BarApp::InitInstance() {
 
     hotkeys::InstallHotKeyHook(bar_->Handle(), settings_.hotKey);
     hotkeys::HotKeyEditor::SetBarWindow(bar_->Handle());  // the editor takes its module from kit
-    items::InstallAppKeyHook(*this);
+    items::InstallAppKeyHook(*this, {[this] { return toolWindows_.Memory() != nullptr; },
+                                     [this] {
+                                         if (tools::MemoryTool* memory = toolWindows_.Memory())
+                                             memory->OpenTaskListAtCorner();
+                                     }});
 
     RemoveSplash();
     ::ShowWindow(bar_->Handle(), SW_SHOWNORMAL);

@@ -12,7 +12,7 @@
 #include "bar/TabPainter.h"
 #include "items/ItemPropertiesDialog.h"
 #include "prefs/PreferencesDialog.h"
-#include "items/BarCommands.h"
+#include "bar/BarCommands.h"
 #include "items/ButtonDrop.h"
 #include "items/FindBox.h"
 #include "backup/BackupCommands.h"
@@ -118,7 +118,7 @@ bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-bool BarWindow::PassCommandHook(UINT command) { return !items::RunBarCommand(help_, command); }
+bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(help_, command); }
 
 // ---- chrome ----
 

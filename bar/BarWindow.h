@@ -65,6 +65,7 @@ public:
     // ---- menus and the keyboard interface ----
     HMENU SystemMenu() const { return sysMenu_.Popup(); }
     void ShowSystemMenu(POINT screen) override;
+    void OpenPreferences() override;
     bool KeyboardInterface() const override { return keyboardInterface_; }
     // The box that the Find entry and Ctrl+F open (null: none).
     void SetFindBox(items::FindBox* box) { findBox_ = box; }
@@ -121,7 +122,6 @@ private:
     void OnSaveBackup();
     void OnRestoreBackup();
 
-    void OpenPreferences();
     void OpenItemMenu(ItemButton& button, UINT flags, POINT client);
     void PaintChrome();
     void GoUpOneGroup();

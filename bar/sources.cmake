@@ -1,2 +1,2 @@
-kov_shell(BarWindow.cpp)
+kov_shell(BarWindow.cpp BarCommands.cpp)
 kov_shell(CaptionPainter.cpp TabPainter.cpp BarDrop.cpp AboutBox.cpp)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/BarApp.h"
@@ -14,9 +15,7 @@
 #include "kit/Hook.h"
 #include "kit/MessageBox.h"
 #include "kit/Window.h"
-#include "tools/MemoryTool.h"
 #include "resource.h"
-#include "tools/MemoryTool.h"
 
 namespace items {
 namespace {
@@ -30,7 +29,7 @@ constexpr const char* kActionsClass = "KovAppKeyActions";
 // see the very key that opened it again, as the system removes it from the queue only afterwards.
 class DeferredActions : public kit::Window {
 public:
-    explicit DeferredActions(BarApp& app) : app_(app) {}
+    DeferredActions(BarApp& app, TaskListKey taskList) : app_(app), taskList_(std::move(taskList)) {}
     bool Create() {
         WNDCLASSA wc{};
         wc.lpfnWndProc = &kit::Window::StaticProc;
@@ -42,12 +41,14 @@ public:
     void Post(AppKeyAction action, HWND button) {
         ::PostMessageA(hwnd_, kCarryMessage, static_cast<WPARAM>(action), reinterpret_cast<LPARAM>(button));
     }
+    const TaskListKey& TaskList() const { return taskList_; }
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
 
 private:
     BarApp& app_;
+    TaskListKey taskList_;
 };
 
 std::unique_ptr<DeferredActions> deferred;
@@ -114,7 +115,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
         return;
     case AppKeyAction::MoveBar: ::SendMessageA(barWindow, WM_SYSCOMMAND, SC_MOVE, 0); return;
     case AppKeyAction::TaskList:
-        if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
+        if (deferred && deferred->TaskList().open) deferred->TaskList().open();
         return;
     case AppKeyAction::MinimizeRestore: bar->ToggleCustomMinimize(); return;
     case AppKeyAction::Properties:
@@ -161,7 +162,7 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
     state.interfaceOn = app.View()->KeyboardInterface();
     state.halfCaption = app.View()->HalfCaption();
     state.hasCurrentItem = app.CurrentItem() != nullptr;
-    state.memoryTool = app.Tools().Memory() != nullptr;
+    state.memoryTool = deferred->TaskList().present && deferred->TaskList().present();
     state.notesTool = app.Tool(ToolId::Note) != nullptr;
     const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const AppKeyAction action =
@@ -186,9 +187,9 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
 
 }  // namespace
 
-void InstallAppKeyHook(BarApp& app) {
+void InstallAppKeyHook(BarApp& app, TaskListKey taskList) {
     if (hook.Installed()) return;
-    deferred = std::make_unique<DeferredActions>(app);
+    deferred = std::make_unique<DeferredActions>(app, std::move(taskList));
     if (!deferred->Create()) deferred.reset();
     const auto onKey = [&app](int code, WPARAM key, LPARAM data) { return OnAppKey(app, code, key, data); };
     if (!deferred || !hook.Install(WH_KEYBOARD, onKey)) {

@@ -4,12 +4,20 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 class BarApp;
 
 namespace items {
 
+// The memory tool's task list, which a key opens; the tool is built on the items, so it is handed in.
+struct TaskListKey {
+    std::function<bool()> present;  // whether there is a memory tool
+    std::function<void()> open;     // its task list at the bar's corner
+};
+
 // Installs the hook; a failure is shown and the bar runs without the keyboard interface.
-void InstallAppKeyHook(BarApp& app);
+void InstallAppKeyHook(BarApp& app, TaskListKey taskList);
 void RemoveAppKeyHook();
 bool AppKeyHookInstalled();
 

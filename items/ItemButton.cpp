@@ -11,7 +11,6 @@
 #include "shell/FakeSysMenu.h"
 #include "items/ItemPropertiesDialog.h"
 #include "items/Bubble.h"
-#include "prefs/PreferencesDialog.h"
 #include "items/ButtonDrop.h"
 #include "items/ButtonPaint.h"
 #include "items/ButtonPainter.h"
@@ -241,7 +240,7 @@ LRESULT ItemButton::OnLeftButtonUp(const kit::Msg& m) {
     const UINT keys = static_cast<UINT>(m.wParam);
     switch (items::LeftReleaseAction(preferences, ScreenPointInside(screen), BarApp::Get().GetSettings().singleLClick)) {
         case items::LeftRelease::Default: return DefaultProc(m);
-        case items::LeftRelease::OpenPreferences: ShowPreferences(); return 0;
+        case items::LeftRelease::OpenPreferences: bar_.OpenPreferences(); return 0;
         case items::LeftRelease::Launch: items::LaunchItem(*this, keys); return 0;
     }
     return 0;

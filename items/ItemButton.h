@@ -56,6 +56,8 @@ public:
     void ShowContextMenu(UINT keys, POINT at);
     // The item's properties; a tool with a configuration of its own opens that instead.
     virtual void OpenProperties();
+    // Reads again what the cell shows of its item (a drive tool its drive), after the item changed.
+    virtual void Refresh() {}
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;

@@ -12,7 +12,6 @@
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
-#include "tools/DriveTool.h"
 
 namespace {
 
@@ -339,8 +338,7 @@ void ItemPropertiesDialog::OnOK() {
     BarApp& app = BarApp::Get();
     const items::PropertyOutcome out = items::ApplyProperties(in, item_.Item());
     if (out.showMainGroup) app.SelectGroup(0);
-    if (out.refreshDrive)
-        if (auto* drive = dynamic_cast<DriveTool*>(&item_)) drive->Refresh();
+    if (out.refreshDrive) item_.Refresh();
     // A shortcut chosen on the General page brings its icon along, unless the Icon page chose one.
     if (shortcutIcon_ && CurrentTab() != 1) {
         BarItem& item = item_.Item();

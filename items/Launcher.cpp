@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/BarApp.h"
@@ -20,10 +21,6 @@
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "resource.h"
-#include "tools/DiskInfoDialog.h"
-#include "tools/DriveTool.h"
-#include "tools/ExitDialog.h"
-#include "tools/RunDialog.h"
 
 namespace items {
 
@@ -33,6 +30,8 @@ constexpr const char* kPrintToolText = "This is the PRINT Tool.  You must start 
 constexpr const char* kPrintToolCaption = "KovDOK Print Tool";
 
 static_assert(sizeof(STARTUPINFOA) == 68, "the start-up record is the 32-bit one");
+
+ToolDialogs toolDialogs;
 
 // ---- the launch indicator ----
 
@@ -79,13 +78,10 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
             BarApp::Get().SelectGroup(button.Item().groupNumber);
             return true;
         case LaunchRoute::Drive:
-            if (auto* drive = dynamic_cast<DriveTool*>(&button))
-                DiskInfoDialog::Show(button.Handle(), drive->Letter());
-            else
-                DiskInfoDialog::Show(button.Handle());
+            if (toolDialogs.diskInfo) toolDialogs.diskInfo(button);
             return true;
         case LaunchRoute::Exit:
-            tools::ShowExitDialog(button.Handle());
+            if (toolDialogs.exit) toolDialogs.exit(button.Handle());
             return true;
         case LaunchRoute::Note:
             BarApp::Get().Notes().NewNote(button.Handle());
@@ -106,7 +102,7 @@ std::optional<RunStart> StartRunTool(ItemButton& button) {
     const HWND hwnd = button.Handle();
     // The box hands the command back; the button's path stays as it is meanwhile, so a save while
     // the box is open keeps the tool.
-    const std::string command = tools::ShowRunDialog(hwnd);
+    const std::string command = toolDialogs.run ? toolDialogs.run(hwnd) : std::string();
     if (command.empty() || !StillThere(button, hwnd)) return std::nullopt;
     std::optional<RunStart> start = ParseRunCommand(command);
     if (!start) {
@@ -152,6 +148,8 @@ std::string SystemReason(DWORD error) {
 }
 
 }  // namespace
+
+void SetToolDialogs(ToolDialogs dialogs) { toolDialogs = std::move(dialogs); }
 
 FoundProgram FindProgramFor(std::string_view file) {
     // FindExecutableA writes up to MAX_PATH characters; the room is generous on purpose.

@@ -35,6 +35,8 @@ public:
     virtual std::optional<int> TabAt(POINT client) const = 0;
 
     // ---- menus and the keyboard interface ----
+    // The preferences, modal, over the bar.
+    virtual void OpenPreferences() = 0;
     virtual void ShowSystemMenu(POINT screen) = 0;
     virtual bool KeyboardInterface() const = 0;
     virtual void SetKeyboardInterface(bool on) = 0;

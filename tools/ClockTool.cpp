@@ -96,7 +96,7 @@ void ClockTool::OnRightButtonDown(POINT at, UINT) {
     bar_.ShowSystemMenu(screen);
 }
 
-void ClockTool::OnRightDoubleClick(POINT, UINT) { RunPreferencesDialog(hwnd_); }
+void ClockTool::OnRightDoubleClick(POINT, UINT) { bar_.OpenPreferences(); }
 
 void ClockTool::OnLeftDoubleClick(POINT, UINT) { help_.OpenContents(hwnd_); }
 

@@ -21,7 +21,7 @@ public:
     static void RefreshAll();
 
     // Queries the drive again and repaints.
-    void Refresh();
+    void Refresh() override;
 
     char Letter() const { return letter_; }
     const tools::DiskFigures& Figures() const { return disk_; }

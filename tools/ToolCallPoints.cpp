@@ -1,13 +1,9 @@
 #include "tools/ToolCallPoints.h"
 
-#include "prefs/PreferencesDialog.h"
 #include "items/Bubble.h"
 #include "tools/NtInfoDialog.h"
 
 namespace tools {
-
-// The preferences always open over the bar, whichever tool asked.
-void RunPreferencesDialog(HWND) { ShowPreferences(); }
 
 void RunSystemInfoDialog(HWND parent) { ShowNtInfoDialog(parent); }
 

@@ -7,9 +7,6 @@
 
 namespace tools {
 
-// The Preferences dialog, modal, owned by `parent` (the clock's right double click).
-void RunPreferencesDialog(HWND parent);
-
 // The "Windows NT - System Info" dialog, modal, owned by `parent` (the memory tool's double click).
 void RunSystemInfoDialog(HWND parent);
 

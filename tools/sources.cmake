@@ -1,7 +1,7 @@
 kov_pure(RunHistory.cpp AsciiLines.cpp SystemInfoText.cpp)
 kov_shell(RunDialog.cpp ExitDialog.cpp NtInfoDialog.cpp AsciiChart.cpp)
 kov_pure(DriveText.cpp DiskQueryGate.cpp)
-kov_shell(DiskQuery.cpp DriveTool.cpp ChooseDriveDialog.cpp DiskInfoDialog.cpp)
+kov_shell(DiskQuery.cpp DriveTool.cpp ChooseDriveDialog.cpp DiskInfoDialog.cpp LaunchDialogs.cpp)
 kov_pure(ClockText.cpp GaugePlan.cpp PerfSample.cpp TextFit.cpp)
 kov_shell(ToolWindows.cpp ClockTool.cpp MemoryTool.cpp PerformanceTool.cpp PerfReader.cpp ToolPaint.cpp ToolCallPoints.cpp)
 kov_shell(WorkingWindow.cpp)

@@ -13,7 +13,7 @@
 
 #include "BenchBar.h"
 #include "bar/BarWindow.h"
-#include "items/BarCommands.h"
+#include "bar/BarCommands.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
 
@@ -53,7 +53,7 @@ Figures Measure(int count) {
 
         ItemButton* victim = app.Items()[app.Items().size() / 2].get();
         t = NowMs();
-        items::DeleteWithConfirmation(*victim);  // the confirmation is answered Yes below
+        bar::DeleteWithConfirmation(*victim);  // the confirmation is answered Yes below
         Repaint(app);
         f.deleteMs = NowMs() - t;
 

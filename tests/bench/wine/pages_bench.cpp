@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "BenchBar.h"
-#include "items/BarCommands.h"
+#include "bar/BarCommands.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
             while (at < app.Items().size() && app.Items()[at]->Item().owningGroup != 0) ++at;
             if (at == app.Items().size()) break;
             const double t = bench::NowMs();
-            items::DeleteWithConfirmation(*app.Items()[at]);
+            bar::DeleteWithConfirmation(*app.Items()[at]);
             bench::Repaint(app);
             deletes.push_back(bench::NowMs() - t);
         }

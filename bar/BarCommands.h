@@ -6,7 +6,7 @@
 class ItemButton;
 namespace shell { class HelpRouter; }
 
-namespace items {
+namespace bar {
 
 // Runs the bar's own action for `command`; true when the command is finished with that and the
 // message table must not see it.
@@ -15,4 +15,4 @@ bool RunBarCommand(shell::HelpRouter& help, UINT command);
 // Asks, then removes the item (with a group item, the group's own items) and saves.
 void DeleteWithConfirmation(ItemButton& button);
 
-}  // namespace items
+}  // namespace bar

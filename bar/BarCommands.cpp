@@ -1,0 +1,63 @@
+#include "bar/BarCommands.h"
+
+#include "app/BarApp.h"
+#include "items/CommandHook.h"
+#include "items/ItemButton.h"
+#include "items/LaunchRules.h"
+#include "items/Launcher.h"
+#include "dialogs/TextPromptDialog.h"
+#include "kit/MessageBox.h"
+#include "progman/ImportDialog.h"
+#include "shell/HelpRouter.h"
+
+namespace bar {
+
+namespace {
+
+// The memory tool's last task list is where the switch commands come from.
+int TaskCount() { return BarApp::Get().Tools().TaskCount(); }
+
+}  // namespace
+
+void DeleteWithConfirmation(ItemButton& button) {
+    BarApp& app = BarApp::Get();
+    const HWND hwnd = button.Handle();
+    const std::string question = items::DeleteQuestion(button.Item().title);
+    if (kit::ShowMessage(hwnd, question, items::kDeleteCaption, MB_YESNO) != IDYES) return;
+    if (!items::StillThere(button, hwnd)) return;  // gone while the box was up (the bar closed, say)
+    const int group = button.Item().owningGroup;
+    button.SetCurrent(false);
+    app.SetCurrentItem(nullptr);
+    app.DeleteItem(button);  // the button is gone from here on
+    app.SelectGroup(group);
+    app.SaveAll(true, true);
+}
+
+bool RunBarCommand(shell::HelpRouter& help, UINT command) {
+    BarApp& app = BarApp::Get();
+    ItemButton* current = app.CurrentItem();
+    const items::HookDecision d =
+        items::RouteBarCommand(static_cast<int>(command), TaskCount(), current != nullptr);
+    switch (d.action) {
+        case items::HookAction::None: break;
+        case items::HookAction::Help: help.OpenAtContext(app.BarHandle()); break;
+        case items::HookAction::SwitchTask: app.Tools().SwitchToTask(d.task); break;
+        case items::HookAction::Delete: DeleteWithConfirmation(*current); break;
+        case items::HookAction::LaunchWithParameters: {
+            const HWND hwnd = current->Handle();
+            const auto text = dialogs::PromptForText(hwnd);
+            if (text && items::StillThere(*current, hwnd)) items::LaunchWithParameters(*current, *text);
+            break;
+        }
+        case items::HookAction::LaunchMinimized: items::LaunchItem(*current, MK_SHIFT); break;
+        case items::HookAction::Launch: items::LaunchItem(*current, 0); break;
+        case items::HookAction::TagAlong:
+            ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, items::kTagAlongSysCommand, 0);
+            break;
+        case items::HookAction::Properties: current->OpenProperties(); break;
+        case items::HookAction::Import: progman::RunImportDialog(help); break;
+    }
+    return !d.passOn;
+}
+
+}  // namespace bar
