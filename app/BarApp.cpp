@@ -125,7 +125,7 @@ bool BarApp::InitInstance() {
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    bar_ = std::make_unique<BarWindow>(help_, settings_.halfHeightCaption);
+    bar_ = std::make_unique<BarWindow>(help_, notes_, settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;

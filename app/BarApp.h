@@ -103,8 +103,6 @@ public:
     int CaptionHeight() const { return captionHeight_; }
     // The DPI of the monitor the bar is on, which its cells, caption and fonts are made for.
     int Dpi() const { return dpi_; }
-    bool LayoutSuspended() const { return layoutSuspended_; }
-    void SetLayoutSuspended(bool on) { layoutSuspended_ = on; }
     layout::LayoutMetrics LayoutMetrics() const;
 
     const std::string& BubbleClass() const { return bubbleClass_; }
@@ -211,7 +209,6 @@ private:
 
     int captionHeight_ = 0;
     int dpi_ = 96;
-    bool layoutSuspended_ = false;
     bool startupFinished_ = false;
     bool firstRun_ = false;
 

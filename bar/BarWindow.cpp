@@ -21,6 +21,7 @@
 #include "items/Launcher.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
+#include "notes/NoteBook.h"
 #include "progman/ProgmanExport.h"
 #include "resource.h"
 #include "shell/HelpRouter.h"
@@ -88,9 +89,10 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
-BarWindow::BarWindow(shell::HelpRouter& help, bool halfHeightCaption)
+BarWindow::BarWindow(shell::HelpRouter& help, notes::NoteBook& notes, bool halfHeightCaption)
     : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
       help_(help),
+      notes_(notes),
       halfCaption_(halfHeightCaption) {}
 
 bool BarWindow::Create() {
@@ -391,11 +393,10 @@ void BarWindow::ApplyWindowSize(layout::Size size) {
     // A size that stays is not set again: every move of the bar asks the system for its monitors anew.
     const RECT now = WindowRect(hwnd_);
     if (now.right - now.left == size.cx && now.bottom - now.top == size.cy) return;
-    BarApp& app = BarApp::Get();
-    const bool wasSuspended = app.LayoutSuspended();
-    app.SetLayoutSuspended(true);
+    const bool wasSuspended = layoutSuspended_;
+    layoutSuspended_ = true;
     ::SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    app.SetLayoutSuspended(wasSuspended);
+    layoutSuspended_ = wasSuspended;
 }
 
 // Moves a child window to its cell unless it is there already: every move makes the system go
@@ -470,12 +471,11 @@ void BarWindow::GrowToShowEveryCell() {
 }
 
 void BarWindow::OnSize(UINT type, int cx, int cy) {
-    BarApp& app = BarApp::Get();
-    if (type == SIZE_MINIMIZED || ::IsIconic(hwnd_) || app.LayoutSuspended()) return;
+    if (type == SIZE_MINIMIZED || ::IsIconic(hwnd_) || layoutSuspended_) return;
     const layout::Size snapped = layout::SnapUserSize(layout::Size{cx, cy}, Metrics());
-    app.SetLayoutSuspended(true);
+    layoutSuspended_ = true;
     Relayout(snapped.cx, snapped.cy);
-    app.SetLayoutSuspended(false);
+    layoutSuspended_ = false;
 }
 
 // The bar was moved to a monitor of another DPI: it keeps its rows and columns of cells, takes the
@@ -489,9 +489,9 @@ LRESULT BarWindow::OnDpiChanged(const kit::Msg& m) {
     const RECT to = suggested ? *suggested : before;
     const layout::Size size = layout::WindowSizeFor(grid, Metrics());
     ::SetWindowPos(hwnd_, nullptr, to.left, to.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    app.SetLayoutSuspended(true);
+    layoutSuspended_ = true;
     Relayout(size.cx, size.cy);
-    app.SetLayoutSuspended(false);
+    layoutSuspended_ = false;
     const layout::Rect now = ToRect(WindowRect(hwnd_));
     const layout::Rect kept = layout::KeepCaptionOnMonitor(now, app.CaptionHeight(), layout::MonitorNearest(ToRect(to)));
     if (!(kept == now)) ::MoveWindow(hwnd_, kept.left, kept.top, kept.Width(), kept.Height(), TRUE);
@@ -512,7 +512,7 @@ void BarWindow::SetTopMost(bool on) {
         return;
     }
     ::SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    BarApp::Get().Notes().KeepBelowTopMost();
+    notes_.KeepBelowTopMost();
 }
 
 void BarWindow::TuckAway() {
@@ -551,9 +551,9 @@ void BarWindow::ToggleCustomMinimize() {
     saved_ = ToRECT(step.saved);
     settings.iconizedRect = SettingsRect{step.iconized.left, step.iconized.top, step.iconized.right,
                                          step.iconized.bottom};
-    app.SetLayoutSuspended(true);
+    layoutSuspended_ = true;
     ::MoveWindow(hwnd_, step.moveTo.left, step.moveTo.top, step.moveTo.Width(), step.moveTo.Height(), TRUE);
-    app.SetLayoutSuspended(false);
+    layoutSuspended_ = false;
     OnSize(SIZE_RESTORED, step.moveTo.Width(), step.moveTo.Height());
 }
 

@@ -16,13 +16,14 @@
 class ItemButton;
 namespace items { class FindBox; }
 namespace backup { class BackupCommands; }
+namespace notes { class NoteBook; }
 namespace shell { class HelpRouter; }
 
 class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
-    BarWindow(shell::HelpRouter& help, bool halfHeightCaption);
+    BarWindow(shell::HelpRouter& help, notes::NoteBook& notes, bool halfHeightCaption);
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
@@ -131,6 +132,7 @@ private:
     void PlaceChild(HWND child, const layout::Rect& cell);
 
     shell::HelpRouter& help_;
+    notes::NoteBook& notes_;  // kept below the bar when it is top-most
     const bool halfCaption_;
     shell::FakeSysMenu sysMenu_;
     layout::StripSize strip_;
@@ -139,6 +141,7 @@ private:
     bool tuckedAway_ = false;
     bool customMinimized_ = false;
     bool keyboardInterface_ = false;
+    bool layoutSuspended_ = false;  // while the bar itself sizes or moves its window
     HWND clockTool_ = nullptr;
     HWND memoryTool_ = nullptr;
     items::FindBox* findBox_ = nullptr;
