@@ -107,7 +107,7 @@ bool BarApp::InitInstance() {
         kit::ShowMessage(nullptr, kit::LoadText(IDS_CTL3D_WARNING), "KovDOK Warning", MB_OK);
 
     ShowSplash();
-    items::SetToolDialogs(tools::LaunchDialogs());
+    items::SetToolDialogs(tools::LaunchDialogs(runHistory_, [this] { SaveAll(true, true); }));
 
     dpi_ = layout::SystemDpi();
     palette_.SetDpi(dpi_);
@@ -208,6 +208,7 @@ int BarApp::ExitInstance() {
     StopDeferredWindows();
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
+    items::SetToolDialogs({});  // they hold this application's run history
     StopTabStripModule();  // also when start-up failed and the close never ran
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).

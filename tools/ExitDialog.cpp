@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/BarApp.h"
 #include "kit/Handles.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
@@ -53,8 +52,8 @@ void ExitDialog::OnShutdown() {
     calls.exitWindows(EWX_SHUTDOWN, 0);
 }
 
-void ShowExitDialog(HWND owner) {
-    ExitDialog dialog([] { BarApp::Get().SaveAll(true, true); });
+void ShowExitDialog(HWND owner, std::function<void()> saveAll) {
+    ExitDialog dialog(std::move(saveAll));
     dialog.DoModal(owner);
 }
 

@@ -36,7 +36,8 @@ private:
     static const kit::MessageTable<ExitDialog> messages_;
 };
 
-// Opens the log-off / shut-down box modally, owned by `owner` (the exit tool's button).
-void ShowExitDialog(HWND owner);
+// Opens the log-off / shut-down box modally, owned by `owner` (the exit tool's button); `saveAll`
+// saves the bar before the session ends.
+void ShowExitDialog(HWND owner, std::function<void()> saveAll);
 
 }  // namespace tools

@@ -8,7 +8,7 @@
 
 namespace tools {
 
-items::ToolDialogs LaunchDialogs() {
+items::ToolDialogs LaunchDialogs(std::vector<std::string>& runHistory, std::function<void()> saveAll) {
     items::ToolDialogs dialogs;
     dialogs.diskInfo = [](ItemButton& tool) {
         if (auto* drive = dynamic_cast<DriveTool*>(&tool))
@@ -16,8 +16,8 @@ items::ToolDialogs LaunchDialogs() {
         else
             DiskInfoDialog::Show(tool.Handle());
     };
-    dialogs.exit = [](HWND owner) { ShowExitDialog(owner); };
-    dialogs.run = [](HWND owner) { return ShowRunDialog(owner); };
+    dialogs.exit = [saveAll = std::move(saveAll)](HWND owner) { ShowExitDialog(owner, saveAll); };
+    dialogs.run = [&runHistory](HWND owner) { return ShowRunDialog(owner, runHistory); };
     return dialogs;
 }
 

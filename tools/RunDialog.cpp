@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 
-#include "app/BarApp.h"
 #include "kit/Controls.h"
 #include "kit/Window.h"
 #include "resource.h"
@@ -69,8 +68,8 @@ void RunDialog::OnOK() {
     End(IDOK);
 }
 
-std::string ShowRunDialog(HWND parent) {
-    RunDialog dialog(BarApp::Get().RunHistory());
+std::string ShowRunDialog(HWND parent, std::vector<std::string>& history) {
+    RunDialog dialog(history);
     if (dialog.DoModal(parent) != IDOK) return {};
     return dialog.Command();
 }

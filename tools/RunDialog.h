@@ -31,8 +31,8 @@ private:
     static const kit::MessageTable<RunDialog> messages_;
 };
 
-// Opens the run box modally over `parent` with the program's run history. Returns the command to
-// start; empty when the user cancelled or ran nothing.
-std::string ShowRunDialog(HWND parent);
+// Opens the run box modally over `parent` with the program's run history, which a run changes.
+// Returns the command to start; empty when the user cancelled or ran nothing.
+std::string ShowRunDialog(HWND parent, std::vector<std::string>& history);
 
 }  // namespace tools

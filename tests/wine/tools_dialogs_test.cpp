@@ -155,7 +155,7 @@ TEST(RunBox, TheBarsHistoryIsStoredMostRecentFirstAtTheNextSave) {
             d.SetItemText(IDC_RUN_COMMAND, "pbrush");
             winetest::Click(d.Handle(), IDOK);
         });
-        command = tools::ShowRunDialog(app.BarHandle());
+        command = tools::ShowRunDialog(app.BarHandle(), app.RunHistory());
         kit::SetModalScript(nullptr);
         EXPECT_EQ(winetest::StoredValue("RUN0"), "CALC.EXE");  // nothing is saved by the box itself
         app.SaveAll(true, true);
@@ -291,7 +291,7 @@ TEST_F(SessionEnd, TheBarsBoxSavesEverythingBeforeTheLogoff) {
             winetest::Click(d.Handle(), IDOK);
             winetest::Click(d.Handle(), IDCANCEL);
         });
-        tools::ShowExitDialog(app.BarHandle());
+        tools::ShowExitDialog(app.BarHandle(), [&app] { app.SaveAll(true, true); });
         kit::SetModalScript(nullptr);
         EXPECT_EQ(winetest::StoredValue("RUN0"), "SAVED.EXE");
     }));
