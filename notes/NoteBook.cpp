@@ -115,8 +115,11 @@ void NoteBook::CloseAll() {
 }
 
 void NoteBook::KeepBelowTopMost() {
-    for (HWND hwnd : Handles())
+    // The notes still waiting are kept below the bar as they are made.
+    for (const auto& note : notes_) {
+        const HWND hwnd = note->Handle();
         ::SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 const std::vector<std::unique_ptr<NoteWindow>>& NoteBook::Notes() {
@@ -211,6 +214,9 @@ void NoteBook::Restore(const NoteRecord& record, bool quietly) {
     if (title) title = kit::FromCodePage(*title, waitingCodePage_);
     NoteWindow* note = OpenNote(restoreOwner_, FromBytes(record.font), title, false, !quietly);
     if (!note) return;
+    // A window owned by a top-most bar is made top-most with it; no note may cover the bar.
+    if (::GetWindowLongA(restoreOwner_, GWL_EXSTYLE) & WS_EX_TOPMOST)
+        ::SetWindowPos(note->Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const NoteRect& r = record.normal;
     ::MoveWindow(note->Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
     note->SetNoteText(kit::FromCodePage(record.text, waitingCodePage_));

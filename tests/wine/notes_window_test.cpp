@@ -753,7 +753,8 @@ TEST_F(Notes, DamagedFileIsKeptBesideItBeforeTheFirstSave) {
 
 // The bar reads the notes file before it shows and makes the notes' windows after, a few per tick:
 // until then the notes count and a save writes them as read; they come up in their stored order,
-// place and state without taking the activation from the bar; a new note goes after them.
+// place and state without taking the activation from the bar and below it when it is top-most (its
+// turning top-most before the show makes none of them early); a new note goes after them.
 TEST_F(Notes, NotesReadBeforeTheShowComeUpLaterInOrderAndStateWithoutTakingTheActivation) {
     std::vector<notes::NoteRecord> stored;
     for (int n = 0; n < 5; ++n)
@@ -764,8 +765,10 @@ TEST_F(Notes, NotesReadBeforeTheShowComeUpLaterInOrderAndStateWithoutTakingTheAc
     WriteWholeFile(book.NotesFilePath(), whole);
     ::SetActiveWindow(owner);
     ASSERT_EQ(::GetActiveWindow(), owner);
+    ::SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     ASSERT_EQ(book.Read(owner), 0);
+    book.KeepBelowTopMost();
     EXPECT_TRUE(book.Restoring());
     EXPECT_EQ(book.Count(), 5);
     EXPECT_EQ(FindOwnWindow("Note 0"), nullptr);
@@ -783,6 +786,7 @@ TEST_F(Notes, NotesReadBeforeTheShowComeUpLaterInOrderAndStateWithoutTakingTheAc
         EXPECT_EQ(note.NoteText(), stored[n].text);
         EXPECT_TRUE(::IsWindowVisible(note.Handle()));
         EXPECT_EQ(::IsIconic(note.Handle()) != 0, stored[n].minimized) << n;
+        EXPECT_EQ(::GetWindowLongA(note.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << n;
         WINDOWPLACEMENT placement{};
         placement.length = sizeof placement;
         ASSERT_TRUE(::GetWindowPlacement(note.Handle(), &placement));
