@@ -66,7 +66,7 @@ run_once() {
     wine "$KOV_BIN/app_answer.exe" click 'KovDOK Warning' OK </dev/null >/dev/null 2>&1 || fail "could not answer the warning"
   fi
   wait_window "$bar_title" 200 >/dev/null || fail "the bar did not come up"
-  wait_until "the three notes did not come back" [ "$(note_count)" = 3 ]
+  wait_until "the three notes did not come back" notes_back 3
   [ "$(titles)" = 'After Before Huge ' ] || fail "the notes shown are '$(titles)'"
   close_bar none
 }

@@ -10,7 +10,7 @@ seed_bar
 make_notes_file 'N1|0|400 300 600 450|one' 'N2|0|420 310 650 500|two' 'N3|1|440 320 700 520|three' \
   'N4|0|460 330 640 430|four' 'N5|0|480 340 780 640|five'
 start_bar
-wait_until "the five notes did not come back" [ "$(note_count)" = 5 ]
+wait_until "the five notes did not come back" notes_back 5
 for n in N1 N2 N4 N5; do wait_window "$n" 200 >/dev/null || fail "$n is not shown"; done
 shot notes_before_arrange
 

@@ -27,7 +27,7 @@ WAIT_TRIES=900
 for moment in close+0 close+0.01 close+0.05 close+0.3 new+0 new+0 new+0 new+0.002 new+0.005 new+0.01; do
   before=$(stat -c %i "$NOTES_FILE")
   start_bar
-  wait_until "the 200 notes did not come back" [ "$(note_count)" = 200 ]
+  wait_until "the 200 notes did not come back" notes_back 200
   kov_pid_is_the_bar || fail "process $KOV_PID is not the bar"
   wine "$KOV_BIN/app_answer.exe" close "$bar_title" </dev/null >/dev/null 2>&1 || fail "the bar is not there to close"
   [ "${moment%%+*}" = new ] && wait_for_new_file
@@ -48,7 +48,7 @@ done
 # The start before it removes every unfinished new file the kills left, and nothing else.
 touch "$NOTES_DIR/keep.tmp"
 start_bar
-wait_until "the 200 notes did not come back" [ "$(note_count)" = 200 ]
+wait_until "the 200 notes did not come back" notes_back 200
 [ -z "$(find "$NOTES_DIR" -iname 'kov*.tmp')" ] ||
   fail "the start left $(find "$NOTES_DIR" -iname 'kov*.tmp' | wc -l) of the $all_left unfinished new files"
 [ -f "$NOTES_DIR/keep.tmp" ] || fail "the start removed a file that is not one of the save's"

@@ -15,6 +15,8 @@ focus_window() {
   echo "$id"
 }
 note_count() { peer notes | grep -c . || true; }
+# Whether N note windows are there, counted anew at each call (the bar makes them after it shows).
+notes_back() { [ "$(note_count)" = "$1" ]; }
 
 # Runs "$@" until it succeeds, for up to 20 seconds (or $WAIT_TRIES tenths).
 wait_until() {

@@ -22,7 +22,7 @@ new_note() {
   local before
   before=$(note_count)
   xdotool mousemove $tool click --repeat 2 --delay 80 1
-  wait_until "a double click on the notes tool made no note" [ "$(note_count)" = $((before + 1)) ]
+  wait_until "a double click on the notes tool made no note" notes_back $((before + 1))
   wait_window "$today" 200 >/dev/null || fail "the new note is not titled '$today'"
 }
 
@@ -72,7 +72,7 @@ cp "$NOTES_FILE" "$KOV_SHOTS/notes_first_save.not"
 wine reg add "$KOV_KEY" /v NotesFontName /t REG_SZ /d 'Arial' /f >/dev/null 2>&1
 wine reg add "$KOV_KEY" /v NotesFontHeight /t REG_SZ /d '30' /f >/dev/null 2>&1
 start_bar
-wait_until "the notes did not come back" [ "$(note_count)" = 2 ]
+wait_until "the notes did not come back" notes_back 2
 wait_window Shopping 200 >/dev/null || fail "Shopping is not shown"
 line=$(note_line Shopping)
 [ "$(echo "$line" | cut -d'|' -f2,4,6)" = '100 100 300 400|0|milk\nbread' ] || fail "Shopping came back as '$line'"
