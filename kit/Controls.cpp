@@ -16,23 +16,37 @@ int IndexFrom(HWND control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) 
 }
 }  // namespace
 
-// ---- list box ----
+// ---- lines of a list box or a combo box ----
 
-int ListBox::Add(const std::string& line) const { return IndexFrom(hwnd_, LB_ADDSTRING, 0, TextParam(line)); }
+template <class M>
+int Lines<M>::Add(const std::string& line) const { return IndexFrom(hwnd_, M::kAdd, 0, TextParam(line)); }
+
+template <class M>
+void Lines<M>::Clear() const { ::SendMessageA(hwnd_, M::kClear, 0, 0); }
+
+template <class M>
+int Lines<M>::Count() const { return std::max(0, IndexFrom(hwnd_, M::kCount)); }
+
+template <class M>
+int Lines<M>::Selection() const { return IndexFrom(hwnd_, M::kGetSelection); }
+
+template <class M>
+void Lines<M>::Select(int index) const { ::SendMessageA(hwnd_, M::kSetSelection, static_cast<WPARAM>(index), 0); }
+
+template <class M>
+std::string Lines<M>::Text(int index) const { return M::Text(hwnd_, index); }
+
+std::string ListBoxMessages::Text(HWND list, int index) { return ListBoxText(list, index); }
+std::string ComboBoxMessages::Text(HWND combo, int index) { return ComboBoxText(combo, index); }
+
+template class Lines<ListBoxMessages>;
+template class Lines<ComboBoxMessages>;
+
+// ---- list box ----
 
 void ListBox::AddDirectory(UINT attributes, const std::string& pattern) const {
     ::SendMessageA(hwnd_, LB_DIR, attributes, TextParam(pattern));
 }
-
-void ListBox::Clear() const { ::SendMessageA(hwnd_, LB_RESETCONTENT, 0, 0); }
-
-int ListBox::Count() const { return std::max(0, IndexFrom(hwnd_, LB_GETCOUNT)); }
-
-int ListBox::Selection() const { return IndexFrom(hwnd_, LB_GETCURSEL); }
-
-void ListBox::Select(int index) const { ::SendMessageA(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-
-std::string ListBox::Text(int index) const { return ListBoxText(hwnd_, index); }
 
 void ListBox::SetTabStops(const std::vector<int>& stops) const {
     std::vector<INT> given(stops.begin(), stops.end());
@@ -42,20 +56,6 @@ void ListBox::SetTabStops(const std::vector<int>& stops) const {
 void ListBox::SetColumnWidth(int pixels) const {
     ::SendMessageA(hwnd_, LB_SETCOLUMNWIDTH, static_cast<WPARAM>(pixels), 0);
 }
-
-// ---- combo box ----
-
-int ComboBox::Add(const std::string& line) const { return IndexFrom(hwnd_, CB_ADDSTRING, 0, TextParam(line)); }
-
-void ComboBox::Clear() const { ::SendMessageA(hwnd_, CB_RESETCONTENT, 0, 0); }
-
-int ComboBox::Count() const { return std::max(0, IndexFrom(hwnd_, CB_GETCOUNT)); }
-
-int ComboBox::Selection() const { return IndexFrom(hwnd_, CB_GETCURSEL); }
-
-void ComboBox::Select(int index) const { ::SendMessageA(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-
-std::string ComboBox::Text(int index) const { return ComboBoxText(hwnd_, index); }
 
 // ---- edit field ----
 

@@ -10,16 +10,16 @@
 
 namespace kit {
 
-class ListBox {
+// What a list box and a combo box's list have alike: lines, one of them selected.
+template <class Messages>
+class Lines {
 public:
-    explicit ListBox(HWND list) : hwnd_(list) {}
-    ListBox(HWND dialog, int id) : hwnd_(::GetDlgItem(dialog, id)) {}
+    explicit Lines(HWND control) : hwnd_(control) {}
+    Lines(HWND dialog, int id) : hwnd_(::GetDlgItem(dialog, id)) {}
     HWND Handle() const { return hwnd_; }
 
     // The new line's index; -1 when the list took none.
     int Add(const std::string& line) const;
-    // The system's list of files or drives for `pattern` with the DDL_ attributes.
-    void AddDirectory(UINT attributes, const std::string& pattern) const;
     void Clear() const;
     int Count() const;
     // The selected line; -1 for none.
@@ -28,31 +28,38 @@ public:
     // The line's text; empty when there is no such line. Read as the list's own characters (see
     // ListText.h).
     std::string Text(int index) const;
+
+protected:
+    HWND hwnd_;
+};
+
+struct ListBoxMessages {
+    static constexpr UINT kAdd = LB_ADDSTRING, kClear = LB_RESETCONTENT, kCount = LB_GETCOUNT,
+                          kGetSelection = LB_GETCURSEL, kSetSelection = LB_SETCURSEL;
+    static std::string Text(HWND list, int index);
+};
+
+struct ComboBoxMessages {
+    static constexpr UINT kAdd = CB_ADDSTRING, kClear = CB_RESETCONTENT, kCount = CB_GETCOUNT,
+                          kGetSelection = CB_GETCURSEL, kSetSelection = CB_SETCURSEL;
+    static std::string Text(HWND combo, int index);
+};
+
+class ListBox : public Lines<ListBoxMessages> {
+public:
+    using Lines::Lines;
+
+    // The system's list of files or drives for `pattern` with the DDL_ attributes.
+    void AddDirectory(UINT attributes, const std::string& pattern) const;
     // Tab stops in dialog units, for a list with LBS_USETABSTOPS.
     void SetTabStops(const std::vector<int>& stops) const;
     // The column width in pixels, for a list with LBS_MULTICOLUMN.
     void SetColumnWidth(int pixels) const;
-
-private:
-    HWND hwnd_;
 };
 
-class ComboBox {
+class ComboBox : public Lines<ComboBoxMessages> {
 public:
-    explicit ComboBox(HWND combo) : hwnd_(combo) {}
-    ComboBox(HWND dialog, int id) : hwnd_(::GetDlgItem(dialog, id)) {}
-    HWND Handle() const { return hwnd_; }
-
-    int Add(const std::string& line) const;
-    void Clear() const;
-    int Count() const;
-    // The selected line of the list; -1 for none.
-    int Selection() const;
-    void Select(int index) const;
-    std::string Text(int index) const;
-
-private:
-    HWND hwnd_;
+    using Lines::Lines;
 };
 
 class Edit {
