@@ -1,5 +1,9 @@
 #include "app/SettingsPrefetch.h"
 
+namespace {
+constexpr SIZE_T kStackBytes = 64 * 1024;
+}  // namespace
+
 SettingsPrefetch::~SettingsPrefetch() { Wait(); }
 
 void SettingsPrefetch::ReadNow() {
@@ -15,7 +19,10 @@ DWORD WINAPI SettingsPrefetch::Read(void* self) {
 void SettingsPrefetch::Start() {
     Wait();
     started_ = true;
-    thread_ = ::CreateThread(nullptr, 0, &SettingsPrefetch::Read, this, 0, nullptr);
+    // A small stack: the values go to the heap, and a thread of the default size left megabytes of
+    // private memory with the bar after it had ended.
+    thread_ = ::CreateThread(nullptr, kStackBytes, &SettingsPrefetch::Read, this, STACK_SIZE_PARAM_IS_A_RESERVATION,
+                             nullptr);
     if (!thread_) ReadNow();
 }
 
