@@ -78,7 +78,7 @@ BarApp::BarApp()
       settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
       palette_(settings_),
       notes_(settings_, help_),
-      toolWindows_(help_) {
+      toolWindows_(settings_, palette_, help_) {
     // The default note font is the notes'; the tab font sets the strips' size and may resize the bar.
     palette_.OnFontsMade([this] {
         notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
@@ -125,7 +125,7 @@ bool BarApp::InitInstance() {
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    bar_ = std::make_unique<BarWindow>(help_, notes_, settings_.halfHeightCaption);
+    bar_ = std::make_unique<BarWindow>(settings_, palette_, help_, notes_, settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;
@@ -599,13 +599,13 @@ ItemButton* BarApp::CreateItem(const BarItem& item) {
     std::unique_ptr<ItemButton> button;
     DriveTool* drive = nullptr;
     if (kind == ItemKind::DriveTool) {
-        auto tool = std::make_unique<DriveTool>(*bar_, item);
+        auto tool = std::make_unique<DriveTool>(*bar_, settings_, palette_, item);
         drive = tool.get();
         button = std::move(tool);
     } else if (perf) {
-        button = std::make_unique<tools::PerformanceTool>(*bar_, item);
+        button = std::make_unique<tools::PerformanceTool>(*bar_, settings_, palette_, item);
     } else {
-        button = std::make_unique<ItemButton>(*bar_, item);
+        button = std::make_unique<ItemButton>(*bar_, settings_, palette_, item);
     }
     ItemButton* created = button.get();
     if (deferWindows_ && WindowCanWait(item)) {

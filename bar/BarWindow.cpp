@@ -22,6 +22,7 @@
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
 #include "notes/NoteBook.h"
+#include "shell/Palette.h"
 #include "progman/ProgmanExport.h"
 #include "resource.h"
 #include "shell/HelpRouter.h"
@@ -89,8 +90,11 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
-BarWindow::BarWindow(shell::HelpRouter& help, notes::NoteBook& notes, bool halfHeightCaption)
+BarWindow::BarWindow(Settings& settings, shell::Palette& palette, shell::HelpRouter& help, notes::NoteBook& notes,
+                     bool halfHeightCaption)
     : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
+      settings_(settings),
+      palette_(palette),
       help_(help),
       notes_(notes),
       halfCaption_(halfHeightCaption) {}
@@ -105,7 +109,7 @@ bool BarWindow::Create() {
     sysMenu_.Load(shell::BootShell());
     // What DragAcceptFiles does, without bringing the shell library in before the bar shows.
     ::SetWindowLongA(hwnd_, GWL_EXSTYLE, ::GetWindowLongA(hwnd_, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
-    if (HICON icon = BarApp::Get().ProgramIcon())
+    if (HICON icon = palette_.ProgramIcon())
         ::SetClassLongPtrA(hwnd_, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
     return true;
 }
@@ -129,7 +133,7 @@ void BarWindow::PaintChrome() {
     bar::PaintFrame(hwnd_, halfCaption_);
     if (!halfCaption_) return;
     BarApp& app = BarApp::Get();
-    switch (bar::PaintHalfCaption(hwnd_, app.CaptionFont(), app.CaptionHeight(), app.GetSettings().autoHide,
+    switch (bar::PaintHalfCaption(hwnd_, palette_.CaptionFont(), app.CaptionHeight(), settings_.autoHide,
                                   tuckedAway_)) {
     case layout::CaptionPlacement::TuckAway: TuckAway(); break;
     case layout::CaptionPlacement::BringBack: BringBack(); break;
@@ -169,10 +173,10 @@ LRESULT BarWindow::OnHitTest(POINT screen) {
 void BarWindow::OnPaint(kit::PaintDC& dc) {
     if (::IsIconic(hwnd_)) return;
     BarApp& app = BarApp::Get();
-    const FolderTabs style = app.GetSettings().folderTabs;
+    const FolderTabs style = settings_.folderTabs;
     if (style != FolderTabs::None) {
         tabs_ = LayCurrentTabs(dc);
-        bar::PaintTabs(dc, app.TabFont(), style, tabs_, app.CurrentGroup(), halfCaption_ ? app.CaptionHeight() : 0);
+        bar::PaintTabs(dc, palette_.TabFont(), style, tabs_, app.CurrentGroup(), halfCaption_ ? app.CaptionHeight() : 0);
     }
     PaintChrome();
 }
@@ -203,7 +207,7 @@ void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
         return;
     }
     BarApp& app = BarApp::Get();
-    const FolderTabs style = app.GetSettings().folderTabs;
+    const FolderTabs style = settings_.folderTabs;
     if (std::optional<int> group = TabAt(at)) {
         app.SelectGroup(*group);
         return;
@@ -220,7 +224,7 @@ void BarWindow::OnLeftDoubleClick(POINT at, UINT keys) {
     }
     BarApp& app = BarApp::Get();
     const bool free = layout::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, app.CaptionHeight());
-    if (free && (app.GetSettings().dClickGroup || (keys & MK_SHIFT))) app.NewGroup(app.CurrentGroup());
+    if (free && (settings_.dClickGroup || (keys & MK_SHIFT))) app.NewGroup(app.CurrentGroup());
 }
 
 void BarWindow::OnRightButtonUp(POINT at, UINT keys) {
@@ -246,7 +250,7 @@ void BarWindow::OnRightButtonUp(POINT at, UINT keys) {
 }
 
 void BarWindow::OnMouseMove(POINT, UINT) {
-    if (tuckedAway_ && BarApp::Get().GetSettings().autoHide) ::SetFocus(hwnd_);
+    if (tuckedAway_ && settings_.autoHide) ::SetFocus(hwnd_);
 }
 
 LRESULT BarWindow::OnNcLeftButtonUp(const kit::Msg& m) {
@@ -364,10 +368,10 @@ void BarWindow::OnRestoreBackup() {
 
 void BarWindow::OnHelp() { help_.OpenAtContext(hwnd_); }
 
-void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, BarApp::Get().ProgramIcon()); }
+void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, palette_.ProgramIcon()); }
 
-void BarWindow::OnAsciiChart() { tools::ShowAsciiChart(hwnd_); }
-void BarWindow::OnDiskInformation() { DiskInfoDialog::Show(hwnd_); }
+void BarWindow::OnAsciiChart() { tools::ShowAsciiChart(hwnd_, settings_, palette_); }
+void BarWindow::OnDiskInformation() { DiskInfoDialog::Show(hwnd_, palette_); }
 
 // From the item menu, which offers it for group items only.
 void BarWindow::OnExport() {
@@ -434,7 +438,7 @@ void BarWindow::Relayout(int width, int height) {
     in.cells.memory = memory != nullptr;
     in.cells.preferences = config != nullptr && config->IsAlive();
     in.cells.items = static_cast<int>(visible.size());
-    in.autoSize = app.GetSettings().autoSize;
+    in.autoSize = settings_.autoSize;
     in.customMinimized = customMinimized_;
 
     const RECT r = WindowRect(hwnd_);
@@ -464,7 +468,7 @@ void BarWindow::Relayout(int width, int height) {
 
 void BarWindow::GrowToShowEveryCell() {
     if (!IsAlive() || ::IsIconic(hwnd_) || customMinimized_ || tuckedAway_) return;
-    if (BarApp::Get().GetSettings().autoSize != AutoSize::None) return;
+    if (settings_.autoSize != AutoSize::None) return;
     const layout::Rect window = ToRect(WindowRect(hwnd_));
     if (const std::optional<layout::Rect> to = layout::GrowToShowRows(window, rows_, Metrics(), layout::MonitorNearest(window)))
         ::MoveWindow(hwnd_, to->left, to->top, to->Width(), to->Height(), TRUE);
@@ -529,7 +533,7 @@ void BarWindow::BringBack() {
 
 void BarWindow::ToggleCustomMinimize() {
     BarApp& app = BarApp::Get();
-    Settings& settings = app.GetSettings();
+    Settings& settings = settings_;
     layout::MinimizeState state;
     state.minimized = ::IsIconic(hwnd_) != FALSE;
     state.customMinimized = customMinimized_;
@@ -561,15 +565,15 @@ void BarWindow::ToggleCustomMinimize() {
 
 std::vector<layout::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
     BarApp& app = BarApp::Get();
-    const std::vector<layout::TabEntry> entries = layout::TabList(app.GetSettings().mainGroupName, app.Items(),
+    const std::vector<layout::TabEntry> entries = layout::TabList(settings_.mainGroupName, app.Items(),
                                                             [](const auto& b) -> const BarItem& { return b->Item(); });
-    return bar::LayTabsIn(dc, app.TabFont(), app.GetSettings().folderTabs, entries,
+    return bar::LayTabsIn(dc, palette_.TabFont(), settings_.folderTabs, entries,
                           halfCaption_ ? app.CaptionHeight() : 0);
 }
 
 std::optional<int> BarWindow::TabAt(POINT client) const {
     BarApp& app = BarApp::Get();
-    const FolderTabs style = app.GetSettings().folderTabs;
+    const FolderTabs style = settings_.folderTabs;
     if (style == FolderTabs::None) return std::nullopt;
     kit::WindowDC dc(hwnd_);
     const std::vector<layout::LaidTab> tabs = LayCurrentTabs(dc);
@@ -577,15 +581,14 @@ std::optional<int> BarWindow::TabAt(POINT client) const {
 }
 
 void BarWindow::CreateTabFont() {
-    BarApp::Get().RecreateTabFont();
+    palette_.RecreateTabFont();
     FitTabStrips();
 }
 
 void BarWindow::FitTabStrips() {
-    BarApp& app = BarApp::Get();
-    const FolderTabs style = app.GetSettings().folderTabs;
+    const FolderTabs style = settings_.folderTabs;
     const layout::StripSize before = strip_;
-    HFONT font = app.TabFont();
+    HFONT font = palette_.TabFont();
     int wy = 0;
     {
         kit::WindowDC dc(hwnd_);

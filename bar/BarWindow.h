@@ -14,16 +14,19 @@
 #include "kit/MessageTable.h"
 
 class ItemButton;
+struct Settings;
 namespace items { class FindBox; }
+namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
 namespace notes { class NoteBook; }
-namespace shell { class HelpRouter; }
 
 class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
-    BarWindow(shell::HelpRouter& help, notes::NoteBook& notes, bool halfHeightCaption);
+    // `settings`, `palette`, `help` and `notes` outlive the window.
+    BarWindow(Settings& settings, shell::Palette& palette, shell::HelpRouter& help, notes::NoteBook& notes,
+              bool halfHeightCaption);
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
@@ -131,6 +134,8 @@ private:
     void ApplyWindowSize(layout::Size size);
     void PlaceChild(HWND child, const layout::Rect& cell);
 
+    Settings& settings_;
+    shell::Palette& palette_;
     shell::HelpRouter& help_;
     notes::NoteBook& notes_;  // kept below the bar when it is top-most
     const bool halfCaption_;

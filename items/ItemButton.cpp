@@ -21,6 +21,7 @@
 #include "items/MoveDrag.h"
 #include "items/MoveDragLoop.h"
 #include "kit/MessageBox.h"
+#include "shell/Palette.h"
 
 namespace {
 constexpr DWORD kBorderedStyle = 0x50800010;  // WS_CHILD | WS_VISIBLE | WS_BORDER and the class bit
@@ -45,8 +46,8 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
-ItemButton::ItemButton(shell::BarView& bar, const BarItem& item)
-    : bar_(bar), item_(item), iconFileGiven_(!item.iconFile.empty()) {
+ItemButton::ItemButton(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item)
+    : bar_(bar), settings_(settings), palette_(palette), item_(item), iconFileGiven_(!item.iconFile.empty()) {
     CompleteItemFields(item_);
 }
 
@@ -78,7 +79,7 @@ void ItemButton::ChooseIcon() {
     const bool plainIconFile = !iconFileGiven_ || item_.iconFile.find('.') == std::string::npos;
     for (ToolId tool : {ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Group, ToolId::Print, ToolId::Config}) {
         if (plainIconFile && IsTool(item_.path, tool)) {
-            icon_ = app.ToolIcon(tool);
+            icon_ = palette_.ToolIcon(tool);
             cacheRecord_.clear();
             if (tool != ToolId::Group) app.RegisterTool(tool, this);
             return;
@@ -91,13 +92,13 @@ void ItemButton::ChooseIcon() {
     // default icon to fall back on, whether there is an icon at all must be known now.
     if (icon_) return;  // made already while the button waited for its window
     iconPending_ = true;
-    if (!app.DefaultIcon()) MakePendingIcon();
+    if (!palette_.DefaultIcon()) MakePendingIcon();
 }
 
 void ItemButton::MakePendingIcon() {
     if (!iconPending_) return;
     iconPending_ = false;
-    if (item_.iconCacheIndex >= 0 && !BarApp::Get().GetSettings().disableICache && SetIconFromCache()) return;
+    if (item_.iconCacheIndex >= 0 && !settings_.disableICache && SetIconFromCache()) return;
     SetIconFromFile(item_.iconFile.empty() ? item_.path : item_.iconFile);
 }
 
@@ -110,12 +111,11 @@ void ItemButton::SetIconFromFile(const std::string& file) {
     iconPending_ = false;
     ownedIcon_.reset();
     cacheRecord_.clear();
-    BarApp& app = BarApp::Get();
     // The file's own image for the cell's size: the system's size would be stretched at paint
     // when the two differ.
-    HICON icon = items::LoadIconImage(file, item_.iconIndex, app.IconImageSize());
+    HICON icon = items::LoadIconImage(file, item_.iconIndex, palette_.IconImageSize());
     if (icon == nullptr) {
-        icon_ = app.DefaultIcon();
+        icon_ = palette_.DefaultIcon();
     } else {
         ownedIcon_.reset(icon);
         icon_ = icon;
@@ -172,13 +172,13 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
     ::GetClientRect(hwnd_, &client);
     items::ButtonLook look;
     look.icon = Icon();
-    look.iconSize = app.GetSettings().iconSize;
+    look.iconSize = settings_.iconSize;
     look.cellFrame = layout::ScaleToDpi(layout::kCellFrame, app.Dpi());
     look.current = current_;
     look.pressed = pressed_;
-    look.titles = app.GetSettings().showTitles;
+    look.titles = settings_.showTitles;
     look.title = item_.title;
-    look.titleFont = app.TitleFont();
+    look.titleFont = palette_.TitleFont();
     items::PaintButton(dc, client.right, client.bottom, look);
     if (IsTool(item_.path, ToolId::Note)) DrawNoteCount(dc, client);
 }
@@ -186,7 +186,7 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
 // The number of open notes over the notes tool's icon, in the clock's large font.
 void ItemButton::DrawNoteCount(HDC dc, const RECT& client) {
     BarApp& app = BarApp::Get();
-    const HGDIOBJ oldFont = app.LargeFont() ? ::SelectObject(dc, app.LargeFont()) : nullptr;
+    const HGDIOBJ oldFont = palette_.LargeFont() ? ::SelectObject(dc, palette_.LargeFont()) : nullptr;
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(0, 0, 255));
     ::SetTextAlign(dc, TA_LEFT | TA_TOP);
@@ -238,7 +238,7 @@ LRESULT ItemButton::OnLeftButtonUp(const kit::Msg& m) {
     POINT screen{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
     ::ClientToScreen(hwnd_, &screen);
     const UINT keys = static_cast<UINT>(m.wParam);
-    switch (items::LeftReleaseAction(preferences, ScreenPointInside(screen), BarApp::Get().GetSettings().singleLClick)) {
+    switch (items::LeftReleaseAction(preferences, ScreenPointInside(screen), settings_.singleLClick)) {
         case items::LeftRelease::Default: return DefaultProc(m);
         case items::LeftRelease::OpenPreferences: bar_.OpenPreferences(); return 0;
         case items::LeftRelease::Launch: items::LaunchItem(*this, keys); return 0;
@@ -263,10 +263,9 @@ void ItemButton::OpenProperties() {
 }
 
 void ItemButton::ShowContextMenu(UINT keys, POINT at) {
-    BarApp& app = BarApp::Get();
     const bool preferences = IsPreferencesTool();
     if (!preferences) items::HideBubble();
-    switch (items::RightClickAction(item_.path, preferences, app.GetSettings().singleRClick, (keys & MK_SHIFT) != 0,
+    switch (items::RightClickAction(item_.path, preferences, settings_.singleRClick, (keys & MK_SHIFT) != 0,
                                     (keys & MK_CONTROL) != 0)) {
         case items::RightClick::Nothing: return;
         case items::RightClick::Launch: items::LaunchItem(*this, keys); return;

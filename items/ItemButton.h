@@ -9,11 +9,13 @@
 #include "kit/Handles.h"
 #include "kit/MessageTable.h"
 
-namespace shell { class BarView; }
+struct Settings;
+namespace shell { class BarView; class Palette; }
 
 class ItemButton : public kit::FrameWindow {
 public:
-    ItemButton(shell::BarView& bar, const BarItem& item);
+    // `settings` and `palette` outlive every button.
+    ItemButton(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item);
     ~ItemButton() override;
 
     // Creates the window out of sight (the layout gives it its cell) and chooses the icon; false
@@ -27,6 +29,8 @@ public:
     BarItem& Item() { return item_; }
     const BarItem& Item() const { return item_; }
     shell::BarView& Bar() const { return bar_; }
+    Settings& GetSettings() const { return settings_; }
+    const shell::Palette& GetPalette() const { return palette_; }
 
     HICON Icon() const;
     // The icon is still to be made from the cache slot or the icon file.
@@ -85,6 +89,8 @@ private:
     bool ScreenPointInside(POINT screen) const;
 
     shell::BarView& bar_;
+    Settings& settings_;
+    const shell::Palette& palette_;
     BarItem item_;
     bool iconFileGiven_ = false;  // the item came with an icon file of its own
     HICON icon_ = nullptr;        // shared or owned

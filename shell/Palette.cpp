@@ -21,6 +21,7 @@ kit::Icon LoadOwnedIcon(int id, int size = 0) { return LoadOwnedIcon(MAKEINTRESO
 Palette::Palette(const Settings& settings) : settings_(settings) {}
 
 void Palette::CreateDrawingObjects(bool mono) {
+    mono_ = mono;
     blackBrush_.reset(::CreateSolidBrush(RGB(0, 0, 0)));
     darkGreyBrush_.reset(::CreateSolidBrush(RGB(80, 80, 80)));
     highBrush_.reset(::CreateSolidBrush(mono ? RGB(255, 255, 255) : RGB(255, 0, 0)));

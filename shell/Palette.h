@@ -26,6 +26,7 @@ public:
     void LoadIcons();
     // The DPI the fonts are made for from now on.
     void SetDpi(int dpi) { dpi_ = dpi; }
+    int Dpi() const { return dpi_; }
     // The caption font for the system's caption height at this DPI.
     void CreateCaptionFont(int systemCaptionHeight);
     // Every font from its setting, the tab font last; then `fontsMade` is told (the notes and the
@@ -59,6 +60,8 @@ public:
     HBRUSH HighBrush() const { return highBrush_.get(); }  // used capacity
     HBRUSH LowBrush() const { return lowBrush_.get(); }    // free capacity
     HPEN ShadowPen() const { return shadowPen_.get(); }
+    // The brushes are black and white: capacity gauges leave their used part undrawn.
+    bool Mono() const { return mono_; }
 
     HICON DefaultIcon() const { return defaultIcon_.get(); }
     HICON ProgramIcon() const { return programIcon_.get(); }
@@ -76,6 +79,7 @@ private:
 
     const Settings& settings_;
     int dpi_ = 96;
+    bool mono_ = false;
     int iconImageSize_ = 0;  // fixed once the settings are read
     std::function<void()> fontsMade_;
 

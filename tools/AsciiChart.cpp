@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/BarApp.h"
 #include "app/LogFonts.h"
+#include "app/Settings.h"
 #include "kit/Controls.h"
 #include "kit/Handles.h"
 #include "kit/CodePages.h"
 #include "kit/Window.h"
 #include "resource.h"
+#include "shell/Palette.h"
 #include "tools/AsciiLines.h"
 
 namespace tools {
@@ -73,7 +74,8 @@ const kit::MessageTable<AsciiChart> AsciiChart::messages_ = {
     kit::OnCommand<&AsciiChart::OnFont>(IDC_ASCII_FONT),
 };
 
-AsciiChart::AsciiChart() : kit::Dialog(IDD_ASCII_CHART) {}
+AsciiChart::AsciiChart(Settings& settings, shell::Palette& palette)
+    : kit::Dialog(IDD_ASCII_CHART), settings_(settings), palette_(palette) {}
 
 AsciiChart::~AsciiChart() {
     auto& charts = Charts();
@@ -82,14 +84,14 @@ AsciiChart::~AsciiChart() {
 
 const std::vector<AsciiChart*>& AsciiChart::OpenCharts() { return Charts(); }
 
-AsciiChart* AsciiChart::Open(HWND bar) {
-    auto* chart = new AsciiChart;
+AsciiChart* AsciiChart::Open(HWND bar, Settings& settings, shell::Palette& palette) {
+    auto* chart = new AsciiChart(settings, palette);
     if (!chart->CreateModeless(bar)) {
         delete chart;
         return nullptr;
     }
     Charts().push_back(chart);
-    chart->TakeListFont(BarApp::Get().AsciiFont());
+    chart->TakeListFont(palette.AsciiFont());
     ::ShowWindow(chart->Handle(), SW_SHOW);
     return chart;
 }
@@ -148,11 +150,10 @@ void AsciiChart::CopySelection() {
 }
 
 void AsciiChart::OnFont() {
-    BarApp& app = BarApp::Get();
-    FontSetting& setting = app.GetSettings().asciiFont;
+    FontSetting& setting = settings_.asciiFont;
     // The setting names no face: the dialog opens on the face and size the system drew the list
     // with, not on the first face it lists.
-    const ShownFont shown = ShownFontOf(Item(IDC_ASCII_LIST), app::LogFontOf(setting, 0, app.Dpi()));
+    const ShownFont shown = ShownFontOf(Item(IDC_ASCII_LIST), app::LogFontOf(setting, 0, palette_.Dpi()));
     LOGFONTA lf = shown.font;
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
@@ -161,13 +162,15 @@ void AsciiChart::OnFont() {
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     if (!::ChooseFontA(&choice)) return;
     if (SameChoice(shown, lf, choice.iPointSize)) return;  // OK without a change
-    setting = app::FontSettingOf(lf, app.Dpi());
+    setting = app::FontSettingOf(lf, palette_.Dpi());
     // The old font goes when the new one is made: every open chart takes the new one, so that
     // none is left drawing with a deleted font.
-    HFONT font = app.RecreateAsciiFont();
+    HFONT font = palette_.RecreateAsciiFont();
     for (AsciiChart* chart : Charts()) chart->TakeListFont(font);
 }
 
-void ShowAsciiChart(HWND bar) { AsciiChart::Open(bar); }
+void ShowAsciiChart(HWND bar, Settings& settings, shell::Palette& palette) {
+    AsciiChart::Open(bar, settings, palette);
+}
 
 }  // namespace tools

@@ -8,13 +8,17 @@
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
 
+struct Settings;
+namespace shell { class Palette; }
+
 namespace tools {
 
 class AsciiChart : public kit::Dialog {
 public:
     // A new chart each time, owned by `bar`, showing the ASCII list font; it deletes itself when
-    // its window goes. Null when the window could not be made.
-    static AsciiChart* Open(HWND bar);
+    // its window goes. Null when the window could not be made. The font chosen goes to `settings`
+    // and is made by `palette`.
+    static AsciiChart* Open(HWND bar, Settings& settings, shell::Palette& palette);
     // The charts that are open now.
     static const std::vector<AsciiChart*>& OpenCharts();
 
@@ -29,14 +33,17 @@ protected:
     void OnWindowGone() override;
 
 private:
-    AsciiChart();
+    AsciiChart(Settings& settings, shell::Palette& palette);
     ~AsciiChart() override;
     void OnFont();
+
+    Settings& settings_;
+    shell::Palette& palette_;
 
     static const kit::MessageTable<AsciiChart> messages_;
 };
 
 // The bar's chart command: opens one more chart.
-void ShowAsciiChart(HWND bar);
+void ShowAsciiChart(HWND bar, Settings& settings, shell::Palette& palette);
 
 }  // namespace tools

@@ -9,6 +9,7 @@
 #include "items/Launcher.h"
 #include "kit/Handles.h"
 #include "shell/HelpRouter.h"
+#include "shell/Palette.h"
 #include "tools/ToolCallPoints.h"
 #include "tools/ToolPaint.h"
 
@@ -26,11 +27,13 @@ const kit::MessageTable<ClockTool> ClockTool::messages_ = {
     kit::OnMouse<&ClockTool::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
 };
 
-ClockTool::ClockTool(shell::BarView& bar, shell::HelpRouter& help, Chime& chime) : bar_(bar), help_(help), chime_(chime) {}
+ClockTool::ClockTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette,
+                     shell::HelpRouter& help, Chime& chime)
+    : bar_(bar), settings_(settings), palette_(palette), help_(help), chime_(chime) {}
 
 bool ClockTool::Create() {
     BarApp& app = BarApp::Get();
-    const int side = app.GetSettings().iconSize + 6;
+    const int side = settings_.iconSize + 6;
     return kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
                                     bar_.Handle());
 }
@@ -50,8 +53,7 @@ void ClockTool::RepaintText() {
 }
 
 void ClockTool::OnPaint(kit::PaintDC& dc) {
-    BarApp& app = BarApp::Get();
-    const Settings& settings = app.GetSettings();
+    const Settings& settings = settings_;
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
 
@@ -61,19 +63,19 @@ void ClockTool::OnPaint(kit::PaintDC& dc) {
     ::SetTextColor(dc, items::LaunchIndicatorOn() ? RGB(255, 0, 0) : RGB(0, 0, 0));
 
     const std::string time = TimeText(now.wHour, now.wMinute, settings.twelveHour);
-    const HGDIOBJ before = ::SelectObject(dc, app.LargeFont());
+    const HGDIOBJ before = ::SelectObject(dc, palette_.LargeFont());
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    const kit::Font narrow = NarrowedToFit(dc, app.LargeFont(), time, client.right - 1);
+    const kit::Font narrow = NarrowedToFit(dc, palette_.LargeFont(), time, client.right - 1);
     if (narrow) ::SelectObject(dc, narrow.get());
     ::TextOutA(dc, 1, 1, time.c_str(), static_cast<int>(time.size()));
     const SIZE t = TextSize(dc, time);
     timeArea_ = RECT{1, 1, 1 + t.cx, 1 + t.cy};
 
     const std::string date = DateText(now.wDay, now.wMonth, now.wYear, settings.dateFormat);
-    ::SelectObject(dc, app.SmallFont());
+    ::SelectObject(dc, palette_.SmallFont());
     // The whole date in its cell too, in every format.
-    const kit::Font narrowDate = NarrowedToFit(dc, app.SmallFont(), date, client.right - 1);
+    const kit::Font narrowDate = NarrowedToFit(dc, palette_.SmallFont(), date, client.right - 1);
     if (narrowDate) ::SelectObject(dc, narrowDate.get());
     const int dateTop = t.cy - 2;
     ::TextOutA(dc, 1, dateTop, date.c_str(), static_cast<int>(date.size()));
@@ -87,7 +89,7 @@ void ClockTool::OnMouseMove(POINT, UINT) {
         ::SetFocus(bar_.Handle());
         return;
     }
-    if (BubbleWanted(BarApp::Get().GetSettings().showTitles)) ShowToolBubble(hwnd_, "Clock, Preferences, Help", "");
+    if (BubbleWanted(settings_.showTitles)) ShowToolBubble(hwnd_, "Clock, Preferences, Help", "");
 }
 
 void ClockTool::OnRightButtonDown(POINT at, UINT) {

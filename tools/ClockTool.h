@@ -6,14 +6,16 @@
 #include "kit/MessageTable.h"
 #include "tools/ClockText.h"
 
-namespace shell { class BarView; class HelpRouter; }
+struct Settings;
+namespace shell { class BarView; class HelpRouter; class Palette; }
 
 namespace tools {
 
 class ClockTool : public kit::FrameWindow {
 public:
     // `chime` outlives the window: a clock closed and made again keeps the arming.
-    ClockTool(shell::BarView& bar, shell::HelpRouter& help, Chime& chime);
+    ClockTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help,
+              Chime& chime);
 
     // A visible child of the bar at (0, 0), one icon cell square; the layout moves it.
     bool Create();
@@ -36,6 +38,8 @@ private:
     void OnLeftDoubleClick(POINT at, UINT keys);
 
     shell::BarView& bar_;
+    const Settings& settings_;
+    const shell::Palette& palette_;
     shell::HelpRouter& help_;
     Chime& chime_;
     RECT timeArea_{}, dateArea_{};  // where the last paint drew the texts

@@ -1,8 +1,8 @@
 #include "tools/DiskInfoDialog.h"
 
-#include "app/BarApp.h"
 #include "kit/Handles.h"
 #include "resource.h"
+#include "shell/Palette.h"
 #include "tools/DiskQuery.h"
 
 namespace {
@@ -14,11 +14,11 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DiskInfoDialog::DiskInfoDialog(HWND parent, char opensOn)
-    : TabbedDialog(IDD_DISK_INFO, parent, 0, true), opensOn_(opensOn) {}
+DiskInfoDialog::DiskInfoDialog(HWND parent, const shell::Palette& palette, char opensOn)
+    : TabbedDialog(IDD_DISK_INFO, parent, 0, true), palette_(palette), opensOn_(opensOn) {}
 
-void DiskInfoDialog::Show(HWND parent, char opensOn) {
-    DiskInfoDialog dialog(parent, opensOn);
+void DiskInfoDialog::Show(HWND parent, const shell::Palette& palette, char opensOn) {
+    DiskInfoDialog dialog(parent, palette, opensOn);
     dialog.Run();
 }
 
@@ -69,7 +69,6 @@ void DiskInfoDialog::PaintChart() {
     RECT frame{};
     ::GetWindowRect(chart, &frame);
     ::MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&frame), 2);
-    BarApp& app = BarApp::Get();
     const tools::ChartGauge g = tools::DiskInfoChart(frame.left, frame.top, frame.right, frame.bottom, disk_);
 
     kit::WindowDC dc(hwnd_);
@@ -77,13 +76,13 @@ void DiskInfoDialog::PaintChart() {
     for (int x : g.gridX) Line(dc, x, g.top + 4, x, g.bottom - 4);
 
     const HGDIOBJ white = ::GetStockObject(WHITE_PEN);
-    const HGDIOBJ shadow = app.ShadowPen() ? static_cast<HGDIOBJ>(app.ShadowPen()) : ::GetStockObject(BLACK_PEN);
+    const HGDIOBJ shadow = palette_.ShadowPen() ? static_cast<HGDIOBJ>(palette_.ShadowPen()) : ::GetStockObject(BLACK_PEN);
     const int top = g.top + 10, bottom = g.bottom - 10;
-    if (!app.Mono()) {
+    if (!palette_.Mono()) {
         // The used part, sunken.
         const int left = g.left + g.x + 1, right = g.right - 1;
         const RECT used{left, top, right, bottom};
-        ::FillRect(dc, &used, app.HighBrush());
+        ::FillRect(dc, &used, palette_.HighBrush());
         ::SelectObject(dc, white);
         Line(dc, left, bottom - 1, right, bottom - 1);
         Line(dc, left + 1, bottom, right - 1, bottom);
@@ -97,7 +96,7 @@ void DiskInfoDialog::PaintChart() {
     // The free part, raised.
     const int left = g.left + 1, right = g.left + g.x;
     const RECT free{left, top, right, bottom};
-    ::FillRect(dc, &free, app.LowBrush());
+    ::FillRect(dc, &free, palette_.LowBrush());
     ::SelectObject(dc, white);
     Line(dc, left, top, right, top);
     Line(dc, left, top + 1, right, top + 1);

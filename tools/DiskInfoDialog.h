@@ -9,13 +9,15 @@
 #include "dialogs/TabbedDialog.h"
 #include "tools/DriveText.h"
 
+namespace shell { class Palette; }
+
 class DiskInfoDialog : public TabbedDialog {
 public:
     // `opensOn`: the drive whose tab is selected first (a drive tool's); 0: the first fixed drive.
-    explicit DiskInfoDialog(HWND parent, char opensOn = 0);
+    DiskInfoDialog(HWND parent, const shell::Palette& palette, char opensOn = 0);
 
     // Opens the dialog modally over `parent` and closes it again.
-    static void Show(HWND parent, char opensOn = 0);
+    static void Show(HWND parent, const shell::Palette& palette, char opensOn = 0);
 
     char SelectedLetter() const { return letter_; }
     const tools::DiskFigures& Figures() const { return disk_; }
@@ -28,6 +30,7 @@ protected:
 private:
     void PaintChart();
 
+    const shell::Palette& palette_;
     char opensOn_ = 0;
     char letter_ = 0;
     tools::DiskFigures disk_;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "app/BarApp.h"
+#include "app/Settings.h"
 #include "shell/BarView.h"
 #include "items/Bubble.h"
 #include "items/ButtonPainter.h"
 #include "kit/Handles.h"
+#include "shell/Palette.h"
 #include "tools/DiskQuery.h"
 
 namespace {
@@ -23,7 +24,10 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DriveTool::DriveTool(shell::BarView& bar, const BarItem& item) : ItemButton(bar, item) { List().push_back(this); }
+DriveTool::DriveTool(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item)
+    : ItemButton(bar, settings, palette, item) {
+    List().push_back(this);
+}
 
 DriveTool::~DriveTool() {
     auto& list = List();
@@ -57,26 +61,26 @@ void DriveTool::Refresh() {
 }
 
 void DriveTool::OnPaint(kit::PaintDC& dc) {
-    BarApp& app = BarApp::Get();
+    const shell::Palette& palette = GetPalette();
     RECT c{};
     ::GetClientRect(hwnd_, &c);
 
-    kit::Selection font(dc, app.LargeFont() ? static_cast<HGDIOBJ>(app.LargeFont()) : ::GetStockObject(SYSTEM_FONT));
+    kit::Selection font(dc, palette.LargeFont() ? static_cast<HGDIOBJ>(palette.LargeFont()) : ::GetStockObject(SYSTEM_FONT));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextAlign(dc, TA_CENTER | TA_TOP);
     const std::string label = std::string(1, letter_) + ":";
     ::TextOutA(dc, c.right / 2, 0, label.c_str(), static_cast<int>(label.size()));
 
-    const tools::DriveGauge g = tools::DriveToolGauge(app.GetSettings().iconSize, c.left, c.top, c.right, c.bottom, disk_);
+    const tools::DriveGauge g = tools::DriveToolGauge(GetSettings().iconSize, c.left, c.top, c.right, c.bottom, disk_);
     kit::Selection pen(dc, ::GetStockObject(BLACK_PEN));
     for (int x : g.gridX) Line(dc, x, g.gridTop, x, g.gridBottom);
 
     const HGDIOBJ white = ::GetStockObject(WHITE_PEN);
-    const HGDIOBJ shadow = app.ShadowPen() ? static_cast<HGDIOBJ>(app.ShadowPen()) : ::GetStockObject(BLACK_PEN);
+    const HGDIOBJ shadow = palette.ShadowPen() ? static_cast<HGDIOBJ>(palette.ShadowPen()) : ::GetStockObject(BLACK_PEN);
     const int L = g.left, R = g.right, top = g.top, bottom = g.bottom, x = g.x;
-    if (!app.Mono()) {
+    if (!palette.Mono()) {
         const RECT used{L + x + 1, top, R - 1, bottom};
-        ::FillRect(dc, &used, app.HighBrush());
+        ::FillRect(dc, &used, palette.HighBrush());
         ::SelectObject(dc, white);
         Line(dc, L + x + 1, bottom - 1, R - 1, bottom - 1);
         ::LineTo(dc, R - 1, top);
@@ -85,7 +89,7 @@ void DriveTool::OnPaint(kit::PaintDC& dc) {
     }
     if (x > 0) {  // a free part
         const RECT free{L + 1, top, L + x, bottom};
-        ::FillRect(dc, &free, app.LowBrush());
+        ::FillRect(dc, &free, palette.LowBrush());
         ::SelectObject(dc, white);
         Line(dc, L, top, L + x + 1, top);
         Line(dc, L, top, L, bottom - 1);

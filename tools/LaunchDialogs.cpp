@@ -12,9 +12,9 @@ items::ToolDialogs LaunchDialogs(std::vector<std::string>& runHistory, std::func
     items::ToolDialogs dialogs;
     dialogs.diskInfo = [](ItemButton& tool) {
         if (auto* drive = dynamic_cast<DriveTool*>(&tool))
-            DiskInfoDialog::Show(tool.Handle(), drive->Letter());
+            DiskInfoDialog::Show(tool.Handle(), tool.GetPalette(), drive->Letter());
         else
-            DiskInfoDialog::Show(tool.Handle());
+            DiskInfoDialog::Show(tool.Handle(), tool.GetPalette());
     };
     dialogs.exit = [saveAll = std::move(saveAll)](HWND owner) { ShowExitDialog(owner, saveAll); };
     dialogs.run = [&runHistory](HWND owner) { return ShowRunDialog(owner, runHistory); };

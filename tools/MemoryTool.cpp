@@ -93,12 +93,13 @@ const kit::MessageTable<MemoryTool> MemoryTool::messages_ = {
     kit::OnSignal<&MemoryTool::OnDestroy>(WM_DESTROY),
 };
 
-MemoryTool::MemoryTool(shell::BarView& bar, MemoryWarning& warning, std::vector<HWND>& tasks)
-    : bar_(bar), warning_(warning), tasks_(tasks) {}
+MemoryTool::MemoryTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette,
+                       MemoryWarning& warning, std::vector<HWND>& tasks)
+    : bar_(bar), settings_(settings), palette_(palette), warning_(warning), tasks_(tasks) {}
 
 bool MemoryTool::Create() {
     BarApp& app = BarApp::Get();
-    const int side = app.GetSettings().iconSize + 6;
+    const int side = settings_.iconSize + 6;
     if (!kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
                                   bar_.Handle()))
         return false;
@@ -112,7 +113,7 @@ bool MemoryTool::Route(const kit::Msg& m, LRESULT& result) {
 
 void MemoryTool::Tick() {
     if (!IsAlive()) return;
-    const Settings& settings = BarApp::Get().GetSettings();
+    const Settings& settings = settings_;
     if (!settings.memToolIsGraph || settings.iconSize != 32) {
         ::InvalidateRect(hwnd_, nullptr, TRUE);
         return;
@@ -126,7 +127,7 @@ void MemoryTool::Tick() {
 }
 
 void MemoryTool::PaintNumbers(HDC dc, const MemoryFigures& m) {
-    const HGDIOBJ before = ::SelectObject(dc, BarApp::Get().SmallFont());
+    const HGDIOBJ before = ::SelectObject(dc, palette_.SmallFont());
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const MemoryLines lines = NumericLines(m, [&](const std::string& text) {
@@ -144,12 +145,12 @@ void MemoryTool::PaintNumbers(HDC dc, const MemoryFigures& m) {
 }
 
 void MemoryTool::OnPaint(kit::PaintDC& dc) {
-    const Settings& settings = BarApp::Get().GetSettings();
+    const Settings& settings = settings_;
     const MemoryFigures m = ReadMemoryFigures();
     if (settings.memToolIsGraph) {
         RECT client{};
         ::GetClientRect(hwnd_, &client);
-        DrawGauge(dc, MemoryGaugePlan(client.right, client.bottom, settings.iconSize, m));
+        DrawGauge(dc, palette_, MemoryGaugePlan(client.right, client.bottom, settings.iconSize, m));
     } else {
         PaintNumbers(dc, m);
     }
@@ -162,7 +163,7 @@ void MemoryTool::OnMouseMove(POINT, UINT) {
         ::SetFocus(bar_.Handle());
         return;
     }
-    if (BubbleWanted(BarApp::Get().GetSettings().showTitles))
+    if (BubbleWanted(settings_.showTitles))
         ShowToolBubble(hwnd_, "Memory Display, System Info", MemoryBubbleLine(ReadMemoryFigures()));
 }
 

@@ -10,7 +10,8 @@
 #include "kit/MessageTable.h"
 #include "tools/GaugePlan.h"
 
-namespace shell { class BarView; }
+struct Settings;
+namespace shell { class BarView; class Palette; }
 
 namespace tools {
 
@@ -30,7 +31,8 @@ class MemoryTool : public kit::FrameWindow {
 public:
     // `warning` and `tasks` outlive the window: the arming and the last task list are the
     // program's, not one window's.
-    MemoryTool(shell::BarView& bar, MemoryWarning& warning, std::vector<HWND>& tasks);
+    MemoryTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette, MemoryWarning& warning,
+               std::vector<HWND>& tasks);
 
     bool Create();
     // Every refresh tick: the numbers, or the gauges' bars only where that is enough.
@@ -51,6 +53,8 @@ private:
     void PaintNumbers(HDC dc, const MemoryFigures& m);
 
     shell::BarView& bar_;
+    const Settings& settings_;
+    const shell::Palette& palette_;
     MemoryWarning& warning_;
     std::vector<HWND>& tasks_;
     kit::Menu taskMenu_;

@@ -8,6 +8,7 @@
 #include "kit/DataExchange.h"
 #include "kit/Resources.h"
 #include "resource.h"
+#include "shell/Palette.h"
 #include "tools/GaugePlan.h"
 #include "tools/PerfReader.h"
 #include "tools/PerfSample.h"
@@ -32,7 +33,8 @@ float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
 
 // ---- the tool ----
 
-PerformanceTool::PerformanceTool(shell::BarView& bar, const BarItem& item) : ItemButton(bar, item) {}
+PerformanceTool::PerformanceTool(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item)
+    : ItemButton(bar, settings, palette, item) {}
 
 PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
 
@@ -49,7 +51,7 @@ bool PerformanceTool::Route(const kit::Msg& m, LRESULT& result) {
 
 void PerformanceTool::RepaintFigure() {
     if (!IsAlive()) return;
-    if (BarApp::Get().GetSettings().perfNumerical) {
+    if (GetSettings().perfNumerical) {
         ::InvalidateRect(hwnd_, nullptr, TRUE);
         return;
     }
@@ -61,14 +63,14 @@ void PerformanceTool::RepaintFigure() {
 }
 
 void PerformanceTool::OnPaint(kit::PaintDC& dc) {
-    BarApp& app = BarApp::Get();
-    const Settings& settings = app.GetSettings();
+    const Settings& settings = GetSettings();
+    const shell::Palette& palette = GetPalette();
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const int w = client.right, h = client.bottom;
     const float idle = ShownIdle();
     const std::string label = settings.perfUsage ? "Usage" : "Throttle";
-    const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
+    const HGDIOBJ before = ::SelectObject(dc, palette.SmallFont());
     ::SetBkMode(dc, TRANSPARENT);
 
     // A text wider than the cell is narrowed to it rather than cut at both sides.
@@ -76,26 +78,26 @@ void PerformanceTool::OnPaint(kit::PaintDC& dc) {
     if (settings.perfNumerical) {
         ::SetTextColor(dc, RGB(0, 0, 0));
         const std::string percent = PercentText(ShownPercent(idle, settings.perfUsage));
-        ::SelectObject(dc, app.LargeFont());
-        const kit::Font narrowPercent = NarrowedToFit(dc, app.LargeFont(), percent, room);
+        ::SelectObject(dc, palette.LargeFont());
+        const kit::Font narrowPercent = NarrowedToFit(dc, palette.LargeFont(), percent, room);
         if (narrowPercent) ::SelectObject(dc, narrowPercent.get());
         const SIZE p = TextSize(dc, percent);
         DrawText(dc, CentredLeft(w, p.cx), 1, percent);
-        ::SelectObject(dc, app.SmallFont());
-        const kit::Font narrowLabel = NarrowedToFit(dc, app.SmallFont(), label, room);
+        ::SelectObject(dc, palette.SmallFont());
+        const kit::Font narrowLabel = NarrowedToFit(dc, palette.SmallFont(), label, room);
         if (narrowLabel) ::SelectObject(dc, narrowLabel.get());
         const SIZE l = TextSize(dc, label);
         const int x = CentredLeft(w, l.cx);
         DrawText(dc, x, p.cy, label);
         labelArea_ = RECT{x, p.cy, x + l.cx, p.cy + l.cy};
-        ::SelectObject(dc, app.SmallFont());
+        ::SelectObject(dc, palette.SmallFont());
     } else {
-        const kit::Font narrowLabel = NarrowedToFit(dc, app.SmallFont(), label, room);
+        const kit::Font narrowLabel = NarrowedToFit(dc, palette.SmallFont(), label, room);
         if (narrowLabel) ::SelectObject(dc, narrowLabel.get());
         const SIZE l = TextSize(dc, label);
         double f = settings.perfUsage ? 1.0 - idle : idle;
         if (f < 0.0) f = 0.0;
-        DrawGauge(dc, PerfGaugePlan(w, h, f, settings.perfUsage));
+        DrawGauge(dc, palette, PerfGaugePlan(w, h, f, settings.perfUsage));
         labelArea_ = RECT{};
         if (settings.iconSize > 16) {
             // A tick repaints the gauge without erasing: smoothed text drawn again over itself
@@ -106,19 +108,18 @@ void PerformanceTool::OnPaint(kit::PaintDC& dc) {
             DrawText(dc, x, y, label);
             labelArea_ = RECT{x, y, x + l.cx, y + l.cy};
         }
-        ::SelectObject(dc, app.SmallFont());
+        ::SelectObject(dc, palette.SmallFont());
     }
     if (IsCurrent()) items::PaintCurrentFrame(dc, w, h);
     ::SelectObject(dc, before);
 }
 
 void PerformanceTool::OnMouseMove(POINT, UINT) {
-    BarApp& app = BarApp::Get();
     if (Bar().TuckedAway()) {
         ::SetFocus(Bar().Handle());
         return;
     }
-    const Settings& settings = app.GetSettings();
+    const Settings& settings = GetSettings();
     if (!BubbleWanted(settings.showTitles)) return;
     const std::string figure = PercentText(ShownPercent(ShownIdle(), settings.perfUsage));
     ShowToolBubble(hwnd_, "Performance Tool", (settings.perfUsage ? "CPU Usage: " : "CPU Throttle: ") + figure);
@@ -126,7 +127,7 @@ void PerformanceTool::OnMouseMove(POINT, UINT) {
 
 void PerformanceTool::OpenProperties() {
     BarApp& app = BarApp::Get();
-    Settings& settings = app.GetSettings();
+    Settings& settings = GetSettings();
     PerfConfigDialog dialog(app.Help());
     dialog.loadType = settings.perfUsage ? 0 : 1;
     dialog.display = settings.perfNumerical ? 0 : 1;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "kit/Handles.h"
+#include "shell/Palette.h"
 #include "tools/GaugePlan.h"
 
 namespace tools {
 
-// Fills and lines of `plan`; the pen selected before is put back.
-void DrawGauge(HDC dc, const GaugePlan& plan);
+// Fills and lines of `plan` with the palette's brushes and pen; the pen selected before is put back.
+void DrawGauge(HDC dc, const shell::Palette& palette, const GaugePlan& plan);
 
 // The size of `text` in the font selected in `dc`.
 SIZE TextSize(HDC dc, const std::string& text);

@@ -21,7 +21,8 @@ constexpr const char* kToolsProperty = "KovToolWindows";
 PerformanceTool* ThePerformanceTool() { return dynamic_cast<PerformanceTool*>(BarApp::Get().Tool(ToolId::Perf)); }
 }  // namespace
 
-ToolWindows::ToolWindows(shell::HelpRouter& help) : help_(help) {}
+ToolWindows::ToolWindows(const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help)
+    : settings_(settings), palette_(palette), help_(help) {}
 
 ToolWindows::~ToolWindows() {
     items::SetLaunchIndicatorWatcher(nullptr);
@@ -75,7 +76,7 @@ void ToolWindows::Tick() {
 
 bool ToolWindows::OpenClock() {
     if (Clock() || !bar_) return Clock() != nullptr;
-    auto clock = std::make_unique<ClockTool>(*bar_, help_, chime_);
+    auto clock = std::make_unique<ClockTool>(*bar_, settings_, palette_, help_, chime_);
     if (!clock->Create()) return false;
     clock_ = std::move(clock);
     bar_->SetClockTool(clock_->Handle());
@@ -89,7 +90,7 @@ void ToolWindows::CloseClock() {
 
 bool ToolWindows::OpenMemory() {
     if (Memory() || !bar_) return Memory() != nullptr;
-    auto memory = std::make_unique<MemoryTool>(*bar_, warning_, tasks_);
+    auto memory = std::make_unique<MemoryTool>(*bar_, settings_, palette_, warning_, tasks_);
     if (!memory->Create()) return false;
     memory_ = std::move(memory);
     bar_->SetMemoryTool(memory_->Handle());

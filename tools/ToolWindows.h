@@ -11,8 +11,8 @@
 #include "tools/ClockText.h"
 #include "tools/GaugePlan.h"
 
-namespace shell { class BarView; class HelpRouter; }
 struct Settings;
+namespace shell { class BarView; class HelpRouter; class Palette; }
 
 namespace tools {
 
@@ -23,7 +23,8 @@ class PerformanceTool;
 
 class ToolWindows {
 public:
-    explicit ToolWindows(shell::HelpRouter& help);
+    // The clock and the memory tool draw with `settings` and `palette`, which outlive them.
+    ToolWindows(const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help);
     ~ToolWindows();
     ToolWindows(const ToolWindows&) = delete;
     ToolWindows& operator=(const ToolWindows&) = delete;
@@ -73,6 +74,8 @@ private:
     void OnPerfTimer();
     void DropClosedWindows();
 
+    const Settings& settings_;
+    const shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::BarView* bar_ = nullptr;
     Chime chime_;

@@ -458,8 +458,8 @@ void CALLBACK AnswerFont(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST(AsciiChartWindow, FontChoiceGoesToEveryOpenChart) {
     winetest::SeedBar({});
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        tools::ShowAsciiChart(app.BarHandle());
-        tools::ShowAsciiChart(app.BarHandle());
+        tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
+        tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         const auto& charts = tools::AsciiChart::OpenCharts();
         ASSERT_EQ(charts.size(), 2u);
         const HFONT before = app.AsciiFont();
@@ -477,7 +477,7 @@ TEST(AsciiChartWindow, FontChoiceGoesToEveryOpenChart) {
             EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(chart->Item(IDC_ASCII_LIST), WM_GETFONT, 0, 0)),
                       app.AsciiFont());
         // A chart opened later gets the chosen font too.
-        tools::ShowAsciiChart(app.BarHandle());
+        tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(charts[2]->Item(IDC_ASCII_LIST), WM_GETFONT, 0, 0)),
                   app.AsciiFont());
     }));
@@ -501,7 +501,7 @@ void CALLBACK AnswerFontUnchanged(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST(AsciiChartWindow, FontBoxOpensOnTheChartsFaceAndSizeAndOkAloneChangesNothing) {
     winetest::SeedBar({});
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        tools::ShowAsciiChart(app.BarHandle());
+        tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
         tools::AsciiChart& chart = *tools::AsciiChart::OpenCharts()[0];
         const HWND list = chart.Item(IDC_ASCII_LIST);
