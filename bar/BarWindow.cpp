@@ -349,10 +349,10 @@ void BarWindow::OnMoveItem() {
         kit::ShowMessage(hwnd_, "You must select an item first.", "KovDOK", MB_OK);
         return;
     }
-    items::ShowMoveToDialog(hwnd_);
+    items::ShowMoveToDialog(hwnd_, settings_);
 }
 
-void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_); }
+void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_, settings_); }
 
 void BarWindow::OnFind() {
     if (findBox_) findBox_->Open();

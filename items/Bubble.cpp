@@ -165,12 +165,13 @@ void Bubble::OnWindowGone() {
     delete this;
 }
 
-bool BubblesWanted() {
-    BarApp& app = BarApp::Get();
-    const TitleMode mode = app.GetSettings().showTitles;
-    if (mode != TitleMode::Popup && mode != TitleMode::Both) return false;
-    shell::BarView* bar = app.View();
+bool BarShowsBubbles() {
+    shell::BarView* bar = BarApp::Get().View();
     return bar && !bar->TuckedAway();
+}
+
+bool BubblesWanted(TitleMode titles) {
+    return (titles == TitleMode::Popup || titles == TitleMode::Both) && BarShowsBubbles();
 }
 
 void ShowBubble(HWND window, const std::optional<std::string>& line1, const std::optional<std::string>& line2) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Settings.h"
 #include "kit/Handles.h"
 #include "kit/MessageTable.h"
 #include "kit/Window.h"
@@ -51,8 +52,10 @@ private:
     static const kit::MessageTable<Bubble> messages_;
 };
 
-// Whether buttons and tools show bubbles now: titles in bubbles, and the bar not tucked away.
-bool BubblesWanted();
+// Whether the bar lets bubbles show now: it is not tucked away.
+bool BarShowsBubbles();
+// Whether buttons and tools show bubbles now: `titles` puts them in bubbles, and the bar shows them.
+bool BubblesWanted(TitleMode titles);
 
 // Shows the bubble for `window`, creating it when there is none. Without `line1` the window is an
 // item button and the bubble shows its title and key. Nothing changes while it already shows for

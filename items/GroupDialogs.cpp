@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/BarApp.h"
+#include "app/Settings.h"
 #include "items/GroupList.h"
 #include "items/ItemButton.h"
 #include "kit/MessageBox.h"
@@ -15,13 +16,14 @@ const kit::MessageTable<GroupListDialog> GroupListDialog::messages_ = {
     kit::OnControl<&GroupListDialog::OnOK>(IDC_GROUP_LIST, LBN_DBLCLK),  // a double click on a line is OK
 };
 
-GroupListDialog::GroupListDialog(UINT templateId, int blanks) : kit::Dialog(templateId), blanks_(blanks) {}
+GroupListDialog::GroupListDialog(const Settings& settings, UINT templateId, int blanks)
+    : kit::Dialog(templateId), settings_(settings), blanks_(blanks) {}
 
 bool GroupListDialog::OnInitDialog() {
     BarApp& app = BarApp::Get();
     const kit::ListBox list(Item(IDC_GROUP_LIST));
     auto add = [&](const std::string& name, int group) { list.Add(GroupListLine(name, group, blanks_)); };
-    add(app.GetSettings().mainGroupName, 0);
+    add(settings_.mainGroupName, 0);
     for (const auto& button : app.Items())
         if (IsTool(button->Item().path, ToolId::Group)) add(button->Item().title, button->Item().groupNumber);
     return true;
@@ -39,10 +41,10 @@ void GroupListDialog::OnOK() {
     End(IDOK);
 }
 
-GoToDialog::GoToDialog() : GroupListDialog(IDD_GOTO_GROUP, kGoToBlanks) {}
+GoToDialog::GoToDialog(const Settings& settings) : GroupListDialog(settings, IDD_GOTO_GROUP, kGoToBlanks) {}
 
-MoveToDialog::MoveToDialog(std::string itemTitle)
-    : GroupListDialog(IDD_MOVE_TO_GROUP, kMoveToBlanks), itemTitle_(std::move(itemTitle)) {}
+MoveToDialog::MoveToDialog(const Settings& settings, std::string itemTitle)
+    : GroupListDialog(settings, IDD_MOVE_TO_GROUP, kMoveToBlanks), itemTitle_(std::move(itemTitle)) {}
 
 bool MoveToDialog::OnInitDialog() {
     // For the eye only: what is typed here is not used.
@@ -57,17 +59,17 @@ std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen) {
     return group;
 }
 
-void ShowGoToDialog(HWND bar) {
-    GoToDialog dialog;
+void ShowGoToDialog(HWND bar, const Settings& settings) {
+    GoToDialog dialog(settings);
     const INT_PTR result = dialog.DoModal(bar);
     if (const std::optional<int> group = ChosenGroup(result, dialog.Chosen())) BarApp::Get().SelectGroup(*group);
 }
 
-void ShowMoveToDialog(HWND bar) {
+void ShowMoveToDialog(HWND bar, const Settings& settings) {
     BarApp& app = BarApp::Get();
     ItemButton* item = app.CurrentItem();
     if (!item) return;
-    MoveToDialog dialog(item->Item().title);
+    MoveToDialog dialog(settings, item->Item().title);
     const INT_PTR result = dialog.DoModal(bar);
     const std::optional<int> group = ChosenGroup(result, dialog.Chosen());
     // The item may have gone while the dialog was up.

@@ -8,12 +8,15 @@
 
 #include "kit/Dialog.h"
 
+struct Settings;
+
 namespace items {
 
 // The list of every group, the main one first, and the chosen line once the dialog has ended.
 class GroupListDialog : public kit::Dialog {
 public:
-    GroupListDialog(UINT templateId, int blanks);
+    // `settings` name the main group.
+    GroupListDialog(const Settings& settings, UINT templateId, int blanks);
 
     // The text of the line chosen with OK or a double click; empty when none was.
     const std::string& Chosen() const { return chosen_; }
@@ -24,6 +27,7 @@ protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
 
 private:
+    const Settings& settings_;
     int blanks_;
     std::string chosen_;
     static const kit::MessageTable<GroupListDialog> messages_;
@@ -31,12 +35,12 @@ private:
 
 class GoToDialog : public GroupListDialog {
 public:
-    GoToDialog();
+    explicit GoToDialog(const Settings& settings);
 };
 
 class MoveToDialog : public GroupListDialog {
 public:
-    explicit MoveToDialog(std::string itemTitle);
+    MoveToDialog(const Settings& settings, std::string itemTitle);
 
 protected:
     bool OnInitDialog() override;
@@ -50,9 +54,9 @@ private:
 std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen);
 
 // The bar's Go To command: shows the chosen group's page.
-void ShowGoToDialog(HWND bar);
+void ShowGoToDialog(HWND bar, const Settings& settings);
 // The bar's Move To command for the current item (the caller has made sure there is one): the
 // item goes to the end of the item list in the chosen group; saved with the next save.
-void ShowMoveToDialog(HWND bar);
+void ShowMoveToDialog(HWND bar, const Settings& settings);
 
 }  // namespace items

@@ -217,7 +217,7 @@ void ItemButton::OnMouseMove(POINT at, UINT) {
         return;
     }
     if (!buttonHeld_) {
-        if (items::BubblesWanted()) items::ShowBubble(hwnd_);
+        if (items::BubblesWanted(settings_.showTitles)) items::ShowBubble(hwnd_);
         return;
     }
     POINT screen = at;

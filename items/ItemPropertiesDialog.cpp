@@ -12,6 +12,7 @@
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
+#include "shell/Palette.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ ItemPropertiesDialog::ItemPropertiesDialog(ItemButton& item, shell::HelpRouter& 
     : TabbedDialog(IDD_ITEM_PROPERTIES, item.Handle(), 0, false),
       item_(item),
       help_(help),
+      palette_(item.GetPalette()),
       helpContext_(help, HELP_ITEM_PROPERTIES),
       path_(path),
       directory_(directory),
@@ -255,7 +257,7 @@ LRESULT ItemPropertiesDialog::OnDrawItem(const kit::Msg& m) {
     const std::size_t index = draw->itemID;
     const bool whole = (draw->itemAction & ODA_DRAWENTIRE) != 0;
     const bool selectionChanged = (draw->itemAction & ODA_SELECT) != 0;
-    HICON icon = index < icons_.size() && icons_[index] ? icons_[index].get() : BarApp::Get().DefaultIcon();
+    HICON icon = index < icons_.size() && icons_[index] ? icons_[index].get() : palette_.DefaultIcon();
     if (whole && icon) ::DrawIcon(draw->hDC, draw->rcItem.left + 1, draw->rcItem.top + 1, icon);
     if (!whole && !selectionChanged) return TRUE;
     if (draw->itemState & ODS_SELECTED) {

@@ -14,6 +14,7 @@
 #include "shell/HelpRouter.h"
 
 class ItemButton;
+namespace shell { class Palette; }
 
 // The small framed window of the icon page that shows the chosen icon; it does not own the icon.
 class IconPreview : public kit::FrameWindow {
@@ -70,6 +71,7 @@ private:
 
     ItemButton& item_;
     shell::HelpRouter& help_;
+    const shell::Palette& palette_;  // kept apart: the button may go while the dialog is up
     shell::HelpGuard helpContext_;
     std::string path_, directory_, parameters_, title_;
     std::vector<kit::Icon> icons_;

@@ -61,9 +61,9 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 
 // ---- steps of a launch ----
 
-void MinimizeOnUse(BarApp& app) {
+void MinimizeOnUse(BarApp& app, const Settings& settings) {
     shell::BarView* bar = app.View();
-    if (!app.GetSettings().minimizeWin || !bar || !bar->IsAlive()) return;
+    if (!settings.minimizeWin || !bar || !bar->IsAlive()) return;
     if (::IsIconic(bar->Handle()) || bar->CustomMinimized()) return;
     bar->ToggleCustomMinimize();
 }
@@ -247,6 +247,8 @@ void StartProgram(const std::string& directory, const std::string& programPath, 
 void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters) {
     HideBubble();
     BarApp& app = BarApp::Get();
+    // The settings outlive the button, which a message handled during the launch may delete.
+    const Settings& settings = button.GetSettings();
     const HWND hwnd = button.Handle();
     // What is launched is taken now: a message handled during the launch may change or delete the
     // item, or start it again. One-off parameters go into this copy only, never into the item, so
@@ -273,7 +275,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     }
 
     SetLaunchIndicator(hwnd, kLaunchIndicatorMs);
-    MinimizeOnUse(app);
+    MinimizeOnUse(app, settings);
     // The user's clicks during a launch are not lost; a quit message is left for the loop, and the
     // bar's keys go through its dialog navigation as they do in the loop.
     kit::PumpWaitingMessages();
@@ -286,7 +288,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
         item.parameters = *typed;
     }
 
-    const std::string& sound = app.GetSettings().runSound;
+    const std::string& sound = settings.runSound;
     if (!sound.empty()) ::sndPlaySoundA(sound.c_str(), SND_ASYNC);
 
     // A directory that could not be entered was named in its box; the program then starts where
@@ -295,7 +297,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     StartProgram(entered ? item.directory : std::string(), item.path, item.parameters, showCommand, title);
 
     // The item's own parameters were never touched: the launch worked on its copy.
-    if (app.GetSettings().returnToTop && app.CurrentGroup() != 0) app.SelectGroup(0);
+    if (settings.returnToTop && app.CurrentGroup() != 0) app.SelectGroup(0);
 }
 
 void LaunchItem(ItemButton& button, UINT keys) { LaunchItem(button, keys, std::nullopt); }

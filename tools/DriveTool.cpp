@@ -107,5 +107,5 @@ void DriveTool::OnMouseMove(POINT at, UINT keys) {
         ItemButton::OnMouseMove(at, keys);
         return;
     }
-    if (items::BubblesWanted()) items::ShowBubble(hwnd_, tools::BubbleTitle(letter_, disk_), tools::BubbleText(disk_));
+    if (items::BubblesWanted(GetSettings().showTitles)) items::ShowBubble(hwnd_, tools::BubbleTitle(letter_, disk_), tools::BubbleText(disk_));
 }

@@ -9,7 +9,7 @@ void RunSystemInfoDialog(HWND parent) { ShowNtInfoDialog(parent); }
 
 void ShowToolBubble(HWND tool, const std::string& line1, const std::string& line2) {
     // The tools have checked the title setting; a tucked-away bar shows no bubble either.
-    if (items::BubblesWanted()) items::ShowBubble(tool, line1, line2);
+    if (items::BarShowsBubbles()) items::ShowBubble(tool, line1, line2);
 }
 
 }  // namespace tools

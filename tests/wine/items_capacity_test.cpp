@@ -63,7 +63,7 @@ TEST(ItemsCapacity, GroupNamesAndATitleTenTimesTheirFieldsAreListedWholeAndTheMo
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         Seen go;
         Choose(go, kSecond);
-        items::ShowGoToDialog(app.BarHandle());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
         EXPECT_EQ(go.lines, (std::vector<std::string>{Line(kFirst, 68, 2), Line(kSecond, 68, 999), Line(kMain, 68, 0)}));
         EXPECT_EQ(go.itemText, "<none>");
         EXPECT_EQ(app.CurrentGroup(), 999);

@@ -91,19 +91,19 @@ TEST(GoTo, ListsTheGroupsByNameAndShowsTheChosenPage) {
         EXPECT_EQ(VisibleTitles(app), "Sol;Mine;");
 
         Answer(seen, "Tools", 0);  // a double click is OK
-        items::ShowGoToDialog(app.BarHandle());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
         EXPECT_EQ(app.CurrentGroup(), 2);
         EXPECT_EQ(VisibleTitles(app), "Edit;");
 
         Answer(seen, "Main", IDCANCEL);
-        items::ShowGoToDialog(app.BarHandle());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
         EXPECT_EQ(app.CurrentGroup(), 2);
         EXPECT_TRUE(boxes.Calls().empty());
 
         // The page shown again: drawn anew and without a current item.
         FindItem(app, "Edit")->MakeCurrent();
         Answer(seen, "Tools", IDOK);
-        items::ShowGoToDialog(app.BarHandle());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
         EXPECT_EQ(app.CurrentGroup(), 2);
         EXPECT_EQ(app.CurrentItem(), nullptr);
         EXPECT_FALSE(FindItem(app, "Edit")->IsCurrent());
@@ -118,7 +118,7 @@ TEST(GoTo, OkWithoutAChoiceSaysSoAndChangesNothing) {
         Seen seen;
         app.SelectGroup(2);
         Answer(seen, "", IDOK);
-        items::ShowGoToDialog(app.BarHandle());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
         kit::SetModalScript(nullptr);
         EXPECT_EQ(app.CurrentGroup(), 2);
         ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -164,17 +164,17 @@ TEST(MoveTo, TheCurrentItemGoesToTheEndOfTheChosenGroupAndIsSavedWithTheNextSave
         app.SelectGroup(5);
         FindItem(app, "Sol")->MakeCurrent();
         Answer(seen, "Games", 0);
-        items::ShowMoveToDialog(app.BarHandle());
+        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings());
         EXPECT_EQ(Titles(app), "Tools@0;Games@0;Edit@2;Mine@5;Calc@5;Sol@5;");
         EXPECT_EQ(VisibleTitles(app), "Mine;Calc;Sol;");
 
         // Cancel, and OK without a choice, leave it where it is.
         FindItem(app, "Mine")->MakeCurrent();
         Answer(seen, "Main", IDCANCEL);
-        items::ShowMoveToDialog(app.BarHandle());
+        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings());
         FindItem(app, "Mine")->MakeCurrent();
         Answer(seen, "", IDOK);
-        items::ShowMoveToDialog(app.BarHandle());
+        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings());
         EXPECT_EQ(Titles(app), "Tools@0;Games@0;Edit@2;Mine@5;Calc@5;Sol@5;");
         EXPECT_EQ(boxes.Texts().back(), "Operation Cancelled.\nNo Group Selected.");
         kit::SetModalScript(nullptr);
@@ -197,7 +197,7 @@ TEST(GoTo, ThreeHundredGroupsAreAllListedWhole) {
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
         Seen seen;
         Answer(seen, "Group " + std::string(90, 'x') + "300", IDOK);
-        items::ShowGoToDialog(app.BarHandle());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
         kit::SetModalScript(nullptr);
         ASSERT_EQ(seen.lines.size(), 301u);
         for (int g = 1; g <= 300; ++g) {
