@@ -440,13 +440,13 @@ std::uint32_t IconMark(const BarItem& item) {
 
 HICON BarApp::IconFromCache(const BarItem& item) {
     if (settings_.disableICache) return nullptr;
-    iconCache_.UseIconSize(IconImageSize());
+    iconCache_.UseIconSize(palette_.IconImageSize());
     return iconCache_.IconFor(settings_.notesPath, item.iconCacheIndex, IconMark(item));
 }
 
 std::vector<std::uint8_t> BarApp::IconCacheRecord(const BarItem& item) {
     if (settings_.disableICache) return {};
-    iconCache_.UseIconSize(IconImageSize());
+    iconCache_.UseIconSize(palette_.IconImageSize());
     return iconCache_.RecordFor(settings_.notesPath, item.iconCacheIndex, IconMark(item))
         .value_or(std::vector<std::uint8_t>());
 }
@@ -457,8 +457,8 @@ void BarApp::WriteIconCache() {
     // Each button keeps its icon's record from the last write: taking the bits of every icon from
     // the display again made each save of a bar of 500 items take a quarter of a second. A button
     // whose icon was never made takes its record from its slot of the file, and no icon is made.
-    iconCache_.UseIconSize(IconImageSize());
-    const items::IconDisplay display = IconCache::MeasureDisplay(IconImageSize());
+    iconCache_.UseIconSize(palette_.IconImageSize());
+    const items::IconDisplay display = IconCache::MeasureDisplay(palette_.IconImageSize());
     std::vector<IconCache::Entry> entries;
     entries.reserve(items_.size());
     for (const auto& button : items_) {

@@ -112,34 +112,13 @@ public:
     // The fonts, brushes, pen and icons every window draws with.
     shell::Palette& GetPalette() { return palette_; }
     const shell::Palette& GetPalette() const { return palette_; }
-    HICON DefaultIcon() const { return palette_.DefaultIcon(); }
-    HICON ProgramIcon() const { return palette_.ProgramIcon(); }
-    HICON ToolIcon(ToolId tool) const { return palette_.ToolIcon(tool); }
-    int IconImageSize() const { return palette_.IconImageSize(); }
-    HICON NoteWindowIcon() const { return palette_.NoteWindowIcon(); }
     // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
     HICON IconFromCache(const BarItem& item);
     // The raw record of slot `index` of the icon cache file; empty when there is none.
     std::vector<std::uint8_t> IconCacheRecord(const BarItem& item);
 
-    HBRUSH HighBrush() const { return palette_.HighBrush(); }
-    HBRUSH LowBrush() const { return palette_.LowBrush(); }
-    HPEN ShadowPen() const { return palette_.ShadowPen(); }
-
-    HFONT CaptionFont() const { return palette_.CaptionFont(); }
-    HFONT LargeFont() const { return palette_.LargeFont(); }
-    HFONT SmallFont() const { return palette_.SmallFont(); }
-    HFONT TitleFont() const { return palette_.TitleFont(); }
-    HFONT NotesFont() const { return notes_.DefaultFontObject(); }
-    HFONT TabFont() const { return palette_.TabFont(); }
-    HFONT AsciiFont() const { return palette_.AsciiFont(); }
-    void CreateFonts() { palette_.CreateFonts(); }
     // The bar has come to a monitor of another DPI: the caption and the fonts are made for it.
     void ApplyDpi(int dpi);
-    using AppFont = shell::Palette::AppFont;
-    void RecreateFont(AppFont font) { palette_.RecreateFont(font); }
-    HFONT RecreateAsciiFont() { return palette_.RecreateAsciiFont(); }
-    HFONT RecreateTabFont() { return palette_.RecreateTabFont(); }
     void Ctl3dColorChange() { ctl3d_.ColorChange(); }
     // The clock, the memory tool and the processor-load reader.
     tools::ToolWindows& Tools() { return toolWindows_; }

@@ -15,6 +15,7 @@
 #include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
+#include "shell/Palette.h"
 #include "tools/ChooseDriveDialog.h"
 #include "tools/DriveTool.h"
 #include "tools/ToolWindows.h"
@@ -59,9 +60,8 @@ BarItem ToolItem(ToolId tool, const char* title) {
 }
 
 // Which tools the bar has now.
-prefs::ToolsPresent PresentTools(BarApp& app) {
+prefs::ToolsPresent PresentTools(BarApp& app, const Settings& s) {
     prefs::ToolsPresent t;
-    const Settings& s = app.GetSettings();
     t.clock = app.Tools().Clock() != nullptr;
     t.memory = app.Tools().Memory() != nullptr;
     t.perf = app.Tool(ToolId::Perf) != nullptr;
@@ -91,8 +91,10 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
-PreferencesDialog::PreferencesDialog(HWND parent, shell::HelpRouter& help)
+PreferencesDialog::PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help)
     : TabbedDialog(IDD_PREFERENCES, parent, 0, false),
+      settings_(settings),
+      palette_(palette),
       help_(help),
       helpContext_(help, HELP_PREFERENCES),
       logonStart_(logon::RunningProgramPath()) {}
@@ -111,14 +113,14 @@ bool PreferencesDialog::OnInitDialog() {
              std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
     const bool focusSet = TabbedDialog::OnInitDialog();
 
-    const Settings& s = app.GetSettings();
+    const Settings& s = settings_;
     halfHeightAtOpening_ = s.halfHeightCaption;
     const kit::ComboBox titles(hwnd_, IDC_PREF_SHOW_TITLES), tabs(hwnd_, IDC_PREF_FOLDER_TABS);
     titles.Clear();
     tabs.Clear();
     for (const char* entry : kTitleEntries) titles.Add(entry);
     for (const char* entry : kTabEntries) tabs.Add(entry);
-    ShowControls(prefs::ControlsAtOpening(s, PresentTools(app), g_resourceWarning));
+    ShowControls(prefs::ControlsAtOpening(s, PresentTools(app, s), g_resourceWarning));
     for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
     logonStart_.Show(hwnd_);
     return focusSet;
@@ -177,7 +179,7 @@ void PreferencesDialog::OnOK() {
     BarApp& app = BarApp::Get();
     const prefs::PreferenceControls controls = ReadControls();
     const prefs::PreferenceOutcome outcome =
-        prefs::ApplyPreferences(controls, PresentTools(app), halfHeightAtOpening_, app.GetSettings());
+        prefs::ApplyPreferences(controls, PresentTools(app, settings_), halfHeightAtOpening_, settings_);
     g_resourceWarning = outcome.resourceWarning;
     for (prefs::PreferenceAction action : outcome.actions) Carry(action, outcome);
     logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
@@ -200,7 +202,7 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
         case A::RemovePerfTool: app.RemoveToolItem(ToolId::Perf); break;
         case A::ShowPerfDisplay:
             // A tool made a step before has taken its defaults: the page's choice goes over them.
-            app.GetSettings().perfNumerical = outcome.perfNumerical;
+            settings_.perfNumerical = outcome.perfNumerical;
             if (ItemButton* perf = app.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
             break;
         case A::CreateConfigTool: app.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
@@ -223,11 +225,11 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
 
 void PreferencesDialog::OnHelp() { help_.Open(hwnd_, HELP_PREFERENCES); }
 
-void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(BarApp::Get().GetSettings().hotKey, hwnd_); }
+void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(settings_.hotKey, hwnd_); }
 
 void PreferencesDialog::OnFont(UINT id) {
     BarApp& app = BarApp::Get();
-    Settings& s = app.GetSettings();
+    Settings& s = settings_;
     FontSetting* setting = nullptr;
     switch (id) {
         case IDC_PREF_LARGE_FONT: setting = &s.largeFont; break;
@@ -237,21 +239,22 @@ void PreferencesDialog::OnFont(UINT id) {
         case IDC_PREF_TAB_FONT: setting = &s.tabFont; break;
         default: return;
     }
-    LOGFONTA lf = app::LogFontOf(*setting, 0, app.Dpi());
+    LOGFONTA lf = app::LogFontOf(*setting, 0, palette_.Dpi());
     CHOOSEFONTA choice{};
     choice.lStructSize = sizeof choice;
     choice.hwndOwner = hwnd_;
     choice.lpLogFont = &lf;
     choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (id == IDC_PREF_TAB_FONT ? CF_TTONLY : 0);
-    if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf, app.Dpi());
+    if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf, palette_.Dpi());
     // Chosen or not, the font is made anew from its setting.
     if (id == IDC_PREF_TAB_FONT) {
         if (shell::BarView* bar = app.View()) bar->CreateTabFont();
     } else {
-        app.RecreateFont(id == IDC_PREF_LARGE_FONT   ? BarApp::AppFont::Large
-                         : id == IDC_PREF_SMALL_FONT ? BarApp::AppFont::Small
-                         : id == IDC_PREF_TITLE_FONT ? BarApp::AppFont::Title
-                                                     : BarApp::AppFont::Notes);
+        using AppFont = shell::Palette::AppFont;
+        palette_.RecreateFont(id == IDC_PREF_LARGE_FONT   ? AppFont::Large
+                              : id == IDC_PREF_SMALL_FONT ? AppFont::Small
+                              : id == IDC_PREF_TITLE_FONT ? AppFont::Title
+                                                          : AppFont::Notes);
     }
     if (HWND bar = app.BarHandle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -270,7 +273,7 @@ void PreferencesDialog::OnSound(UINT id) {
         open.lpstrTitle = "Select A Sound File";
         open.lpstrDefExt = "WAV";
         open.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-        std::string& setting = BarApp::Get().GetSettings().*sound.setting;
+        std::string& setting = settings_.*sound.setting;
         if (::GetOpenFileNameA(&open)) setting = file.data();
         ShowSound(static_cast<int>(sound.edit), setting);
         return;
@@ -280,7 +283,7 @@ void PreferencesDialog::OnSound(UINT id) {
 void PreferencesDialog::OnClearSound(UINT id) {
     for (const SoundControls& sound : kSounds) {
         if (sound.clear != id) continue;
-        (BarApp::Get().GetSettings().*sound.setting).clear();
+        (settings_.*sound.setting).clear();
         ShowSound(static_cast<int>(sound.edit), std::string());
         return;
     }
@@ -303,7 +306,9 @@ void ShowPreferences() {
         Open() { g_open = true; }
         ~Open() { g_open = false; }
     } open;
+    // The one way in for every place that offers the preferences: what the dialog changes is
+    // taken from the application here.
     BarApp& app = BarApp::Get();
-    PreferencesDialog dialog(app.BarHandle(), app.Help());
+    PreferencesDialog dialog(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help());
     dialog.Run();
 }

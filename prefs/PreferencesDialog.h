@@ -10,9 +10,13 @@
 #include "dialogs/TabbedDialog.h"
 #include "shell/HelpRouter.h"
 
+struct Settings;
+namespace shell { class Palette; }
+
 class PreferencesDialog : public TabbedDialog {
 public:
-    PreferencesDialog(HWND parent, shell::HelpRouter& help);
+    // What OK and the font buttons change: `settings`, and the fonts `palette` makes from them.
+    PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help);
     ~PreferencesDialog() override;
 
     // The resource-warning threshold: kept while the program runs, never stored.
@@ -40,6 +44,8 @@ private:
     void OnClearSound(UINT id);
     void OnNewDriveTool();
 
+    Settings& settings_;
+    shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::HelpGuard helpContext_;
     bool halfHeightAtOpening_ = false;

@@ -247,8 +247,8 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
         for (ToolId tool : {ToolId::Perf, ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Config})
             EXPECT_NE(app.Tool(tool), nullptr) << ToolIdText(tool);
         EXPECT_EQ(app.Tool(ToolId::Print), nullptr);
-        EXPECT_EQ(app.Tool(ToolId::Run)->Icon(), app.ToolIcon(ToolId::Run));
-        EXPECT_EQ(app.Items()[6]->Icon(), app.ToolIcon(ToolId::Group));
+        EXPECT_EQ(app.Tool(ToolId::Run)->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
+        EXPECT_EQ(app.Items()[6]->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
         EXPECT_TRUE(::IsWindowVisible(app.BarHandle()));
         EXPECT_FALSE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);  // the half-height caption
         RECT r{};
@@ -545,8 +545,9 @@ TEST(AppStartup, MonoModeFromTheCommandLine) {
         BarRun run;
         RunBar(run, c.line, [&c](BarApp& app) {
             EXPECT_EQ(app.Mono(), c.mono) << c.line;
-            EXPECT_EQ(BrushColour(app.HighBrush()), c.mono ? RGB(255, 255, 255) : RGB(255, 0, 0)) << c.line;
-            EXPECT_EQ(BrushColour(app.LowBrush()), c.mono ? RGB(0, 0, 0) : RGB(0, 0, 255)) << c.line;
+            const shell::Palette& palette = app.GetPalette();
+            EXPECT_EQ(BrushColour(palette.HighBrush()), c.mono ? RGB(255, 255, 255) : RGB(255, 0, 0)) << c.line;
+            EXPECT_EQ(BrushColour(palette.LowBrush()), c.mono ? RGB(0, 0, 0) : RGB(0, 0, 255)) << c.line;
             const HWND button = app.Items().front()->Handle();
             EXPECT_EQ(::GetClassLongPtrA(button, GCLP_HBRBACKGROUND),
                       reinterpret_cast<LONG_PTR>(::GetStockObject(c.mono ? WHITE_BRUSH : LTGRAY_BRUSH)))
@@ -566,9 +567,12 @@ TEST(AppStartup, SharedFontsFollowTheSettings) {
             int escapement;
         };
         // First run: the tabs run down the left side, so the tab font is turned.
-        for (const Case& c : {Case{app.LargeFont(), 18, 700, "Times New Roman", 0},
-                              Case{app.SmallFont(), 14, 0, "Times New Roman", 0}, Case{app.TitleFont(), 12, 0, "Arial", 0},
-                              Case{app.NotesFont(), 18, 0, "Times New Roman", 0}, Case{app.TabFont(), 12, 1, "Arial", 900}}) {
+        const shell::Palette& palette = app.GetPalette();
+        for (const Case& c : {Case{palette.LargeFont(), 18, 700, "Times New Roman", 0},
+                              Case{palette.SmallFont(), 14, 0, "Times New Roman", 0},
+                              Case{palette.TitleFont(), 12, 0, "Arial", 0},
+                              Case{app.Notes().DefaultFontObject(), 18, 0, "Times New Roman", 0},
+                              Case{palette.TabFont(), 12, 1, "Arial", 900}}) {
             LOGFONTA lf{};
             ASSERT_TRUE(::GetObjectA(c.font, sizeof lf, &lf));
             EXPECT_EQ(lf.lfHeight, c.height) << c.face;
@@ -578,11 +582,11 @@ TEST(AppStartup, SharedFontsFollowTheSettings) {
             EXPECT_EQ(lf.lfQuality, 2);
         }
         LOGFONTA ascii{};
-        ASSERT_TRUE(::GetObjectA(app.AsciiFont(), sizeof ascii, &ascii));
+        ASSERT_TRUE(::GetObjectA(palette.AsciiFont(), sizeof ascii, &ascii));
         EXPECT_EQ(ascii.lfCharSet, 255);
         EXPECT_EQ(ascii.lfPitchAndFamily, 0x11);
         LOGFONTA caption{};
-        ASSERT_TRUE(::GetObjectA(app.CaptionFont(), sizeof caption, &caption));
+        ASSERT_TRUE(::GetObjectA(palette.CaptionFont(), sizeof caption, &caption));
         EXPECT_STREQ(caption.lfFaceName, "Small Fonts");
         EXPECT_EQ(caption.lfHeight, -(::GetSystemMetrics(SM_CYCAPTION) / 2));
     });
@@ -683,7 +687,7 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->Item().groupNumber, 3);
         EXPECT_EQ(group->Item().iconFile, app.ProgramDir() + "KOVDOK16.EXE");
-        EXPECT_NE(group->Icon(), app.DefaultIcon());
+        EXPECT_NE(group->Icon(), app.GetPalette().DefaultIcon());
         EXPECT_NE(group->Icon(), nullptr);
         EXPECT_EQ(items.back().get(), group);
         EXPECT_EQ(app.ItemCount(), 18);

@@ -264,8 +264,8 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
         ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
         // What a missing file would have given instead.
-        EXPECT_NE(fromFile[1], Pixels(app.DefaultIcon()));
-        EXPECT_NE(fromFile[2], Pixels(app.DefaultIcon()));
+        EXPECT_NE(fromFile[1], Pixels(app.GetPalette().DefaultIcon()));
+        EXPECT_NE(fromFile[2], Pixels(app.GetPalette().DefaultIcon()));
     });
 
     // A damaged cache whose records are in reverse order: it must not be used, so the icons come

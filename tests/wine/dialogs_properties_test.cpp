@@ -395,7 +395,7 @@ TEST_F(Properties, NewItemAddsAnItemOnOkAndDeletesItOnCancel) {
         const BarItem& added = app.Items()[1]->Item();
         EXPECT_EQ(added.path, self);
         EXPECT_EQ(added.iconFile, self);
-        EXPECT_NE(app.Items()[1]->Icon(), app.DefaultIcon());
+        EXPECT_NE(app.Items()[1]->Icon(), app.GetPalette().DefaultIcon());
         EXPECT_TRUE(::IsWindowVisible(app.Items()[1]->Handle()));
         const auto stored = Stored(1);
         ASSERT_TRUE(stored);

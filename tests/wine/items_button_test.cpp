@@ -681,10 +681,10 @@ TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
         ItemButton* group = Find(app, "Tools");
         ItemButton* none = Find(app, "NoIcons");
         ASSERT_TRUE(run && group && none);
-        EXPECT_EQ(none->Icon(), app.DefaultIcon());
-        EXPECT_EQ(group->Icon(), app.ToolIcon(ToolId::Group));
+        EXPECT_EQ(none->Icon(), app.GetPalette().DefaultIcon());
+        EXPECT_EQ(group->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
         // An icon file of its own replaces the tool's picture; the tool stays registered.
-        EXPECT_NE(run->Icon(), app.ToolIcon(ToolId::Run));
+        EXPECT_NE(run->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
         EXPECT_EQ(app.Tool(ToolId::Run), run);
 
         const HICON owned = notepad->Icon();

@@ -401,7 +401,7 @@ TEST(AsciiChartWindow, TheBarsCommandOpensChartsThatCopyTheSelectedCharacter) {
         EXPECT_EQ(chart.Text(), "ASCII List");
         EXPECT_TRUE(::IsWindowVisible(chart.Handle()));
         EXPECT_EQ(::GetWindow(chart.Handle(), GW_OWNER), app.BarHandle());
-        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0)), app.AsciiFont());
+        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0)), app.GetPalette().AsciiFont());
         ASSERT_EQ(::SendMessageA(list, LB_GETCOUNT, 0, 0), 256);
         EXPECT_EQ(ListLine(list, 0), "000  000    ");
         EXPECT_EQ(ListLine(list, 65), "065  0X41    A");
@@ -462,7 +462,7 @@ TEST(AsciiChartWindow, FontChoiceGoesToEveryOpenChart) {
         tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         const auto& charts = tools::AsciiChart::OpenCharts();
         ASSERT_EQ(charts.size(), 2u);
-        const HFONT before = app.AsciiFont();
+        const HFONT before = app.GetPalette().AsciiFont();
         g_fontFace.clear();
         g_fontSeen = false;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerFont);
@@ -471,15 +471,15 @@ TEST(AsciiChartWindow, FontChoiceGoesToEveryOpenChart) {
         EXPECT_TRUE(g_fontSeen);
         EXPECT_FALSE(g_fontFace.empty());
         EXPECT_EQ(winetest::Lower(app.GetSettings().asciiFont.face), g_fontFace);
-        EXPECT_NE(app.AsciiFont(), before);
+        EXPECT_NE(app.GetPalette().AsciiFont(), before);
         EXPECT_EQ(::GetObjectType(before), 0u);  // the old font is gone
         for (tools::AsciiChart* chart : charts)
             EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(chart->Item(IDC_ASCII_LIST), WM_GETFONT, 0, 0)),
-                      app.AsciiFont());
+                      app.GetPalette().AsciiFont());
         // A chart opened later gets the chosen font too.
         tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(charts[2]->Item(IDC_ASCII_LIST), WM_GETFONT, 0, 0)),
-                  app.AsciiFont());
+                  app.GetPalette().AsciiFont());
     }));
     EXPECT_TRUE(tools::AsciiChart::OpenCharts().empty());  // gone with the bar
 }
@@ -509,14 +509,14 @@ TEST(AsciiChartWindow, FontBoxOpensOnTheChartsFaceAndSizeAndOkAloneChangesNothin
         TEXTMETRICA tm{};
         {
             kit::WindowDC dc(list);
-            const HGDIOBJ before = ::SelectObject(dc, app.AsciiFont());
+            const HGDIOBJ before = ::SelectObject(dc, app.GetPalette().AsciiFont());
             ::GetTextFaceA(dc, LF_FACESIZE, face);
             ::GetTextMetricsA(dc, &tm);
             ::SelectObject(dc, before);
         }
         kit::WindowDC screen(nullptr);
         const int points = ::MulDiv(tm.tmHeight - tm.tmInternalLeading, 72, ::GetDeviceCaps(screen, LOGPIXELSY));
-        const HFONT font = app.AsciiFont();
+        const HFONT font = app.GetPalette().AsciiFont();
         const FontSetting setting = app.GetSettings().asciiFont;
 
         g_fontSeen = false;
@@ -528,7 +528,7 @@ TEST(AsciiChartWindow, FontBoxOpensOnTheChartsFaceAndSizeAndOkAloneChangesNothin
         ASSERT_TRUE(g_fontSeen);
         EXPECT_EQ(winetest::Lower(g_openedFace), winetest::Lower(face));
         EXPECT_EQ(g_openedSize, std::to_string(points)) << face;
-        EXPECT_EQ(app.AsciiFont(), font);
+        EXPECT_EQ(app.GetPalette().AsciiFont(), font);
         EXPECT_TRUE(app.GetSettings().asciiFont == setting);
         EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageA(list, WM_GETFONT, 0, 0)), font);
     }));

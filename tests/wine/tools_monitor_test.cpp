@@ -109,7 +109,7 @@ TEST_F(Monitors, TimeWiderThanItsCellIsNarrowedToItAtTheSameHeight) {
             RECT client{};
             ::GetClientRect(hwnd, &client);
             HDC dc = ::GetDC(hwnd);
-            const HGDIOBJ before = ::SelectObject(dc, app.LargeFont());
+            const HGDIOBJ before = ::SelectObject(dc, app.GetPalette().LargeFont());
             SIZE plain{};
             ::GetTextExtentPoint32A(dc, "00:00", 5, &plain);
             TEXTMETRICA tm{};
@@ -148,7 +148,7 @@ TEST_F(Monitors, WholeDateFitsTheClockCellInEveryFormat) {
                 ::GetLocalTime(&now);
                 const std::string date = tools::DateText(now.wDay, now.wMonth, now.wYear, format);
                 HDC dc = ::GetDC(clock->Handle());
-                const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
+                const HGDIOBJ before = ::SelectObject(dc, app.GetPalette().SmallFont());
                 SIZE plain{};
                 ::GetTextExtentPoint32A(dc, date.c_str(), static_cast<int>(date.size()), &plain);
                 ::SelectObject(dc, before);
@@ -187,7 +187,7 @@ TEST_F(Monitors, ProcessorLabelFitsItsCellInEveryDisplay) {
                     ::GetClientRect(hwnd, &client);
                     const std::string label = usage ? "Usage" : "Throttle";
                     HDC dc = ::GetDC(hwnd);
-                    const HGDIOBJ before = ::SelectObject(dc, app.SmallFont());
+                    const HGDIOBJ before = ::SelectObject(dc, app.GetPalette().SmallFont());
                     SIZE plain{};
                     ::GetTextExtentPoint32A(dc, label.c_str(), static_cast<int>(label.size()), &plain);
                     ::SelectObject(dc, before);

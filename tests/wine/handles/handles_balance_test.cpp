@@ -24,6 +24,7 @@
 #include "kit/Dialog.h"
 #include "notes/NoteWindow.h"
 #include "resource.h"
+#include "shell/Palette.h"
 #include "support/PopupMenus.h"
 #include "support/IconList.h"
 #include "support/RunningBar.h"
@@ -235,7 +236,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              ASSERT_NE(button, nullptr);
              app.Bar()->Relayout();
              PaintEverything(app);
-             EXPECT_NE(button->Icon(), app.DefaultIcon());  // its own icon, from the file
+             EXPECT_NE(button->Icon(), app.GetPalette().DefaultIcon());  // its own icon, from the file
              app.DeleteItem(*button);
              app.Bar()->Relayout();
          }},
@@ -302,8 +303,8 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
          }},
         {"fonts made again", Times(100),
          [](BarApp& app) {
-             app.CreateFonts();
-             app.RecreateAsciiFont();
+             app.GetPalette().CreateFonts();
+             app.GetPalette().RecreateAsciiFont();
              app.Bar()->CreateTabFont();
              app.Bar()->Relayout();
              PaintEverything(app);
@@ -389,5 +390,33 @@ TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
     std::printf("  private memory             %lu KB -> %lu KB\n", memoryBefore, PrivateKb());
     EXPECT_GT(whileRunning[handles::Font], before[handles::Font]);  // the bar's objects were counted
     EXPECT_GT(whileRunning[handles::Hook], before[handles::Hook]);
+    EXPECT_EQ(handles::Differences(before, after), "");
+}
+
+// The palette by itself: every font, brush, pen and icon it makes, the tool pictures loaded at
+// first use included, goes with it, also when the fonts are made again meanwhile.
+TEST(HandleBalance, APaletteGivesBackEverythingItMade) {
+    Settings settings(32, 32);
+    const auto useOnce = [&](Counts* whileAlive) {
+        shell::Palette palette(settings);
+        palette.CreateDrawingObjects(false);
+        palette.LoadIcons();
+        palette.CreateCaptionFont(18);
+        palette.CreateFonts();
+        palette.RecreateFont(shell::Palette::AppFont::Notes);
+        palette.RecreateAsciiFont();
+        for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Config, ToolId::Group})
+            palette.ToolIcon(tool);
+        if (whileAlive) *whileAlive = handles::Live();
+    };
+    useOnce(nullptr);  // the system's caches fill on the first use
+    const Counts before = handles::Live();
+    Counts whileAlive{};
+    for (int i = 0; i < Times(50); ++i) useOnce(&whileAlive);
+    const Counts after = handles::Live();
+    PrintCounts("  before -> while alive", before, whileAlive);
+    EXPECT_GT(whileAlive[handles::Font], before[handles::Font]);  // the palette's objects were counted
+    EXPECT_GT(whileAlive[handles::Icon], before[handles::Icon]);
+    EXPECT_GT(whileAlive[handles::Brush], before[handles::Brush]);
     EXPECT_EQ(handles::Differences(before, after), "");
 }
