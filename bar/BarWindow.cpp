@@ -532,7 +532,6 @@ void BarWindow::BringBack() {
 }
 
 void BarWindow::ToggleCustomMinimize() {
-    BarApp& app = BarApp::Get();
     Settings& settings = settings_;
     layout::MinimizeState state;
     state.minimized = ::IsIconic(hwnd_) != FALSE;
