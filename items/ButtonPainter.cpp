@@ -1,6 +1,6 @@
 #include "items/ButtonPainter.h"
 
-#include "items/ButtonPaint.h"
+#include "items/ButtonPaintRules.h"
 #include "kit/CodePages.h"
 #include "kit/Handles.h"
 

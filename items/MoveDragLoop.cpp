@@ -1,6 +1,6 @@
 #include "items/MoveDragLoop.h"
 
-#include "items/MoveDrag.h"
+#include "items/MoveDragRules.h"
 #include "kit/Application.h"
 #include "kit/Handles.h"
 

@@ -1,4 +1,4 @@
-kov_pure(RunCommand.cpp LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaint.cpp MoveDrag.cpp CommandHook.cpp AppKeyRules.cpp)
+kov_pure(RunCommand.cpp LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRules.cpp ButtonPaintRules.cpp MoveDragRules.cpp CommandHook.cpp AppKeyRules.cpp)
 kov_pure(GroupList.cpp BubblePlacement.cpp SystemFolder.cpp)
 kov_pure(FindMatch.cpp FindPlacement.cpp)
 kov_pure(IconCacheFile.cpp ItemProperties.cpp ShortcutName.cpp)

@@ -4,7 +4,7 @@
 
 #include "app/Settings.h"
 #include "layout/BarLayout.h"
-#include "items/ButtonPaint.h"
+#include "items/ButtonPaintRules.h"
 
 using namespace layout;
 

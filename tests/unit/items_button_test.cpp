@@ -1,6 +1,6 @@
-#include "items/ButtonPaint.h"
+#include "items/ButtonPaintRules.h"
 #include "items/CommandHook.h"
-#include "items/MoveDrag.h"
+#include "items/MoveDragRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "items/MoveDrag.h"
+#include "items/MoveDragRules.h"
 
 namespace items {
 

@@ -1,4 +1,4 @@
-#include "items/ButtonPaint.h"
+#include "items/ButtonPaintRules.h"
 
 #include <algorithm>
 
