@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/DataPathDialog.h"
+#include "prefs/DataPathDialog.h"
 #include "app/FirstRun.h"
 #include "app/LogFonts.h"
 #include "app/ItemLine.h"

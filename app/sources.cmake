@@ -1,6 +1,6 @@
 kov_pure(BarItem.cpp ItemLine.cpp Settings.cpp SettingsStore.cpp GroupModel.cpp FirstRun.cpp StartupRules.cpp)
 kov_pure(LogonStart.cpp)
 kov_shell(LogFonts.cpp)
-kov_shell(BarApp.cpp RegistryStore.cpp SettingsPrefetch.cpp DataPathDialog.cpp)
-kov_shell(LogonRunValue.cpp SingleBar.cpp SplashWindow.cpp)
+kov_shell(BarApp.cpp RegistryStore.cpp SettingsPrefetch.cpp)
+kov_shell(SingleBar.cpp SplashWindow.cpp)
 kov_main(Main.cpp DelayedImports.cpp)

@@ -22,3 +22,8 @@ if(benchmark_FOUND AND KOV_BENCHES)
   target_compile_options(benchmarks PRIVATE -O2)
   target_link_libraries(benchmarks PRIVATE kov_pure benchmark::benchmark benchmark::benchmark_main)
 endif()
+
+# The folders include one another only downwards, in the order of tests/layers/layers.txt.
+set(KOV_LAYERS ${CMAKE_SOURCE_DIR}/tests/layers)
+add_test(NAME layers.includes COMMAND bash ${KOV_LAYERS}/check-layers.sh ${KOV_LAYERS}/layers.txt ${CMAKE_SOURCE_DIR})
+add_test(NAME layers.checker COMMAND bash ${KOV_LAYERS}/checker_test.sh)

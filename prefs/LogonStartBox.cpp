@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/LogonRunValue.h"
+#include "prefs/LogonRunValue.h"
 #include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "resource.h"

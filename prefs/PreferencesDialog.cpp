@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/BarApp.h"
-#include "app/DataPathDialog.h"
+#include "prefs/DataPathDialog.h"
 #include "app/LogFonts.h"
-#include "app/LogonRunValue.h"
+#include "prefs/LogonRunValue.h"
 #include "app/StartupRules.h"
 #include "shell/BarView.h"
 #include "hotkeys/HotKeyEditor.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/LogonRunValue.h"
+#include "prefs/LogonRunValue.h"
 #include "app/LogonStart.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/BarApp.h"
-#include "app/LogonRunValue.h"
+#include "prefs/LogonRunValue.h"
 #include "app/LogonStart.h"
 #include "bar/BarWindow.h"
 #include "prefs/PreferencesDialog.h"

@@ -1,4 +1,4 @@
-#include "app/DataPathDialog.h"
+#include "prefs/DataPathDialog.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/LogonRunValue.h"
+#include "prefs/LogonRunValue.h"
 
 #include <algorithm>
 #include <vector>
