@@ -107,7 +107,9 @@ bool BarApp::InitInstance() {
         kit::ShowMessage(nullptr, kit::LoadText(IDS_CTL3D_WARNING), "KovDOK Warning", MB_OK);
 
     ShowSplash();
-    items::SetToolDialogs(tools::LaunchDialogs(runHistory_, [this] { SaveAll(true, true); }));
+    items::ToolDialogs dialogs = tools::LaunchDialogs(runHistory_, [this] { SaveAll(true, true); });
+    dialogs.note = [this](HWND owner) { notes_.NewNote(owner); };
+    items::SetToolDialogs(std::move(dialogs));
 
     dpi_ = layout::SystemDpi();
     palette_.SetDpi(dpi_);
@@ -125,7 +127,7 @@ bool BarApp::InitInstance() {
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    bar_ = std::make_unique<BarWindow>(settings_, palette_, help_, notes_, settings_.halfHeightCaption);
+    bar_ = std::make_unique<BarWindow>(settings_, palette_, help_, notes_, toolWindows_, settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;

@@ -8,16 +8,11 @@
 #include "dialogs/TextPromptDialog.h"
 #include "kit/MessageBox.h"
 #include "progman/ImportDialog.h"
+#include "shell/BarView.h"
 #include "shell/HelpRouter.h"
+#include "tools/ToolWindows.h"
 
 namespace bar {
-
-namespace {
-
-// The memory tool's last task list is where the switch commands come from.
-int TaskCount() { return BarApp::Get().Tools().TaskCount(); }
-
-}  // namespace
 
 void DeleteWithConfirmation(ItemButton& button) {
     BarApp& app = BarApp::Get();
@@ -33,15 +28,15 @@ void DeleteWithConfirmation(ItemButton& button) {
     app.SaveAll(true, true);
 }
 
-bool RunBarCommand(shell::HelpRouter& help, UINT command) {
+bool RunBarCommand(shell::BarView& bar, shell::HelpRouter& help, tools::ToolWindows& tools, UINT command) {
     BarApp& app = BarApp::Get();
     ItemButton* current = app.CurrentItem();
     const items::HookDecision d =
-        items::RouteBarCommand(static_cast<int>(command), TaskCount(), current != nullptr);
+        items::RouteBarCommand(static_cast<int>(command), tools.TaskCount(), current != nullptr);
     switch (d.action) {
         case items::HookAction::None: break;
-        case items::HookAction::Help: help.OpenAtContext(app.BarHandle()); break;
-        case items::HookAction::SwitchTask: app.Tools().SwitchToTask(d.task); break;
+        case items::HookAction::Help: help.OpenAtContext(bar.Handle()); break;
+        case items::HookAction::SwitchTask: tools.SwitchToTask(d.task); break;
         case items::HookAction::Delete: DeleteWithConfirmation(*current); break;
         case items::HookAction::LaunchWithParameters: {
             const HWND hwnd = current->Handle();
@@ -52,7 +47,7 @@ bool RunBarCommand(shell::HelpRouter& help, UINT command) {
         case items::HookAction::LaunchMinimized: items::LaunchItem(*current, MK_SHIFT); break;
         case items::HookAction::Launch: items::LaunchItem(*current, 0); break;
         case items::HookAction::TagAlong:
-            ::SendMessageA(app.BarHandle(), WM_SYSCOMMAND, items::kTagAlongSysCommand, 0);
+            ::SendMessageA(bar.Handle(), WM_SYSCOMMAND, items::kTagAlongSysCommand, 0);
             break;
         case items::HookAction::Properties: current->OpenProperties(); break;
         case items::HookAction::Import: progman::RunImportDialog(help); break;

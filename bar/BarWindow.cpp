@@ -91,12 +91,14 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
 };
 
 BarWindow::BarWindow(Settings& settings, shell::Palette& palette, shell::HelpRouter& help, notes::NoteBook& notes,
+                     tools::ToolWindows& tools,
                      bool halfHeightCaption)
     : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
       settings_(settings),
       palette_(palette),
       help_(help),
       notes_(notes),
+      tools_(tools),
       halfCaption_(halfHeightCaption) {}
 
 bool BarWindow::Create() {
@@ -124,7 +126,7 @@ bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(help_, command); }
+bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(*this, help_, tools_, command); }
 
 // ---- chrome ----
 

@@ -19,14 +19,15 @@ namespace items { class FindBox; }
 namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
 namespace notes { class NoteBook; }
+namespace tools { class ToolWindows; }
 
 class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
-    // `settings`, `palette`, `help` and `notes` outlive the window.
+    // `settings`, `palette`, `help`, `notes` and `tools` outlive the window.
     BarWindow(Settings& settings, shell::Palette& palette, shell::HelpRouter& help, notes::NoteBook& notes,
-              bool halfHeightCaption);
+              tools::ToolWindows& tools, bool halfHeightCaption);
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
@@ -138,6 +139,7 @@ private:
     shell::Palette& palette_;
     shell::HelpRouter& help_;
     notes::NoteBook& notes_;  // kept below the bar when it is top-most
+    tools::ToolWindows& tools_;  // the task list the switch commands choose from
     const bool halfCaption_;
     shell::FakeSysMenu sysMenu_;
     layout::StripSize strip_;

@@ -84,7 +84,7 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
             if (toolDialogs.exit) toolDialogs.exit(button.Handle());
             return true;
         case LaunchRoute::Note:
-            BarApp::Get().Notes().NewNote(button.Handle());
+            if (toolDialogs.note) toolDialogs.note(button.Handle());
             return true;
         case LaunchRoute::Run:    // started by LaunchItem with the command of the run box
         case LaunchRoute::Perf:   // starting the performance tool does nothing

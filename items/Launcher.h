@@ -29,6 +29,7 @@ struct ToolDialogs {
     std::function<void(ItemButton& tool)> diskInfo;  // a drive tool's own drive, else every drive
     std::function<void(HWND owner)> exit;
     std::function<std::string(HWND owner)> run;      // the command typed; empty: none
+    std::function<void(HWND owner)> note;            // a new note
 };
 void SetToolDialogs(ToolDialogs dialogs);
 

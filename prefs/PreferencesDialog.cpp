@@ -60,10 +60,10 @@ BarItem ToolItem(ToolId tool, const char* title) {
 }
 
 // Which tools the bar has now.
-prefs::ToolsPresent PresentTools(BarApp& app, const Settings& s) {
+prefs::ToolsPresent PresentTools(BarApp& app, const Settings& s, const tools::ToolWindows& tools) {
     prefs::ToolsPresent t;
-    t.clock = app.Tools().Clock() != nullptr;
-    t.memory = app.Tools().Memory() != nullptr;
+    t.clock = tools.Clock() != nullptr;
+    t.memory = tools.Memory() != nullptr;
     t.perf = app.Tool(ToolId::Perf) != nullptr;
     t.perfNumerical = s.perfNumerical;
     t.config = app.Tool(ToolId::Config) != nullptr;
@@ -91,12 +91,14 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
-PreferencesDialog::PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help)
+PreferencesDialog::PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
+                                     tools::ToolWindows& tools)
     : TabbedDialog(IDD_PREFERENCES, parent, 0, false),
       settings_(settings),
       palette_(palette),
       help_(help),
       helpContext_(help, HELP_PREFERENCES),
+      tools_(tools),
       logonStart_(logon::RunningProgramPath()) {}
 
 PreferencesDialog::~PreferencesDialog() = default;
@@ -120,7 +122,7 @@ bool PreferencesDialog::OnInitDialog() {
     tabs.Clear();
     for (const char* entry : kTitleEntries) titles.Add(entry);
     for (const char* entry : kTabEntries) tabs.Add(entry);
-    ShowControls(prefs::ControlsAtOpening(s, PresentTools(app, s), g_resourceWarning));
+    ShowControls(prefs::ControlsAtOpening(s, PresentTools(app, s, tools_), g_resourceWarning));
     for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
     logonStart_.Show(hwnd_);
     return focusSet;
@@ -179,7 +181,7 @@ void PreferencesDialog::OnOK() {
     BarApp& app = BarApp::Get();
     const prefs::PreferenceControls controls = ReadControls();
     const prefs::PreferenceOutcome outcome =
-        prefs::ApplyPreferences(controls, PresentTools(app, settings_), halfHeightAtOpening_, settings_);
+        prefs::ApplyPreferences(controls, PresentTools(app, settings_, tools_), halfHeightAtOpening_, settings_);
     g_resourceWarning = outcome.resourceWarning;
     for (prefs::PreferenceAction action : outcome.actions) Carry(action, outcome);
     logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
@@ -215,10 +217,10 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
         case A::TopMostOff:
             if (shell::BarView* bar = app.View()) bar->SetTopMost(action == A::TopMostOn);
             break;
-        case A::CreateClock: app.Tools().OpenClock(); break;
-        case A::CloseClock: app.Tools().CloseClock(); break;
-        case A::CreateMemoryTool: app.Tools().OpenMemory(); break;
-        case A::CloseMemoryTool: app.Tools().CloseMemory(); break;
+        case A::CreateClock: tools_.OpenClock(); break;
+        case A::CloseClock: tools_.CloseClock(); break;
+        case A::CreateMemoryTool: tools_.OpenMemory(); break;
+        case A::CloseMemoryTool: tools_.CloseMemory(); break;
         case A::RestartMessage: kit::ShowMessage(hwnd_, kRestartText, "KovDOK Warning", MB_OK); break;
     }
 }
@@ -309,6 +311,6 @@ void ShowPreferences() {
     // The one way in for every place that offers the preferences: what the dialog changes is
     // taken from the application here.
     BarApp& app = BarApp::Get();
-    PreferencesDialog dialog(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help());
+    PreferencesDialog dialog(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help(), app.Tools());
     dialog.Run();
 }

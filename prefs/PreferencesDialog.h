@@ -12,11 +12,13 @@
 
 struct Settings;
 namespace shell { class Palette; }
+namespace tools { class ToolWindows; }
 
 class PreferencesDialog : public TabbedDialog {
 public:
     // What OK and the font buttons change: `settings`, and the fonts `palette` makes from them.
-    PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help);
+    PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
+                      tools::ToolWindows& tools);
     ~PreferencesDialog() override;
 
     // The resource-warning threshold: kept while the program runs, never stored.
@@ -48,6 +50,7 @@ private:
     shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::HelpGuard helpContext_;
+    tools::ToolWindows& tools_;  // the clock and memory tool the pages open and close
     bool halfHeightAtOpening_ = false;
     LogonStartBox logonStart_;
 
