@@ -12,6 +12,7 @@
 #include "app/ItemLine.h"
 #include "app/RegistryStore.h"
 #include "app/SettingsStore.h"
+#include "kit/MessageBox.h"
 
 namespace bench {
 
@@ -38,6 +39,13 @@ inline Spread Quartiles(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size() - 1;
     return {v[n / 4], v[n / 2], v[(3 * n) / 4]};
+}
+
+// Every question a benchmark's bar asks is answered Yes, every notice OK.
+inline void AnswerMessageBoxes() {
+    kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall& call) {
+        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
 }
 
 inline void DeleteSettingsKey() {

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "BenchBar.h"
-#include "kit/MessageBox.h"
 #include "notes/NotesFile.h"
 
 namespace {
@@ -123,9 +122,7 @@ int MeasureSaves(int noteCount, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall& call) {
-        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    });
+    bench::AnswerMessageBoxes();
     const std::string mode = argc > 1 ? argv[1] : "save";
     if (mode == "seed" && argc > 3) return WriteNotes(argv[2], std::atoi(argv[3])) ? 0 : 1;
     if (mode == "save")

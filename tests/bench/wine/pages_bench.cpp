@@ -8,12 +8,9 @@
 #include "BenchBar.h"
 #include "bar/BarCommands.h"
 #include "items/ItemButton.h"
-#include "kit/MessageBox.h"
 
 int main(int argc, char** argv) {
-    kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall& call) {
-        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
-    });
+    bench::AnswerMessageBoxes();
     const int count = argc > 1 ? std::atoi(argv[1]) : 500;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 21;
     bench::Seed(bench::ManyItems(count));
