@@ -157,7 +157,7 @@ private:
     // Steps whose windows and files come with classes of their own; they do nothing until then.
     void StartTabStripModule();
     void StopTabStripModule();
-    void CreateToolWindows() { toolWindows_.Create(*View()); }
+    void CreateToolWindows() { toolWindows_.Create(*View(), buttonClass_); }
     void CloseToolWindows() { toolWindows_.Close(); }
     void CloseIconCacheFile();
     void SaveNotes() { notes_.Save(); }

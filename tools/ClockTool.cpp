@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/BarApp.h"
 #include "shell/BarView.h"
 #include "items/Launcher.h"
 #include "kit/Handles.h"
@@ -31,10 +30,9 @@ ClockTool::ClockTool(shell::BarView& bar, const Settings& settings, const shell:
                      shell::HelpRouter& help, Chime& chime)
     : bar_(bar), settings_(settings), palette_(palette), help_(help), chime_(chime) {}
 
-bool ClockTool::Create() {
-    BarApp& app = BarApp::Get();
+bool ClockTool::Create(const std::string& windowClass) {
     const int side = settings_.iconSize + 6;
-    return kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
+    return kit::FrameWindow::Create(windowClass, "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
                                     bar_.Handle());
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 #include "kit/FrameWindow.h"
 #include "kit/MessageTable.h"
 #include "tools/ClockText.h"
@@ -17,8 +19,9 @@ public:
     ClockTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help,
               Chime& chime);
 
-    // A visible child of the bar at (0, 0), one icon cell square; the layout moves it.
-    bool Create();
+    // A visible child of the bar at (0, 0), one icon cell square, of the cells' `windowClass`; the
+    // layout moves it.
+    bool Create(const std::string& windowClass);
     // Every refresh tick, and when the launch indicator goes off.
     void RepaintAll();
     // The launch indicator went on: only the texts, so that they turn red at once.

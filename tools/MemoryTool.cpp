@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/BarApp.h"
 #include "base/Text.h"
 #include "shell/BarView.h"
 #include "shell/FakeSysMenu.h"
@@ -97,10 +96,9 @@ MemoryTool::MemoryTool(shell::BarView& bar, const Settings& settings, const shel
                        MemoryWarning& warning, std::vector<HWND>& tasks)
     : bar_(bar), settings_(settings), palette_(palette), warning_(warning), tasks_(tasks) {}
 
-bool MemoryTool::Create() {
-    BarApp& app = BarApp::Get();
+bool MemoryTool::Create(const std::string& windowClass) {
     const int side = settings_.iconSize + 6;
-    if (!kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
+    if (!kit::FrameWindow::Create(windowClass, "KovDOK", WS_CHILD | WS_VISIBLE, RECT{0, 0, side, side},
                                   bar_.Handle()))
         return false;
     taskMenu_.reset(::CreatePopupMenu());

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "kit/FrameWindow.h"
@@ -34,7 +35,8 @@ public:
     MemoryTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette, MemoryWarning& warning,
                std::vector<HWND>& tasks);
 
-    bool Create();
+    // Of the cells' `windowClass`.
+    bool Create(const std::string& windowClass);
     // Every refresh tick: the numbers, or the gauges' bars only where that is enough.
     void Tick();
     // The task list at the tool's corner (the bar's keyboard interface).

@@ -29,8 +29,9 @@ ToolWindows::~ToolWindows() {
     StopPerfTimer();
 }
 
-void ToolWindows::Create(shell::BarView& bar) {
+void ToolWindows::Create(shell::BarView& bar, const std::string& cellClass) {
     bar_ = &bar;
+    cellClass_ = cellClass;
     reader_ = std::make_unique<PerfReader>();
     OpenClock();
     OpenMemory();
@@ -77,7 +78,7 @@ void ToolWindows::Tick() {
 bool ToolWindows::OpenClock() {
     if (Clock() || !bar_) return Clock() != nullptr;
     auto clock = std::make_unique<ClockTool>(*bar_, settings_, palette_, help_, chime_);
-    if (!clock->Create()) return false;
+    if (!clock->Create(cellClass_)) return false;
     clock_ = std::move(clock);
     bar_->SetClockTool(clock_->Handle());
     return true;
@@ -91,7 +92,7 @@ void ToolWindows::CloseClock() {
 bool ToolWindows::OpenMemory() {
     if (Memory() || !bar_) return Memory() != nullptr;
     auto memory = std::make_unique<MemoryTool>(*bar_, settings_, palette_, warning_, tasks_);
-    if (!memory->Create()) return false;
+    if (!memory->Create(cellClass_)) return false;
     memory_ = std::move(memory);
     bar_->SetMemoryTool(memory_->Handle());
     return true;

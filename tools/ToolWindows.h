@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tools/ClockText.h"
@@ -29,8 +30,9 @@ public:
     ToolWindows(const ToolWindows&) = delete;
     ToolWindows& operator=(const ToolWindows&) = delete;
 
-    // Start-up: the clock and the memory tool as children of `bar`, and the reader.
-    void Create(shell::BarView& bar);
+    // Start-up: the clock and the memory tool as children of `bar`, of the window class `cellClass`
+    // the bar's cells have, and the reader.
+    void Create(shell::BarView& bar, const std::string& cellClass);
     // After the settings are read: closes the tools they say were closed and gives the sampling
     // timer the stored period.
     void ApplySettings(const Settings& settings);
@@ -78,6 +80,7 @@ private:
     const shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::BarView* bar_ = nullptr;
+    std::string cellClass_;
     Chime chime_;
     MemoryWarning warning_;
     std::vector<HWND> tasks_;
