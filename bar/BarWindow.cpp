@@ -276,7 +276,7 @@ LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
     return 0;
 }
 
-void BarWindow::OpenPreferences() { ShowPreferences(); }
+void BarWindow::OpenPreferences() { ShowPreferences(hwnd_, settings_, palette_, help_, tools_); }
 
 void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
     // With MK_SHIFT the button takes the point as the bar's.

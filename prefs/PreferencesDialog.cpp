@@ -302,15 +302,13 @@ void PreferencesDialog::OnNewDriveTool() {
     if (shell::BarView* bar = app.View()) bar->GrowToShowEveryCell();
 }
 
-void ShowPreferences() {
+void ShowPreferences(HWND bar, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
+                     tools::ToolWindows& tools) {
     if (g_open || !kit::Application::Current()) return;
     struct Open {
         Open() { g_open = true; }
         ~Open() { g_open = false; }
     } open;
-    // The one way in for every place that offers the preferences: what the dialog changes is
-    // taken from the application here.
-    BarApp& app = BarApp::Get();
-    PreferencesDialog dialog(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help(), app.Tools());
+    PreferencesDialog dialog(bar, settings, palette, help, tools);
     dialog.Run();
 }

@@ -57,6 +57,7 @@ private:
     static const kit::MessageTable<PreferencesDialog> messages_;
 };
 
-// Opens the preferences over the bar, runs them and closes them again. Every place that offers the
+// Opens the preferences over `bar`, runs them and closes them again. Every place that offers the
 // preferences (the bar's menu and caption, the preferences tool, the clock) comes here.
-void ShowPreferences();
+void ShowPreferences(HWND bar, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
+                     tools::ToolWindows& tools);

@@ -174,7 +174,10 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         for (const auto& b : app.Items()) plainItems.push_back(Described(b->Item()));
         bool refusedOpen = false;
-        WithDialog("Preferences", [] { ShowPreferences(); }, [&](HWND d) {
+        const auto open = [&] {
+            ShowPreferences(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help(), app.Tools());
+        };
+        WithDialog("Preferences", open, [&](HWND d) {
             Type(d, IDC_PREF_MEM_WARNING, "42" + std::string(178, 'x'));
             Type(d, IDC_PREF_RES_WARNING, "7" + std::string(179, 'y'));
             Type(d, IDC_PREF_MAIN_GROUP, " " + std::string(979, 'm') + " ");

@@ -78,7 +78,8 @@ void OpenPreferences(PreferencesRun& run) {
             run.nested(d);
         }
     });
-    ShowPreferences();
+    BarApp& app = BarApp::Get();
+    ShowPreferences(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help(), app.Tools());
     kit::SetModalScript(nullptr);
     g_run = nullptr;
     g_dialog = nullptr;
