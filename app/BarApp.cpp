@@ -41,17 +41,6 @@
 namespace {
 
 constexpr UINT kRefreshPeriodMs = 5000;
-constexpr UINT kDeferredTickMs = 10;
-constexpr std::size_t kDeferredPerTick = 8;
-
-// A plain program or document: nothing refers to its window before it is shown.
-bool WindowCanWait(const BarItem& item) {
-    if (KindOfItem(item.path) != ItemKind::Button) return false;
-    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Perf, ToolId::Drive,
-                        ToolId::Config, ToolId::Group})
-        if (IsTool(item.path, tool)) return false;
-    return true;
-}
 
 constexpr const char* kCloseWithoutNotesQuestion =
     "\n\nClose KovDOK without saving the notes? What was typed since they were last saved is lost.\n"
@@ -65,8 +54,6 @@ std::string RunningProgramDirectory() {
     return ProgramDirectory(kit::FileNameFromWide(moduleName));
 }
 
-int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
-
 }  // namespace
 
 const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -78,6 +65,12 @@ BarApp::BarApp()
       settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
       palette_(settings_),
       notes_(settings_, help_),
+      items_(settings_, programDir_,
+             {[this](const BarItem& item) { return MakeButton(item); }, [this](ItemButton& b) { ButtonWindowMade(b); },
+              [this] {
+                  if (bar_) bar_->Relayout();
+              },
+              [this] { SaveAll(true, true); }}),
       toolWindows_(settings_, palette_, help_) {
     // The default note font is the notes'; the tab font sets the strips' size and may resize the bar.
     palette_.OnFontsMade([this] {
@@ -117,24 +110,21 @@ bool BarApp::InitInstance() {
     ReadCaptionStyle();
     MakeCaption();
 
-    currentGroup_ = 0;
-    currentItem_ = nullptr;
-    itemCount_ = 0;
     help_.SetContext(HELP_START_PAGE);
-    std::fill(std::begin(tools_), std::end(tools_), nullptr);
 
     mono_ = monoOption;
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    bar_ = std::make_unique<BarWindow>(settings_, palette_, help_, notes_, toolWindows_, settings_.halfHeightCaption);
+    bar_ = std::make_unique<BarWindow>(settings_, items_, palette_, help_, notes_, toolWindows_,
+                                       settings_.halfHeightCaption);
     if (!bar_->Create()) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;
     }
     SetMainWindow(bar_->Handle());
     SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
-    findBox_ = std::make_unique<items::FindBox>(*bar_, items_, [this] { FinishDeferredWindows(); });
+    findBox_ = std::make_unique<items::FindBox>(*bar_, items_.Items(), [this] { items_.FinishDeferredWindows(); });
     bar_->SetFindBox(findBox_.get());
     backup_ = std::make_unique<backup::BackupCommands>(
         bar_->Handle(), settings_.notesPath, [this] { SaveAll(true, true); }, [this] { RestartAfterRestore(); });
@@ -155,26 +145,24 @@ bool BarApp::InitInstance() {
     BarItem config;
     config.path = std::string(ToolIdText(ToolId::Config));
     config.title = "CONFIG";
-    CreateItem(config);
+    items_.CreateItem(config);
 
     ::InvalidateRect(bar_->Handle(), nullptr, TRUE);
     HCURSOR previousCursor = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
     ::ShowCursor(TRUE);
 
-    deferWindows_ = true;
+    items_.BeginDeferring();
     ReadSettings();
     palette_.FixIconImageSize();
-    deferWindows_ = false;
-    MakeDeferredWindows(SIZE_MAX, true);
+    items_.EndDeferring();
     CloseIconCacheFile();
     settings_.resToolIsGraph = false;
 
     if (settings_.notesPath.empty()) AskForDataPath();
 
-    currentGroup_ = 0;
     palette_.CreateFonts();
     // Buttons are made visible; only the main group's may show (this lays the bar out too).
-    SelectGroup(0);
+    items_.SelectGroup(0);
     bar_->SetText(kit::LoadText(IDS_PRODUCT));
     bar_->SetTopMost(settings_.topMost);
 
@@ -193,8 +181,7 @@ bool BarApp::InitInstance() {
     if (firstRun_) AskFirstRunQuestions();
 
     refreshTimer_ = ::SetTimer(nullptr, 0, kRefreshPeriodMs, &BarApp::RefreshTimerProc);
-    if (deferredWindows_ > 0) deferredTimer_ = ::SetTimer(nullptr, 0, kDeferredTickMs, &BarApp::DeferredWindowsTimerProc);
-    if (deferredWindows_ > 0 && !deferredTimer_) FinishDeferredWindows();
+    items_.StartDeferredTimer(bar_->Handle());
 
     startupFinished_ = true;
     toolWindows_.BarStarted();
@@ -207,7 +194,7 @@ int BarApp::ExitInstance() {
     // A loop ended by anything but the close leaves the timer running for an object that is going.
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
     refreshTimer_ = 0;
-    StopDeferredWindows();
+    items_.StopDeferredWindows();
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
     items::SetToolDialogs({});  // they hold this application's run history
@@ -226,8 +213,7 @@ int BarApp::ExitInstance() {
     notes_.CloseWindows();  // a start-up that never reached the loop may have opened some
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
-    items_.clear();
-    configItem_.reset();
+    items_.Clear();
     palette_.ReleaseDrawingObjects();
     return 1;
 }
@@ -347,18 +333,14 @@ void BarApp::ReadSettings() {
     const ScreenSize screen{all.right, all.bottom};
     const StoredItemsRead itemsRead =
         ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
-            if (auto item = ParseItemLine(line)) CreateItem(*item);
+            if (auto item = ParseItemLine(line)) items_.CreateItem(*item);
         });
     store.Close();
     if (itemsRead.WorthSaying())
         kit::ShowMessage(nullptr, StoredItemsMessage(itemsRead), "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
 
     // The tools that the settings say were closed.
-    if (!settings_.configTool) {
-        ForgetButton(configItem_.get());
-        if (configItem_) --itemCount_;
-        configItem_.reset();
-    }
+    if (!settings_.configTool) items_.DropConfigItem();
     toolWindows_.ApplySettings(settings_);
     if (settings_.HasSavedPosition()) {
         const layout::Rect stored{settings_.mainLeft, settings_.mainTop, settings_.mainLeft + settings_.mainWidth,
@@ -377,14 +359,17 @@ void BarApp::CreateFirstRunSet() {
         const DWORD length = ::SearchPathA(nullptr, program.c_str(), nullptr, MAX_PATH, where, nullptr);
         return length > 0 && length <= MAX_PATH;
     };
-    for (const BarItem& item : FirstRunItems(programDir_, found)) CreateItem(item);
+    for (const BarItem& item : FirstRunItems(programDir_, found)) items_.CreateItem(item);
     ApplyFirstRunSettings(settings_);
     const BarPlacement at = FirstRunPlacement(settings_, LayoutMetrics().cellFrame);
     ::MoveWindow(bar_->Handle(), at.left, at.top, at.width, at.height, TRUE);
     firstRun_ = true;
 }
 
-void BarApp::KeepConfigToolSetting() { settings_.configTool = configItem_ && configItem_->IsAlive(); }
+void BarApp::KeepConfigToolSetting() {
+    const ItemButton* config = items_.ConfigItem();
+    settings_.configTool = config && config->IsAlive();
+}
 
 void BarApp::WriteSettings() {
     RegistryStore store;
@@ -418,9 +403,10 @@ void BarApp::WriteSettings() {
     toolWindows_.KeepSettings(settings_);
 
     std::vector<std::string> lines;
-    lines.reserve(items_.size());
-    for (const auto& button : items_) lines.push_back(FormatItemLine(button->Item(), !settings_.disableICache));
-    WriteSettingsValues(store, settings_, lines, runHistory_, Tool(ToolId::Perf) != nullptr);
+    lines.reserve(items_.Items().size());
+    for (const auto& button : items_.Items())
+        lines.push_back(FormatItemLine(button->Item(), !settings_.disableICache));
+    WriteSettingsValues(store, settings_, lines, runHistory_, items_.Tool(ToolId::Perf) != nullptr);
 }
 
 // ---- operations for every other part ----
@@ -461,9 +447,10 @@ void BarApp::WriteIconCache() {
     // whose icon was never made takes its record from its slot of the file, and no icon is made.
     iconCache_.UseIconSize(palette_.IconImageSize());
     const items::IconDisplay display = IconCache::MeasureDisplay(palette_.IconImageSize());
+    const items::ItemList::Buttons& buttons = items_.Items();
     std::vector<IconCache::Entry> entries;
-    entries.reserve(items_.size());
-    for (const auto& button : items_) {
+    entries.reserve(buttons.size());
+    for (const auto& button : buttons) {
         IconCache::Entry e;
         e.driveTool = IsTool(button->Item().path, ToolId::Drive);
         std::vector<std::uint8_t>& record = button->CacheRecord();
@@ -479,7 +466,7 @@ void BarApp::WriteIconCache() {
     // A file that could not be written leaves every item its slot in the old one.
     const auto slots = iconCache_.Write(settings_.notesPath, entries);
     if (!slots) return;
-    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->Item().iconCacheIndex = (*slots)[i];
+    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->Item().iconCacheIndex = (*slots)[i];
 }
 
 void BarApp::RestoreFromIconizedRect() {
@@ -538,19 +525,16 @@ void BarApp::EndBar() {
     ::DragAcceptFiles(BarHandle(), FALSE);
     if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
     refreshTimer_ = 0;
-    StopDeferredWindows();
+    items_.StopDeferredWindows();
 
     CloseToolWindows();
-    for (const auto& button : items_) button->Destroy();
-    if (configItem_) configItem_->Destroy();
+    items_.DestroyWindows();
     CloseNoteWindows();
 
     ctl3d_.Unregister(kit::Instance());
     StopTabStripModule();
 
-    currentItem_ = nullptr;
-    items_.clear();
-    configItem_.reset();
+    items_.Clear();
     runHistory_.clear();
     palette_.ReleaseFonts();
 
@@ -589,190 +573,15 @@ void BarApp::OnRefreshTick() {
 
 // ---- items and groups ----
 
-bool BarApp::MakeButtonWindow(ItemButton& button) {
-    const BarItem& item = button.Item();
-    // The preferences tool takes no files.
-    return button.Create(KindOfItem(item.path) != ItemKind::PerformanceTool, !IsTool(item.path, ToolId::Config));
-}
-
-ItemButton* BarApp::CreateItem(const BarItem& item) {
-    const ItemKind kind = KindOfItem(item.path);
-    const bool perf = kind == ItemKind::PerformanceTool;
-    std::unique_ptr<ItemButton> button;
-    DriveTool* drive = nullptr;
-    if (kind == ItemKind::DriveTool) {
-        auto tool = std::make_unique<DriveTool>(*bar_, settings_, palette_, item);
-        drive = tool.get();
-        button = std::move(tool);
-    } else if (perf) {
-        button = std::make_unique<tools::PerformanceTool>(*bar_, settings_, palette_, item);
-    } else {
-        button = std::make_unique<ItemButton>(*bar_, settings_, palette_, item);
+std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
+    switch (KindOfItem(item.path)) {
+    case ItemKind::DriveTool: return std::make_unique<DriveTool>(*bar_, settings_, palette_, item);
+    case ItemKind::PerformanceTool: return std::make_unique<tools::PerformanceTool>(*bar_, settings_, palette_, item);
+    default: return std::make_unique<ItemButton>(*bar_, settings_, palette_, item);
     }
-    ItemButton* created = button.get();
-    if (deferWindows_ && WindowCanWait(item)) {
-        button->WaitForWindow();
-        ++itemCount_;
-        ++deferredWindows_;
-        items_.push_back(std::move(button));
-        return created;
-    }
-    if (!MakeButtonWindow(*button)) return nullptr;
-    ++itemCount_;
-    if (drive) drive->Refresh();
-    if (IsTool(item.path, ToolId::Config)) {
-        configItem_ = std::move(button);
-        RegisterTool(ToolId::Config, created);
-        return created;
-    }
-    if (perf) {
-        RegisterTool(ToolId::Perf, created);
-        toolWindows_.PerformanceToolCreated(settings_);
-    }
-    items_.push_back(std::move(button));
-    // A button of a group that is not shown must not stand outside the bar as a visible window.
-    if (!IsShownOnPage(*created)) ::ShowWindow(created->Handle(), SW_HIDE);
-    return created;
 }
 
-void BarApp::MakeDeferredWindows(std::size_t count, bool shownOnly) {
-    for (std::size_t i = 0; i < items_.size() && deferredWindows_ > 0 && count > 0;) {
-        ItemButton& button = *items_[i];
-        if (button.Handle() || (shownOnly && !IsShownOnPage(button))) {
-            ++i;
-            continue;
-        }
-        --deferredWindows_;
-        --count;
-        if (MakeButtonWindow(button)) {
-            if (!IsShownOnPage(button)) ::ShowWindow(button.Handle(), SW_HIDE);
-            ++i;
-            continue;
-        }
-        ForgetButton(&button);
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-        --itemCount_;
-    }
-    if (deferredWindows_ == 0) StopDeferredWindows();
-}
-
-void BarApp::MakePageWindows() {
-    if (deferredWindows_ > 0 && !deferWindows_) MakeDeferredWindows(SIZE_MAX, true);
-}
-
-void BarApp::FinishDeferredWindows() {
-    if (deferredWindows_ > 0 && !deferWindows_) MakeDeferredWindows(SIZE_MAX, false);
-}
-
-void BarApp::StopDeferredWindows() {
-    if (deferredTimer_) ::KillTimer(nullptr, deferredTimer_);
-    deferredTimer_ = 0;
-}
-
-void CALLBACK BarApp::DeferredWindowsTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    kit::Guarded([] {
-        if (kit::Application::Current()) BarApp::Get().MakeDeferredWindows(kDeferredPerTick, false);
-    });
-}
-
-bool BarApp::IsShownOnPage(const ItemButton& button) const {
-    const PageRules rules{settings_.alwaysShowPerf, settings_.hideGroups};
-    return ShownOnPage(button.Item(), currentGroup_, &button == Tool(ToolId::Perf), rules);
-}
-
-void BarApp::SelectGroup(int group) {
-    if (currentItem_) {
-        currentItem_->SetCurrent(false);
-        currentItem_ = nullptr;
-    }
-    // Every button that the page does not show is hidden, then the page's are shown. A button that
-    // stays as it is gets no call: each show or hide makes the system go over all of the bar's
-    // child windows, which made one delete on a bar of 2000 items take seconds.
-    currentGroup_ = group;
-    // The page's buttons that are still waiting for their windows get them now; the other pages'
-    // stay waiting (a button without a window shows nowhere).
-    MakePageWindows();
-    auto visible = [](const ItemButton& b) { return (::GetWindowLongA(b.Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
-    for (const auto& button : items_)
-        if (!IsShownOnPage(*button) && visible(*button)) ::ShowWindow(button->Handle(), SW_HIDE);
-    for (const auto& button : items_)
-        if (IsShownOnPage(*button) && !visible(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
-    if (bar_) bar_->Relayout();
-}
-
-ItemButton* BarApp::NewGroup(int owningGroup) {
-    const int number = NextGroupNumber(items_, [](const auto& b) -> const BarItem& { return b->Item(); });
-    ItemButton* group = CreateItem(MakeGroupItem(programDir_, owningGroup, number));
-    if (bar_) bar_->Relayout();
-    return group;
-}
-
-void BarApp::MoveToGroup(ItemButton& button, int group) {
-    button.Item().owningGroup = group;
-    SelectGroup(currentGroup_);
-    SaveAll(true, true);
-}
-
-void BarApp::MoveToGroupEnd(ItemButton& button, int group) {
-    const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
-    if (at == items_.end()) return;
-    button.Item().owningGroup = group;
-    std::rotate(at, at + 1, items_.end());
-    SelectGroup(currentGroup_);
-}
-
-void BarApp::MoveBefore(ItemButton& button, ItemButton& target) {
-    auto index = [&](const ItemButton& b) {
-        return static_cast<std::size_t>(
-            std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &b; }) - items_.begin());
-    };
-    ::MoveBefore(items_, index(button), index(target));
-    if (bar_) bar_->Relayout();
-    SaveAll(true, true);
-}
-
-void BarApp::DeleteItem(ItemButton& button) {
-    const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
-    if (at == items_.end()) return;
-    const std::vector<std::size_t> gone = ItemsToDelete(
-        items_, static_cast<std::size_t>(at - items_.begin()), [](const auto& b) -> const BarItem& { return b->Item(); });
-    // From the back, so the positions stay valid.
-    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*it));
-        --itemCount_;
-    }
-    if (bar_) bar_->Relayout();
-}
-
-ItemButton* BarApp::Tool(ToolId tool) const { return tools_[ToolSlot(tool)]; }
-
-void BarApp::RegisterTool(ToolId tool, ItemButton* button) { tools_[ToolSlot(tool)] = button; }
-
-void BarApp::ForgetButton(ItemButton* button) {
-    if (!button) return;
-    for (ItemButton*& tool : tools_)
-        if (tool == button) tool = nullptr;
-    if (currentItem_ == button) currentItem_ = nullptr;
-}
-
-void BarApp::RemoveToolItem(ToolId tool) {
-    ItemButton* button = Tool(tool);
-    RegisterTool(tool, nullptr);
-    if (!button) return;
-    const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == button; });
-    if (at == items_.end()) return;
-    std::unique_ptr<ItemButton> gone = std::move(*at);
-    items_.erase(at);
-    --itemCount_;
-    ForgetButton(gone.get());
-    ::SendMessageA(gone->Handle(), WM_CLOSE, 0, 0);
-}
-
-void BarApp::CloseConfigTool() {
-    if (!configItem_) return;
-    RegisterTool(ToolId::Config, nullptr);
-    ForgetButton(configItem_.get());
-    ::SendMessageA(configItem_->Handle(), WM_CLOSE, 0, 0);
-    configItem_.reset();
-    --itemCount_;
+void BarApp::ButtonWindowMade(ItemButton& button) {
+    if (auto* drive = dynamic_cast<DriveTool*>(&button)) drive->Refresh();
+    if (KindOfItem(button.Item().path) == ItemKind::PerformanceTool) toolWindows_.PerformanceToolCreated(settings_);
 }

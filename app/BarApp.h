@@ -17,6 +17,7 @@
 #include "kit/Application.h"
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
+#include "items/ItemList.h"
 #include "tools/ToolWindows.h"
 #include "notes/NoteBook.h"
 #include "shell/Palette.h"
@@ -50,40 +51,28 @@ public:
     void EndWithoutBar();
 
     // ---- items and groups ----
-    // Builds the window of a new item and appends it to the item list (a preferences tool item is
-    // kept apart). Null when the item could not get a window or an icon.
-    ItemButton* CreateItem(const BarItem& item);
-    void SelectGroup(int group);
-    ItemButton* NewGroup(int owningGroup);
-    void MoveToGroup(ItemButton& button, int group);
-    // Into `group` and to the end of the item list, so that it is the group's last button; the
-    // page shown stays. Nothing is saved.
-    void MoveToGroupEnd(ItemButton& button, int group);
-    void MoveBefore(ItemButton& button, ItemButton& target);
-    void DeleteItem(ItemButton& button);
-    bool IsShownOnPage(const ItemButton& button) const;
-    // At start-up the buttons of pages not shown get their windows after the bar is visible, a
-    // few at each tick. A button still without its window is an item like any other (it can be
-    // moved, deleted, saved); only showing it needs the window, which the page switch and the
-    // layout make first.
-    void MakePageWindows();
-    void FinishDeferredWindows();
-
-    const std::vector<std::unique_ptr<ItemButton>>& Items() const { return items_; }
-    int ItemCount() const { return itemCount_; }
-    int CurrentGroup() const { return currentGroup_; }
-    ItemButton* CurrentItem() const { return currentItem_; }
-    void SetCurrentItem(ItemButton* button) { currentItem_ = button; }
-    // The built-in tool items (run, notes, exit, print, preferences, performance); null when absent.
-    ItemButton* Tool(ToolId tool) const;
-    void RegisterTool(ToolId tool, ItemButton* button);
-    // A button is going away: no reference may point at it any more.
-    void ForgetButton(ItemButton* button);
-    // Takes a registered tool's button off the bar and out of the item list; the registration goes
-    // in any case.
-    void RemoveToolItem(ToolId tool);
-    // Closes the preferences tool, which is not in the item list.
-    void CloseConfigTool();
+    // The item model; the members below forward to it while their callers move to it.
+    items::ItemList& ItemModel() { return items_; }
+    const items::ItemList& ItemModel() const { return items_; }
+    ItemButton* CreateItem(const BarItem& item) { return items_.CreateItem(item); }
+    void SelectGroup(int group) { items_.SelectGroup(group); }
+    ItemButton* NewGroup(int owningGroup) { return items_.NewGroup(owningGroup); }
+    void MoveToGroup(ItemButton& button, int group) { items_.MoveToGroup(button, group); }
+    void MoveToGroupEnd(ItemButton& button, int group) { items_.MoveToGroupEnd(button, group); }
+    void MoveBefore(ItemButton& button, ItemButton& target) { items_.MoveBefore(button, target); }
+    void DeleteItem(ItemButton& button) { items_.DeleteItem(button); }
+    bool IsShownOnPage(const ItemButton& button) const { return items_.IsShownOnPage(button); }
+    void MakePageWindows() { items_.MakePageWindows(); }
+    void FinishDeferredWindows() { items_.FinishDeferredWindows(); }
+    const items::ItemList::Buttons& Items() const { return items_.Items(); }
+    int ItemCount() const { return items_.Count(); }
+    int CurrentGroup() const { return items_.CurrentGroup(); }
+    ItemButton* CurrentItem() const { return items_.CurrentItem(); }
+    void SetCurrentItem(ItemButton* button) { items_.SetCurrentItem(button); }
+    ItemButton* Tool(ToolId tool) const { return items_.Tool(tool); }
+    void ForgetButton(ItemButton* button) { items_.ForgetButton(button); }
+    void RemoveToolItem(ToolId tool) { items_.RemoveToolItem(tool); }
+    void CloseConfigTool() { items_.CloseConfigTool(); }
 
     // ---- process-wide state ----
     Settings& GetSettings() { return settings_; }
@@ -147,12 +136,8 @@ private:
     void KeepConfigToolSetting();
     void OnRefreshTick();
     static void CALLBACK RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD);
-    bool MakeButtonWindow(ItemButton& button);
-    // Makes up to `count` deferred windows (all when `shownOnly`, of the current page only); a
-    // button whose window cannot be made leaves the list.
-    void MakeDeferredWindows(std::size_t count, bool shownOnly);
-    void StopDeferredWindows();
-    static void CALLBACK DeferredWindowsTimerProc(HWND, UINT, UINT_PTR, DWORD);
+    std::unique_ptr<ItemButton> MakeButton(const BarItem& item);
+    void ButtonWindowMade(ItemButton& button);
 
     // Steps whose windows and files come with classes of their own; they do nothing until then.
     void StartTabStripModule();
@@ -179,12 +164,7 @@ private:
     std::vector<std::string> runHistory_;
     SettingsPrefetch prefetch_;  // the key, read while the display starts
     notes::NoteBook notes_;
-    std::vector<std::unique_ptr<ItemButton>> items_;
-    std::unique_ptr<ItemButton> configItem_;  // never part of the item list
-    ItemButton* tools_[8] = {};
-    ItemButton* currentItem_ = nullptr;
-    int itemCount_ = 0;
-    int currentGroup_ = 0;
+    items::ItemList items_;
 
     int captionHeight_ = 0;
     int dpi_ = 96;
@@ -201,9 +181,6 @@ private:
 
     UINT_PTR refreshTimer_ = 0;
     bool endingWithoutBar_ = false;
-    bool deferWindows_ = false;   // while the stored items are read
-    std::size_t deferredWindows_ = 0;
-    UINT_PTR deferredTimer_ = 0;
     RefreshTicks ticks_;
     IconCache iconCache_;
 };

@@ -18,6 +18,7 @@
 #include "backup/BackupCommands.h"
 #include "items/GroupDialogs.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "items/Launcher.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
@@ -65,6 +66,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnGetMinMaxInfo<&BarWindow::OnGetMinMaxInfo>(),
     kit::OnDropFiles<&BarWindow::OnDropFiles>(),
     kit::OnSignal<&BarWindow::OnSysColorChange>(WM_SYSCOLORCHANGE),
+    kit::OnTimer<&BarWindow::OnTimer>(),
     kit::OnSignal<&BarWindow::OnEnterMoveOrSize>(WM_ENTERSIZEMOVE),
     kit::OnSignal<&BarWindow::OnExitMoveOrSize>(WM_EXITSIZEMOVE),
     kit::OnMessage<&BarWindow::OnDpiChanged>(layout::kDpiChangedMessage),
@@ -90,11 +92,11 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
-BarWindow::BarWindow(Settings& settings, shell::Palette& palette, shell::HelpRouter& help, notes::NoteBook& notes,
-                     tools::ToolWindows& tools,
-                     bool halfHeightCaption)
+BarWindow::BarWindow(Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
+                     notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption)
     : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
       settings_(settings),
+      items_(items),
       palette_(palette),
       help_(help),
       notes_(notes),
@@ -184,6 +186,9 @@ void BarWindow::OnPaint(kit::PaintDC& dc) {
 }
 
 void BarWindow::OnSysColorChange() { BarApp::Get().Ctl3dColorChange(); }
+
+// The buttons that wait for their windows get them a few at each tick of the bar's timer.
+void BarWindow::OnTimer(UINT_PTR id) { items_.OnTimer(id); }
 
 // The move loop (Alt+M, or a drag) takes the arrows, Enter and Escape itself: the bar's keys must
 // not act meanwhile, or the arrows would move the frame and Enter start the framed item.

@@ -15,7 +15,7 @@
 
 class ItemButton;
 struct Settings;
-namespace items { class FindBox; }
+namespace items { class FindBox; class ItemList; }
 namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
 namespace notes { class NoteBook; }
@@ -25,9 +25,9 @@ class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
-    // `settings`, `palette`, `help`, `notes` and `tools` outlive the window.
-    BarWindow(Settings& settings, shell::Palette& palette, shell::HelpRouter& help, notes::NoteBook& notes,
-              tools::ToolWindows& tools, bool halfHeightCaption);
+    // `settings`, `items`, `palette`, `help`, `notes` and `tools` outlive the window.
+    BarWindow(Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
+              notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption);
 
     // Creates the window without an owner, centred on the screen, accepting dropped files.
     bool Create();
@@ -105,6 +105,7 @@ private:
     void OnGetMinMaxInfo(MINMAXINFO& info);
     void OnDropFiles(HDROP drop);
     void OnSysColorChange();
+    void OnTimer(UINT_PTR id);
     void OnEnterMoveOrSize();
     void OnExitMoveOrSize();
     LRESULT OnDpiChanged(const kit::Msg& m);
@@ -136,6 +137,7 @@ private:
     void PlaceChild(HWND child, const layout::Rect& cell);
 
     Settings& settings_;
+    items::ItemList& items_;
     shell::Palette& palette_;
     shell::HelpRouter& help_;
     notes::NoteBook& notes_;  // kept below the bar when it is top-most

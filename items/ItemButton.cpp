@@ -77,16 +77,17 @@ void ItemButton::ChooseIcon() {
     BarApp& app = BarApp::Get();
     // Only an icon file of the item's own can take the place of a tool's picture.
     const bool plainIconFile = !iconFileGiven_ || item_.iconFile.find('.') == std::string::npos;
+    toolRole_.reset();
     for (ToolId tool : {ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Group, ToolId::Print, ToolId::Config}) {
         if (plainIconFile && IsTool(item_.path, tool)) {
             icon_ = palette_.ToolIcon(tool);
             cacheRecord_.clear();
-            if (tool != ToolId::Group) app.RegisterTool(tool, this);
+            if (tool != ToolId::Group) toolRole_ = tool;
             return;
         }
     }
     for (ToolId tool : {ToolId::Exit, ToolId::Print, ToolId::Run})
-        if (IsTool(item_.path, tool)) app.RegisterTool(tool, this);
+        if (IsTool(item_.path, tool)) toolRole_ = tool;
     if (item_.path == ToolIdText(ToolId::Drive)) return;
     // Made when first needed: most buttons of a large bar are on pages not shown. Without a
     // default icon to fall back on, whether there is an icon at all must be known now.

@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
+
 #include "app/BarItem.h"
 #include "kit/FrameWindow.h"
 #include "kit/Handles.h"
@@ -54,6 +56,9 @@ public:
     // This button becomes the bar's current item; the one before loses its mark.
     void MakeCurrent();
     bool IsPreferencesTool() const;
+    // The built-in tool the list registers this button as, chosen with its icon when its window
+    // is made; none for plain items and groups.
+    std::optional<ToolId> ToolRole() const { return toolRole_; }
 
     // The right-button release; also asked for by the bar and the keyboard interface. `at` is in
     // this button's client coordinates, or the bar's when `keys` holds MK_SHIFT.
@@ -97,6 +102,7 @@ private:
     kit::Icon ownedIcon_;         // set when the icon was made by this button
     std::vector<std::uint8_t> cacheRecord_;
     bool iconPending_ = false;
+    std::optional<ToolId> toolRole_;
     bool current_ = false;
     bool pressed_ = false;
     std::uint64_t lastStarted_ = 0;

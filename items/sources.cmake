@@ -2,7 +2,7 @@ kov_pure(RunCommand.cpp LaunchRules.cpp ItemMenu.cpp ShellErrorText.cpp DropRule
 kov_pure(GroupList.cpp BubblePlacement.cpp SystemFolder.cpp)
 kov_pure(FindMatch.cpp FindPlacement.cpp)
 kov_pure(IconCacheFile.cpp ItemProperties.cpp ShortcutName.cpp)
-kov_shell(ItemButton.cpp AppKeyHook.cpp IconImage.cpp)
+kov_shell(ItemButton.cpp ItemList.cpp AppKeyHook.cpp IconImage.cpp)
 kov_shell(GroupDialogs.cpp Bubble.cpp)
 kov_shell(FindBox.cpp)
 kov_shell(Launcher.cpp ShellError.cpp ButtonPainter.cpp ItemPopup.cpp ButtonDrop.cpp MoveDragLoop.cpp)

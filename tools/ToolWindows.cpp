@@ -169,7 +169,6 @@ void ToolWindows::ReportPerfFailure() {
         // Out of the item list and gone; its destruction stops the timer.
         app.DeleteItem(*tool);
         StopPerfTimer();
-        app.RegisterTool(ToolId::Perf, nullptr);
     }
     PerfErrorDialog dialog(help_);
     dialog.DoModal(bar_ ? bar_->Handle() : nullptr);

@@ -1,0 +1,251 @@
+#include "items/ItemList.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/GroupModel.h"
+#include "app/ItemLine.h"
+#include "items/ItemButton.h"
+
+namespace items {
+
+namespace {
+
+constexpr UINT_PTR kDeferredTimerId = 0x4B44;
+constexpr UINT kDeferredTickMs = 10;
+constexpr std::size_t kDeferredPerTick = 8;
+
+// A plain program or document: nothing refers to its window before it is shown.
+bool WindowCanWait(const BarItem& item) {
+    if (KindOfItem(item.path) != ItemKind::Button) return false;
+    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Perf, ToolId::Drive,
+                        ToolId::Config, ToolId::Group})
+        if (IsTool(item.path, tool)) return false;
+    return true;
+}
+
+int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
+
+const BarItem& ItemOf(const std::unique_ptr<ItemButton>& button) { return button->Item(); }
+
+}  // namespace
+
+ItemList::ItemList(const Settings& settings, const std::string& programDir, Hooks hooks)
+    : settings_(settings), programDir_(programDir), hooks_(std::move(hooks)) {}
+
+ItemList::~ItemList() {
+    StopDeferredWindows();
+    Clear();
+}
+
+ItemButton* ItemList::Tool(ToolId tool) const { return tools_[ToolSlot(tool)]; }
+
+void ItemList::Register(ToolId tool, ItemButton* button) { tools_[ToolSlot(tool)] = button; }
+
+ItemList::Buttons::iterator ItemList::Find(const ItemButton& button) {
+    return std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
+}
+
+void ItemList::Relayout() {
+    if (hooks_.relayout) hooks_.relayout();
+}
+
+bool ItemList::MakeWindow(ItemButton& button) {
+    const BarItem& item = button.Item();
+    // The preferences tool takes no files.
+    if (!button.Create(KindOfItem(item.path) != ItemKind::PerformanceTool, !IsTool(item.path, ToolId::Config)))
+        return false;
+    if (const std::optional<ToolId> tool = button.ToolRole()) Register(*tool, &button);
+    return true;
+}
+
+ItemButton* ItemList::CreateItem(const BarItem& item) {
+    std::unique_ptr<ItemButton> button = hooks_.makeButton(item);
+    ItemButton* created = button.get();
+    if (deferring_ && WindowCanWait(item)) {
+        button->WaitForWindow();
+        ++deferredWindows_;
+        items_.push_back(std::move(button));
+        return created;
+    }
+    if (!MakeWindow(*button)) return nullptr;
+    if (IsTool(item.path, ToolId::Config)) {
+        ForgetButton(configItem_.get());
+        configItem_ = std::move(button);
+        Register(ToolId::Config, created);
+        return created;
+    }
+    if (KindOfItem(item.path) == ItemKind::PerformanceTool) Register(ToolId::Perf, created);
+    if (hooks_.windowMade) hooks_.windowMade(*created);
+    items_.push_back(std::move(button));
+    // A button of a group that is not shown must not stand outside the bar as a visible window.
+    if (!IsShownOnPage(*created)) ::ShowWindow(created->Handle(), SW_HIDE);
+    return created;
+}
+
+void ItemList::EndDeferring() {
+    deferring_ = false;
+    MakeDeferredWindows(SIZE_MAX, true);
+}
+
+void ItemList::MakeDeferredWindows(std::size_t count, bool shownOnly) {
+    for (std::size_t i = 0; i < items_.size() && deferredWindows_ > 0 && count > 0;) {
+        ItemButton& button = *items_[i];
+        if (button.Handle() || (shownOnly && !IsShownOnPage(button))) {
+            ++i;
+            continue;
+        }
+        --deferredWindows_;
+        --count;
+        if (MakeWindow(button)) {
+            if (!IsShownOnPage(button)) ::ShowWindow(button.Handle(), SW_HIDE);
+            ++i;
+            continue;
+        }
+        ForgetButton(&button);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (deferredWindows_ == 0) StopDeferredWindows();
+}
+
+void ItemList::StartDeferredTimer(HWND window) {
+    if (deferredWindows_ == 0) return;
+    timerRunning_ = window && ::SetTimer(window, kDeferredTimerId, kDeferredTickMs, nullptr) != 0;
+    if (!timerRunning_) {
+        FinishDeferredWindows();
+        return;
+    }
+    timerWindow_ = window;
+}
+
+bool ItemList::OnTimer(UINT_PTR id) {
+    if (id != kDeferredTimerId) return false;
+    MakeDeferredWindows(kDeferredPerTick, false);
+    return true;
+}
+
+void ItemList::MakePageWindows() {
+    if (deferredWindows_ > 0 && !deferring_) MakeDeferredWindows(SIZE_MAX, true);
+}
+
+void ItemList::FinishDeferredWindows() {
+    if (deferredWindows_ > 0 && !deferring_) MakeDeferredWindows(SIZE_MAX, false);
+}
+
+void ItemList::StopDeferredWindows() {
+    if (timerRunning_) ::KillTimer(timerWindow_, kDeferredTimerId);
+    timerRunning_ = false;
+    timerWindow_ = nullptr;
+}
+
+bool ItemList::IsShownOnPage(const ItemButton& button) const {
+    const PageRules rules{settings_.alwaysShowPerf, settings_.hideGroups};
+    return ShownOnPage(button.Item(), currentGroup_, &button == Tool(ToolId::Perf), rules);
+}
+
+void ItemList::SelectGroup(int group) {
+    if (currentItem_) {
+        currentItem_->SetCurrent(false);
+        currentItem_ = nullptr;
+    }
+    // Every button that the page does not show is hidden, then the page's are shown. A button that
+    // stays as it is gets no call: each show or hide makes the system go over all of the bar's
+    // child windows, which made one delete on a bar of 2000 items take seconds.
+    currentGroup_ = group;
+    // The page's buttons that are still waiting for their windows get them now; the other pages'
+    // stay waiting (a button without a window shows nowhere).
+    MakePageWindows();
+    auto visible = [](const ItemButton& b) { return (::GetWindowLongA(b.Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
+    for (const auto& button : items_)
+        if (!IsShownOnPage(*button) && visible(*button)) ::ShowWindow(button->Handle(), SW_HIDE);
+    for (const auto& button : items_)
+        if (IsShownOnPage(*button) && !visible(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
+    Relayout();
+}
+
+ItemButton* ItemList::NewGroup(int owningGroup) {
+    const int number = NextGroupNumber(items_, ItemOf);
+    ItemButton* group = CreateItem(MakeGroupItem(programDir_, owningGroup, number));
+    Relayout();
+    return group;
+}
+
+void ItemList::MoveToGroup(ItemButton& button, int group) {
+    button.Item().owningGroup = group;
+    SelectGroup(currentGroup_);
+    if (hooks_.saveAll) hooks_.saveAll();
+}
+
+void ItemList::MoveToGroupEnd(ItemButton& button, int group) {
+    const auto at = Find(button);
+    if (at == items_.end()) return;
+    button.Item().owningGroup = group;
+    std::rotate(at, at + 1, items_.end());
+    SelectGroup(currentGroup_);
+}
+
+void ItemList::MoveBefore(ItemButton& button, ItemButton& target) {
+    auto index = [&](const ItemButton& b) { return static_cast<std::size_t>(Find(b) - items_.begin()); };
+    ::MoveBefore(items_, index(button), index(target));
+    Relayout();
+    if (hooks_.saveAll) hooks_.saveAll();
+}
+
+void ItemList::DeleteItem(ItemButton& button) {
+    const auto at = Find(button);
+    if (at == items_.end()) return;
+    const std::vector<std::size_t> gone = ItemsToDelete(items_, static_cast<std::size_t>(at - items_.begin()), ItemOf);
+    // From the back, so the positions stay valid.
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        ForgetButton(items_[*it].get());
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    Relayout();
+}
+
+void ItemList::ForgetButton(ItemButton* button) {
+    if (!button) return;
+    for (ItemButton*& tool : tools_)
+        if (tool == button) tool = nullptr;
+    if (currentItem_ == button) currentItem_ = nullptr;
+}
+
+void ItemList::RemoveToolItem(ToolId tool) {
+    ItemButton* button = Tool(tool);
+    Register(tool, nullptr);
+    if (!button) return;
+    const auto at = Find(*button);
+    if (at == items_.end()) return;
+    std::unique_ptr<ItemButton> gone = std::move(*at);
+    items_.erase(at);
+    ForgetButton(gone.get());
+    ::SendMessageA(gone->Handle(), WM_CLOSE, 0, 0);
+}
+
+void ItemList::CloseConfigTool() {
+    if (!configItem_) return;
+    Register(ToolId::Config, nullptr);
+    ForgetButton(configItem_.get());
+    ::SendMessageA(configItem_->Handle(), WM_CLOSE, 0, 0);
+    configItem_.reset();
+}
+
+void ItemList::DropConfigItem() {
+    ForgetButton(configItem_.get());
+    configItem_.reset();
+}
+
+void ItemList::DestroyWindows() {
+    for (const auto& button : items_) button->Destroy();
+    if (configItem_) configItem_->Destroy();
+}
+
+void ItemList::Clear() {
+    currentItem_ = nullptr;
+    std::fill(std::begin(tools_), std::end(tools_), nullptr);
+    deferredWindows_ = 0;
+    items_.clear();
+    configItem_.reset();
+}
+
+}  // namespace items

@@ -1,0 +1,118 @@
+// The bar's item model: the buttons in their order, the preferences tool (kept apart, never in the
+// list), which button is each built-in tool, the current item and group, and the buttons whose
+// windows are made after the bar shows.
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BarItem.h"
+#include "app/Settings.h"
+
+class ItemButton;
+
+namespace items {
+
+class ItemList {
+public:
+    // What the list needs from the program around it.
+    struct Hooks {
+        // The button object of an item (the drive and performance tools have classes of their own).
+        std::function<std::unique_ptr<ItemButton>(const BarItem&)> makeButton;
+        // A new button has got its window and its tool registration, before it joins the list.
+        std::function<void(ItemButton&)> windowMade;
+        std::function<void()> relayout;
+        // Notes, icon cache and settings: a move the user made is kept at once.
+        std::function<void()> saveAll;
+    };
+
+    using Buttons = std::vector<std::unique_ptr<ItemButton>>;
+
+    // `programDir` is read when a group is made (its icon file lives there).
+    ItemList(const Settings& settings, const std::string& programDir, Hooks hooks);
+    ~ItemList();
+    ItemList(const ItemList&) = delete;
+    ItemList& operator=(const ItemList&) = delete;
+
+    const Buttons& Items() const { return items_; }
+    // Every button the bar has, the preferences tool included.
+    int Count() const { return static_cast<int>(items_.size()) + (configItem_ ? 1 : 0); }
+    int CurrentGroup() const { return currentGroup_; }
+    ItemButton* CurrentItem() const { return currentItem_; }
+    void SetCurrentItem(ItemButton* button) { currentItem_ = button; }
+    // The built-in tool items (run, notes, exit, print, preferences, performance); null when absent.
+    ItemButton* Tool(ToolId tool) const;
+    ItemButton* ConfigItem() const { return configItem_.get(); }
+
+    // Builds the window of a new item and appends it to the list (a preferences tool is kept
+    // apart). Null when the item could not get a window or an icon.
+    ItemButton* CreateItem(const BarItem& item);
+    void SelectGroup(int group);
+    ItemButton* NewGroup(int owningGroup);
+    void MoveToGroup(ItemButton& button, int group);
+    // Into `group` and to the end of the list, so that it is the group's last button; the page
+    // shown stays. Nothing is saved.
+    void MoveToGroupEnd(ItemButton& button, int group);
+    void MoveBefore(ItemButton& button, ItemButton& target);
+    // The button and, for a group, everything in it leave the list.
+    void DeleteItem(ItemButton& button);
+    bool IsShownOnPage(const ItemButton& button) const;
+
+    // A button is going away: no reference may point at it any more.
+    void ForgetButton(ItemButton* button);
+    // Takes a registered tool's button off the bar and out of the list; the registration goes in
+    // any case.
+    void RemoveToolItem(ToolId tool);
+    // Closes the preferences tool's window and lets it go.
+    void CloseConfigTool();
+    // The settings say the preferences tool was closed: it goes without being asked to close.
+    void DropConfigItem();
+    // The bar closes: every button's window goes, then the buttons.
+    void DestroyWindows();
+    void Clear();
+
+    // While the stored items are read, plain programs' buttons wait for their windows; when the
+    // reading ends the current page's get them. A button still without its window is an item
+    // like any other (it can be moved, deleted, saved); only showing it needs the window, which
+    // the page switch and the layout make first.
+    void BeginDeferring() { deferring_ = true; }
+    void EndDeferring();
+    // The rest are made a few at each tick of a timer of `window`, once the bar is visible; all
+    // at once when no timer can be had.
+    void StartDeferredTimer(HWND window);
+    // The timer's message; false when `id` is not its timer.
+    bool OnTimer(UINT_PTR id);
+    void MakePageWindows();
+    void FinishDeferredWindows();
+    void StopDeferredWindows();
+
+private:
+    // Makes the button's window and registers the tool it is; false when it could not be made.
+    bool MakeWindow(ItemButton& button);
+    void Register(ToolId tool, ItemButton* button);
+    // Makes up to `count` deferred windows (all when `shownOnly`, of the current page only); a
+    // button whose window cannot be made leaves the list.
+    void MakeDeferredWindows(std::size_t count, bool shownOnly);
+    Buttons::iterator Find(const ItemButton& button);
+    void Relayout();
+
+    const Settings& settings_;
+    const std::string& programDir_;
+    Hooks hooks_;
+    Buttons items_;
+    std::unique_ptr<ItemButton> configItem_;  // never part of the list
+    ItemButton* tools_[8] = {};
+    ItemButton* currentItem_ = nullptr;
+    int currentGroup_ = 0;
+
+    bool deferring_ = false;
+    std::size_t deferredWindows_ = 0;
+    HWND timerWindow_ = nullptr;
+    bool timerRunning_ = false;
+};
+
+}  // namespace items
