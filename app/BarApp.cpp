@@ -71,7 +71,7 @@ BarApp::BarApp()
                   if (bar_) bar_->Relayout();
               },
               [this] { SaveAll(true, true); }}),
-      toolWindows_(settings_, palette_, help_) {
+      toolWindows_(settings_, items_, palette_, help_) {
     // The default note font is the notes'; the tab font sets the strips' size and may resize the bar.
     palette_.OnFontsMade([this] {
         notes_.SetDefaultFont(app::LogFontOf(settings_.notesFont));
@@ -289,7 +289,7 @@ void BarApp::AskForDataPath() {
     if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
 }
 
-void BarApp::RunProgramManagerImport() { progman::RunImportDialog(help_); }
+void BarApp::RunProgramManagerImport() { progman::RunImportDialog(items_, help_); }
 
 void BarApp::AskFirstRunQuestions() {
     if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_IMPORT_QUESTION), "KovDOK Setup",
@@ -575,9 +575,10 @@ void BarApp::OnRefreshTick() {
 
 std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
     switch (KindOfItem(item.path)) {
-    case ItemKind::DriveTool: return std::make_unique<DriveTool>(*bar_, settings_, palette_, item);
-    case ItemKind::PerformanceTool: return std::make_unique<tools::PerformanceTool>(*bar_, settings_, palette_, item);
-    default: return std::make_unique<ItemButton>(*bar_, settings_, palette_, item);
+    case ItemKind::DriveTool: return std::make_unique<DriveTool>(*bar_, settings_, items_, palette_, item);
+    case ItemKind::PerformanceTool:
+        return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, item);
+    default: return std::make_unique<ItemButton>(*bar_, settings_, items_, palette_, item);
     }
 }
 

@@ -51,28 +51,9 @@ public:
     void EndWithoutBar();
 
     // ---- items and groups ----
-    // The item model; the members below forward to it while their callers move to it.
+    // The item model, which the windows and dialogs are handed when they are made.
     items::ItemList& ItemModel() { return items_; }
     const items::ItemList& ItemModel() const { return items_; }
-    ItemButton* CreateItem(const BarItem& item) { return items_.CreateItem(item); }
-    void SelectGroup(int group) { items_.SelectGroup(group); }
-    ItemButton* NewGroup(int owningGroup) { return items_.NewGroup(owningGroup); }
-    void MoveToGroup(ItemButton& button, int group) { items_.MoveToGroup(button, group); }
-    void MoveToGroupEnd(ItemButton& button, int group) { items_.MoveToGroupEnd(button, group); }
-    void MoveBefore(ItemButton& button, ItemButton& target) { items_.MoveBefore(button, target); }
-    void DeleteItem(ItemButton& button) { items_.DeleteItem(button); }
-    bool IsShownOnPage(const ItemButton& button) const { return items_.IsShownOnPage(button); }
-    void MakePageWindows() { items_.MakePageWindows(); }
-    void FinishDeferredWindows() { items_.FinishDeferredWindows(); }
-    const items::ItemList::Buttons& Items() const { return items_.Items(); }
-    int ItemCount() const { return items_.Count(); }
-    int CurrentGroup() const { return items_.CurrentGroup(); }
-    ItemButton* CurrentItem() const { return items_.CurrentItem(); }
-    void SetCurrentItem(ItemButton* button) { items_.SetCurrentItem(button); }
-    ItemButton* Tool(ToolId tool) const { return items_.Tool(tool); }
-    void ForgetButton(ItemButton* button) { items_.ForgetButton(button); }
-    void RemoveToolItem(ToolId tool) { items_.RemoveToolItem(tool); }
-    void CloseConfigTool() { items_.CloseConfigTool(); }
 
     // ---- process-wide state ----
     Settings& GetSettings() { return settings_; }

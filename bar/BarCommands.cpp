@@ -3,6 +3,7 @@
 #include "app/BarApp.h"
 #include "items/CommandHook.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "items/LaunchRules.h"
 #include "items/Launcher.h"
 #include "dialogs/TextPromptDialog.h"
@@ -16,21 +17,23 @@ namespace bar {
 
 void DeleteWithConfirmation(ItemButton& button) {
     BarApp& app = BarApp::Get();
+    items::ItemList& list = button.ItemModel();
     const HWND hwnd = button.Handle();
     const std::string question = items::DeleteQuestion(button.Item().title);
     if (kit::ShowMessage(hwnd, question, items::kDeleteCaption, MB_YESNO) != IDYES) return;
     if (!items::StillThere(button, hwnd)) return;  // gone while the box was up (the bar closed, say)
     const int group = button.Item().owningGroup;
     button.SetCurrent(false);
-    app.SetCurrentItem(nullptr);
-    app.DeleteItem(button);  // the button is gone from here on
-    app.SelectGroup(group);
+    list.SetCurrentItem(nullptr);
+    list.DeleteItem(button);  // the button is gone from here on
+    list.SelectGroup(group);
     app.SaveAll(true, true);
 }
 
-bool RunBarCommand(shell::BarView& bar, shell::HelpRouter& help, tools::ToolWindows& tools, UINT command) {
+bool RunBarCommand(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, tools::ToolWindows& tools,
+                   UINT command) {
     BarApp& app = BarApp::Get();
-    ItemButton* current = app.CurrentItem();
+    ItemButton* current = items.CurrentItem();
     const items::HookDecision d =
         items::RouteBarCommand(static_cast<int>(command), tools.TaskCount(), current != nullptr);
     switch (d.action) {
@@ -50,7 +53,7 @@ bool RunBarCommand(shell::BarView& bar, shell::HelpRouter& help, tools::ToolWind
             ::SendMessageA(bar.Handle(), WM_SYSCOMMAND, items::kTagAlongSysCommand, 0);
             break;
         case items::HookAction::Properties: current->OpenProperties(); break;
-        case items::HookAction::Import: progman::RunImportDialog(help); break;
+        case items::HookAction::Import: progman::RunImportDialog(items, help); break;
     }
     return !d.passOn;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 class ItemButton;
+namespace items { class ItemList; }
 namespace shell { class BarView; class HelpRouter; }
 namespace tools { class ToolWindows; }
 
@@ -11,7 +12,8 @@ namespace bar {
 
 // Runs the bar's own action for `command`; true when the command is finished with that and the
 // message table must not see it. The task switches choose from the memory tool's last task list.
-bool RunBarCommand(shell::BarView& bar, shell::HelpRouter& help, tools::ToolWindows& tools, UINT command);
+bool RunBarCommand(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, tools::ToolWindows& tools,
+                   UINT command);
 
 // Asks, then removes the item (with a group item, the group's own items) and saves.
 void DeleteWithConfirmation(ItemButton& button);

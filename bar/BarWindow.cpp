@@ -128,7 +128,7 @@ bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(*this, help_, tools_, command); }
+bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(*this, items_, help_, tools_, command); }
 
 // ---- chrome ----
 
@@ -180,7 +180,7 @@ void BarWindow::OnPaint(kit::PaintDC& dc) {
     const FolderTabs style = settings_.folderTabs;
     if (style != FolderTabs::None) {
         tabs_ = LayCurrentTabs(dc);
-        bar::PaintTabs(dc, palette_.TabFont(), style, tabs_, app.CurrentGroup(), halfCaption_ ? app.CaptionHeight() : 0);
+        bar::PaintTabs(dc, palette_.TabFont(), style, tabs_, items_.CurrentGroup(), halfCaption_ ? app.CaptionHeight() : 0);
     }
     PaintChrome();
 }
@@ -216,7 +216,7 @@ void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
     BarApp& app = BarApp::Get();
     const FolderTabs style = settings_.folderTabs;
     if (std::optional<int> group = TabAt(at)) {
-        app.SelectGroup(*group);
+        items_.SelectGroup(*group);
         return;
     }
     if (layout::InTabStrip(style, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(at))) return;
@@ -231,18 +231,17 @@ void BarWindow::OnLeftDoubleClick(POINT at, UINT keys) {
     }
     BarApp& app = BarApp::Get();
     const bool free = layout::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, app.CaptionHeight());
-    if (free && (settings_.dClickGroup || (keys & MK_SHIFT))) app.NewGroup(app.CurrentGroup());
+    if (free && (settings_.dClickGroup || (keys & MK_SHIFT))) items_.NewGroup(items_.CurrentGroup());
 }
 
 void BarWindow::OnRightButtonUp(POINT at, UINT keys) {
-    BarApp& app = BarApp::Get();
     if (!OnBox(at)) {
         if (std::optional<int> group = TabAt(at)) {
             if (*group == 0) {
                 kit::ShowMessage(hwnd_, kit::LoadText(IDS_MAIN_TAB_NOTICE), "KovDOK Notice", MB_OK);
                 return;
             }
-            for (const auto& button : app.Items())
+            for (const auto& button : items_.Items())
                 if (button->Item().IsGroup() && button->Item().groupNumber == *group) {
                     OpenItemMenu(*button, MK_SHIFT | MK_CONTROL, at);
                     return;
@@ -281,7 +280,7 @@ LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
     return 0;
 }
 
-void BarWindow::OpenPreferences() { ShowPreferences(hwnd_, settings_, palette_, help_, tools_); }
+void BarWindow::OpenPreferences() { ShowPreferences(hwnd_, settings_, items_, palette_, help_, tools_); }
 
 void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
     // With MK_SHIFT the button takes the point as the bar's.
@@ -289,10 +288,9 @@ void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
 }
 
 void BarWindow::GoUpOneGroup() {
-    BarApp& app = BarApp::Get();
     const int above =
-        layout::GroupAbove(app.CurrentGroup(), app.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
-    app.SelectGroup(above);
+        layout::GroupAbove(items_.CurrentGroup(), items_.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
+    items_.SelectGroup(above);
 }
 
 // ---- drops, session end, close ----
@@ -300,9 +298,9 @@ void BarWindow::GoUpOneGroup() {
 void BarWindow::OnDropFiles(HDROP drop) {
     const std::string name = items::TakeFirstDroppedFile(drop);
     BarApp& app = BarApp::Get();
-    const std::optional<BarItem> item = bar::ItemForDroppedName(hwnd_, name, app.CurrentGroup());
+    const std::optional<BarItem> item = bar::ItemForDroppedName(hwnd_, name, items_.CurrentGroup());
     if (!item) return;
-    app.CreateItem(*item);
+    items_.CreateItem(*item);
     Relayout();
     app.SaveAll(true, true);
 }
@@ -325,22 +323,21 @@ void BarWindow::OnMove() { ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_MOVE, 0); }
 void BarWindow::OnCloseCommand() { ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void BarWindow::OnNewGroup() {
-    BarApp& app = BarApp::Get();
-    app.NewGroup(app.CurrentGroup());
+    items_.NewGroup(items_.CurrentGroup());
 }
 
 void BarWindow::OnNewItem() {
     BarApp& app = BarApp::Get();
     BarItem fields;
-    fields.owningGroup = app.CurrentGroup();
+    fields.owningGroup = items_.CurrentGroup();
     fields.iconCacheIndex = -1;
-    ItemButton* button = app.CreateItem(fields);
+    ItemButton* button = items_.CreateItem(fields);
     if (!button) return;
     const HWND hwnd = button->Handle();
     const INT_PTR result = ItemPropertiesDialog::Show(*button, help_);
     if (!items::StillThere(*button, hwnd)) return;
     if (result != IDOK) {
-        app.DeleteItem(*button);
+        items_.DeleteItem(*button);
         return;
     }
     BarItem& item = button->Item();
@@ -352,14 +349,14 @@ void BarWindow::OnNewItem() {
 }
 
 void BarWindow::OnMoveItem() {
-    if (!BarApp::Get().CurrentItem()) {
+    if (!items_.CurrentItem()) {
         kit::ShowMessage(hwnd_, "You must select an item first.", "KovDOK", MB_OK);
         return;
     }
-    items::ShowMoveToDialog(hwnd_, settings_);
+    items::ShowMoveToDialog(hwnd_, settings_, items_);
 }
 
-void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_, settings_); }
+void BarWindow::OnGoToGroup() { items::ShowGoToDialog(hwnd_, settings_, items_); }
 
 void BarWindow::OnFind() {
     if (findBox_) findBox_->Open();
@@ -382,12 +379,11 @@ void BarWindow::OnDiskInformation() { DiskInfoDialog::Show(hwnd_, palette_); }
 
 // From the item menu, which offers it for group items only.
 void BarWindow::OnExport() {
-    BarApp& app = BarApp::Get();
-    const ItemButton* current = app.CurrentItem();
+    const ItemButton* current = items_.CurrentItem();
     if (!current || !current->Item().IsGroup()) return;
     const BarItem group = current->Item();
     std::vector<BarItem> items;
-    for (const auto& button : app.Items()) items.push_back(button->Item());
+    for (const auto& button : items_.Items()) items.push_back(button->Item());
     progman::ExportGroup(group, items);
 }
 
@@ -426,16 +422,16 @@ void BarWindow::Relayout(int width, int height) {
     if (!IsAlive()) return;
     BarApp& app = BarApp::Get();
     std::vector<ItemButton*> visible;
-    for (const auto& button : app.Items())
-        if (app.IsShownOnPage(*button)) visible.push_back(button.get());
+    for (const auto& button : items_.Items())
+        if (items_.IsShownOnPage(*button)) visible.push_back(button.get());
     // The page's buttons whose windows were left for later get them now; while the stored items are
     // still being read they are left out (the layout after the reading places them).
     auto windowless = [](const ItemButton* b) { return !b->Handle(); };
     if (std::any_of(visible.begin(), visible.end(), windowless)) {
-        app.MakePageWindows();
+        items_.MakePageWindows();
         visible.erase(std::remove_if(visible.begin(), visible.end(), windowless), visible.end());
     }
-    ItemButton* config = app.Tool(ToolId::Config);
+    ItemButton* config = items_.Tool(ToolId::Config);
 
     layout::LayoutInput in;
     in.metrics = Metrics();
@@ -510,8 +506,7 @@ LRESULT BarWindow::OnDpiChanged(const kit::Msg& m) {
 }
 
 void BarWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
-    BarApp& app = BarApp::Get();
-    if (std::optional<layout::Size> least = layout::MinTrackSize(Metrics(), app.ItemCount() > 0)) {
+    if (std::optional<layout::Size> least = layout::MinTrackSize(Metrics(), items_.Count() > 0)) {
         info.ptMinTrackSize.x = least->cx;
         info.ptMinTrackSize.y = least->cy;
     }
@@ -571,7 +566,7 @@ void BarWindow::ToggleCustomMinimize() {
 
 std::vector<layout::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
     BarApp& app = BarApp::Get();
-    const std::vector<layout::TabEntry> entries = layout::TabList(settings_.mainGroupName, app.Items(),
+    const std::vector<layout::TabEntry> entries = layout::TabList(settings_.mainGroupName, items_.Items(),
                                                             [](const auto& b) -> const BarItem& { return b->Item(); });
     return bar::LayTabsIn(dc, palette_.TabFont(), settings_.folderTabs, entries,
                           halfCaption_ ? app.CaptionHeight() : 0);

@@ -56,13 +56,13 @@ std::unique_ptr<DeferredActions> deferred;
 bool Reachable(const BarApp& app, const ItemButton& button) {
     const BarItem& item = button.Item();
     if (item.IsGroup() && app.GetSettings().hideGroups) return false;
-    return item.owningGroup == app.CurrentGroup() || item.showInAllGroups;
+    return item.owningGroup == app.ItemModel().CurrentGroup() || item.showInAllGroups;
 }
 
 void SelectStep(BarApp& app, bool forward) {
-    const auto& list = app.Items();
+    const auto& list = app.ItemModel().Items();
     if (list.empty()) return;
-    ItemButton* current = app.CurrentItem();
+    ItemButton* current = app.ItemModel().CurrentItem();
     std::optional<std::size_t> at;
     if (current) {
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -81,14 +81,14 @@ void SelectStep(BarApp& app, bool forward) {
 }
 
 ItemButton* ButtonForKey(BarApp& app, unsigned key) {
-    for (const auto& button : app.Items())
+    for (const auto& button : app.ItemModel().Items())
         if (ItemKeyMatches(static_cast<unsigned char>(button->Item().key & 0xFF), key)) return button.get();
     return nullptr;
 }
 
 // The button of a window that may have gone since the key was pressed.
 ItemButton* ButtonOf(BarApp& app, HWND hwnd) {
-    for (const auto& button : app.Items())
+    for (const auto& button : app.ItemModel().Items())
         if (button->Handle() == hwnd) return button.get();
     return nullptr;
 }
@@ -99,7 +99,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     shell::BarView* bar = app.View();
     if (!bar) return;
     const HWND barWindow = bar->Handle();
-    ItemButton* current = app.CurrentItem();
+    ItemButton* current = app.ItemModel().CurrentItem();
     switch (action) {
     case AppKeyAction::PassOn:
     case AppKeyAction::ReturnZero:
@@ -125,7 +125,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
         if (current) LaunchItem(*current, 0);
         return;
     case AppKeyAction::NewNote:
-        if (ItemButton* notes = app.Tool(ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
+        if (ItemButton* notes = app.ItemModel().Tool(ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
         return;
     case AppKeyAction::TagAlong: ::SendMessageA(barWindow, WM_SYSCOMMAND, 291, 0); return;
     case AppKeyAction::MoveTo: Command(barWindow, IDM_BAR_MOVE_ITEM); return;
@@ -138,7 +138,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return;
     case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return;
     case AppKeyAction::UpOneGroup:
-        app.SelectGroup(layout::GroupAbove(app.CurrentGroup(), app.Items(),
+        app.ItemModel().SelectGroup(layout::GroupAbove(app.ItemModel().CurrentGroup(), app.ItemModel().Items(),
                                         [](const auto& b) -> const BarItem& { return b->Item(); }));
         return;
     case AppKeyAction::NextItem: SelectStep(app, true); return;
@@ -161,9 +161,9 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
     AppKeyState state;
     state.interfaceOn = app.View()->KeyboardInterface();
     state.halfCaption = app.View()->HalfCaption();
-    state.hasCurrentItem = app.CurrentItem() != nullptr;
+    state.hasCurrentItem = app.ItemModel().CurrentItem() != nullptr;
     state.memoryTool = deferred->TaskList().present && deferred->TaskList().present();
-    state.notesTool = app.Tool(ToolId::Note) != nullptr;
+    state.notesTool = app.ItemModel().Tool(ToolId::Note) != nullptr;
     const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const AppKeyAction action =
         DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "items/GroupList.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "kit/MessageBox.h"
 #include "kit/Controls.h"
 #include "resource.h"
@@ -16,15 +17,15 @@ const kit::MessageTable<GroupListDialog> GroupListDialog::messages_ = {
     kit::OnControl<&GroupListDialog::OnOK>(IDC_GROUP_LIST, LBN_DBLCLK),  // a double click on a line is OK
 };
 
-GroupListDialog::GroupListDialog(const Settings& settings, UINT templateId, int blanks)
-    : kit::Dialog(templateId), settings_(settings), blanks_(blanks) {}
+GroupListDialog::GroupListDialog(const Settings& settings, const ItemList& items, UINT templateId, int blanks)
+    : kit::Dialog(templateId), settings_(settings), items_(items), blanks_(blanks) {}
 
 bool GroupListDialog::OnInitDialog() {
     BarApp& app = BarApp::Get();
     const kit::ListBox list(Item(IDC_GROUP_LIST));
     auto add = [&](const std::string& name, int group) { list.Add(GroupListLine(name, group, blanks_)); };
     add(settings_.mainGroupName, 0);
-    for (const auto& button : app.Items())
+    for (const auto& button : items_.Items())
         if (IsTool(button->Item().path, ToolId::Group)) add(button->Item().title, button->Item().groupNumber);
     return true;
 }
@@ -41,10 +42,11 @@ void GroupListDialog::OnOK() {
     End(IDOK);
 }
 
-GoToDialog::GoToDialog(const Settings& settings) : GroupListDialog(settings, IDD_GOTO_GROUP, kGoToBlanks) {}
+GoToDialog::GoToDialog(const Settings& settings, const ItemList& items)
+    : GroupListDialog(settings, items, IDD_GOTO_GROUP, kGoToBlanks) {}
 
-MoveToDialog::MoveToDialog(const Settings& settings, std::string itemTitle)
-    : GroupListDialog(settings, IDD_MOVE_TO_GROUP, kMoveToBlanks), itemTitle_(std::move(itemTitle)) {}
+MoveToDialog::MoveToDialog(const Settings& settings, const ItemList& items, std::string itemTitle)
+    : GroupListDialog(settings, items, IDD_MOVE_TO_GROUP, kMoveToBlanks), itemTitle_(std::move(itemTitle)) {}
 
 bool MoveToDialog::OnInitDialog() {
     // For the eye only: what is typed here is not used.
@@ -59,22 +61,21 @@ std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen) {
     return group;
 }
 
-void ShowGoToDialog(HWND bar, const Settings& settings) {
-    GoToDialog dialog(settings);
+void ShowGoToDialog(HWND bar, const Settings& settings, ItemList& items) {
+    GoToDialog dialog(settings, items);
     const INT_PTR result = dialog.DoModal(bar);
-    if (const std::optional<int> group = ChosenGroup(result, dialog.Chosen())) BarApp::Get().SelectGroup(*group);
+    if (const std::optional<int> group = ChosenGroup(result, dialog.Chosen())) items.SelectGroup(*group);
 }
 
-void ShowMoveToDialog(HWND bar, const Settings& settings) {
-    BarApp& app = BarApp::Get();
-    ItemButton* item = app.CurrentItem();
+void ShowMoveToDialog(HWND bar, const Settings& settings, ItemList& items) {
+    ItemButton* item = items.CurrentItem();
     if (!item) return;
-    MoveToDialog dialog(settings, item->Item().title);
+    MoveToDialog dialog(settings, items, item->Item().title);
     const INT_PTR result = dialog.DoModal(bar);
     const std::optional<int> group = ChosenGroup(result, dialog.Chosen());
     // The item may have gone while the dialog was up.
-    if (!group || app.CurrentItem() != item) return;
-    app.MoveToGroupEnd(*item, *group);
+    if (!group || items.CurrentItem() != item) return;
+    items.MoveToGroupEnd(*item, *group);
 }
 
 }  // namespace items

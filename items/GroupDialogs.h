@@ -12,11 +12,13 @@ struct Settings;
 
 namespace items {
 
+class ItemList;
+
 // The list of every group, the main one first, and the chosen line once the dialog has ended.
 class GroupListDialog : public kit::Dialog {
 public:
     // `settings` name the main group.
-    GroupListDialog(const Settings& settings, UINT templateId, int blanks);
+    GroupListDialog(const Settings& settings, const ItemList& items, UINT templateId, int blanks);
 
     // The text of the line chosen with OK or a double click; empty when none was.
     const std::string& Chosen() const { return chosen_; }
@@ -28,6 +30,7 @@ protected:
 
 private:
     const Settings& settings_;
+    const ItemList& items_;
     int blanks_;
     std::string chosen_;
     static const kit::MessageTable<GroupListDialog> messages_;
@@ -35,12 +38,12 @@ private:
 
 class GoToDialog : public GroupListDialog {
 public:
-    explicit GoToDialog(const Settings& settings);
+    GoToDialog(const Settings& settings, const ItemList& items);
 };
 
 class MoveToDialog : public GroupListDialog {
 public:
-    MoveToDialog(const Settings& settings, std::string itemTitle);
+    MoveToDialog(const Settings& settings, const ItemList& items, std::string itemTitle);
 
 protected:
     bool OnInitDialog() override;
@@ -54,9 +57,9 @@ private:
 std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen);
 
 // The bar's Go To command: shows the chosen group's page.
-void ShowGoToDialog(HWND bar, const Settings& settings);
+void ShowGoToDialog(HWND bar, const Settings& settings, ItemList& items);
 // The bar's Move To command for the current item (the caller has made sure there is one): the
 // item goes to the end of the item list in the chosen group; saved with the next save.
-void ShowMoveToDialog(HWND bar, const Settings& settings);
+void ShowMoveToDialog(HWND bar, const Settings& settings, ItemList& items);
 
 }  // namespace items

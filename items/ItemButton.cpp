@@ -15,6 +15,7 @@
 #include "items/ButtonPaintRules.h"
 #include "items/ButtonPainter.h"
 #include "items/IconImage.h"
+#include "items/ItemList.h"
 #include "items/ItemMenu.h"
 #include "items/ItemPopup.h"
 #include "items/Launcher.h"
@@ -46,8 +47,14 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
-ItemButton::ItemButton(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item)
-    : bar_(bar), settings_(settings), palette_(palette), item_(item), iconFileGiven_(!item.iconFile.empty()) {
+ItemButton::ItemButton(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                       const BarItem& item)
+    : bar_(bar),
+      settings_(settings),
+      items_(items),
+      palette_(palette),
+      item_(item),
+      iconFileGiven_(!item.iconFile.empty()) {
     CompleteItemFields(item_);
 }
 
@@ -55,7 +62,7 @@ ItemButton::~ItemButton() {
     // The window goes after this body, without its messages: what WM_DESTROY does is done here.
     items::EndLaunchIndicatorOf(hwnd_);
     if (pressed_ || (hwnd_ && ::GetCapture() == hwnd_)) buttonHeld_ = false;  // no release will come
-    if (kit::Application::Current()) BarApp::Get().ForgetButton(this);
+    items_.ForgetButton(this);
 }
 
 bool ItemButton::Create(bool bordered, bool acceptFiles) {
@@ -143,19 +150,18 @@ void ItemButton::SetCurrent(bool on) {
 }
 
 void ItemButton::MakeCurrent() {
-    BarApp& app = BarApp::Get();
     if (current_) return;
-    ItemButton* before = app.CurrentItem();
+    ItemButton* before = items_.CurrentItem();
     if (before && before != this) {
         before->current_ = false;
         if (before->IsAlive()) ::InvalidateRect(before->hwnd_, nullptr, before->PaintsWholeCell() ? FALSE : TRUE);
     }
     current_ = true;
-    app.SetCurrentItem(this);
+    items_.SetCurrentItem(this);
     if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, PaintsWholeCell() ? FALSE : TRUE);
 }
 
-bool ItemButton::IsPreferencesTool() const { return BarApp::Get().Tool(ToolId::Config) == this; }
+bool ItemButton::IsPreferencesTool() const { return items_.Tool(ToolId::Config) == this; }
 
 bool ItemButton::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::FrameWindow::Route(m, result);
@@ -319,11 +325,10 @@ void ItemButton::OnDestroy() {
 }
 
 void ItemButton::MoveDrag() {
-    BarApp& app = BarApp::Get();
     const HWND bar = bar_.Handle();
     const items::MoveDragEnd end = items::TrackMoveDrag(hwnd_, bar);
 
-    const auto& list = app.Items();
+    const auto& list = items_.Items();
     auto indexOf = [&](HWND hwnd) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i]->Handle() == hwnd) return i;
@@ -342,7 +347,7 @@ void ItemButton::MoveDrag() {
     const items::MoveOutcome out = items::DecideMoveDrop(indexOf(hwnd_), target);
     switch (out.kind) {
         case items::MoveOutcome::Nothing: break;
-        case items::MoveOutcome::MoveToGroup: app.MoveToGroup(*this, out.group); break;
-        case items::MoveOutcome::MoveBefore: app.MoveBefore(*this, *list[out.target]); break;
+        case items::MoveOutcome::MoveToGroup: items_.MoveToGroup(*this, out.group); break;
+        case items::MoveOutcome::MoveBefore: items_.MoveBefore(*this, *list[out.target]); break;
     }
 }

@@ -13,11 +13,13 @@
 
 struct Settings;
 namespace shell { class BarView; class Palette; }
+namespace items { class ItemList; }
 
 class ItemButton : public kit::FrameWindow {
 public:
-    // `settings` and `palette` outlive every button.
-    ItemButton(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item);
+    // `settings`, `items` and `palette` outlive every button.
+    ItemButton(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
+               const BarItem& item);
     ~ItemButton() override;
 
     // Creates the window out of sight (the layout gives it its cell) and chooses the icon; false
@@ -32,6 +34,8 @@ public:
     const BarItem& Item() const { return item_; }
     shell::BarView& Bar() const { return bar_; }
     Settings& GetSettings() const { return settings_; }
+    // The list that holds this button.
+    items::ItemList& ItemModel() const { return items_; }
     const shell::Palette& GetPalette() const { return palette_; }
 
     HICON Icon() const;
@@ -95,6 +99,7 @@ private:
 
     shell::BarView& bar_;
     Settings& settings_;
+    items::ItemList& items_;
     const shell::Palette& palette_;
     BarItem item_;
     bool iconFileGiven_ = false;  // the item came with an icon file of its own

@@ -8,6 +8,7 @@
 #include "items/ItemProperties.h"
 #include "items/ShortcutFile.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "kit/Controls.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
@@ -339,7 +340,7 @@ void ItemPropertiesDialog::OnOK() {
     ClosePreview();
     BarApp& app = BarApp::Get();
     const items::PropertyOutcome out = items::ApplyProperties(in, item_.Item());
-    if (out.showMainGroup) app.SelectGroup(0);
+    if (out.showMainGroup) item_.ItemModel().SelectGroup(0);
     if (out.refreshDrive) item_.Refresh();
     // A shortcut chosen on the General page brings its icon along, unless the Icon page chose one.
     if (shortcutIcon_ && CurrentTab() != 1) {

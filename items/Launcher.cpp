@@ -11,6 +11,7 @@
 #include "shell/BarView.h"
 #include "items/Bubble.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "items/LaunchRules.h"
 #include "items/RunCommand.h"
 #include "items/SystemFolder.h"
@@ -75,7 +76,7 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
             kit::ShowMessage(button.Handle(), kPrintToolText, kPrintToolCaption, MB_OK);
             return true;
         case LaunchRoute::Group:
-            BarApp::Get().SelectGroup(button.Item().groupNumber);
+            button.ItemModel().SelectGroup(button.Item().groupNumber);
             return true;
         case LaunchRoute::Drive:
             if (toolDialogs.diskInfo) toolDialogs.diskInfo(button);
@@ -247,8 +248,9 @@ void StartProgram(const std::string& directory, const std::string& programPath, 
 void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters) {
     HideBubble();
     BarApp& app = BarApp::Get();
-    // The settings outlive the button, which a message handled during the launch may delete.
+    // The settings and the list outlive the button, which a message handled during the launch may delete.
     const Settings& settings = button.GetSettings();
+    ItemList& list = button.ItemModel();
     const HWND hwnd = button.Handle();
     // What is launched is taken now: a message handled during the launch may change or delete the
     // item, or start it again. One-off parameters go into this copy only, never into the item, so
@@ -297,7 +299,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     StartProgram(entered ? item.directory : std::string(), item.path, item.parameters, showCommand, title);
 
     // The item's own parameters were never touched: the launch worked on its copy.
-    if (settings.returnToTop && app.CurrentGroup() != 0) app.SelectGroup(0);
+    if (settings.returnToTop && list.CurrentGroup() != 0) list.SelectGroup(0);
 }
 
 void LaunchItem(ItemButton& button, UINT keys) { LaunchItem(button, keys, std::nullopt); }

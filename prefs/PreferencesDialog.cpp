@@ -12,6 +12,7 @@
 #include "shell/BarView.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "kit/Controls.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
@@ -60,17 +61,17 @@ BarItem ToolItem(ToolId tool, const char* title) {
 }
 
 // Which tools the bar has now.
-prefs::ToolsPresent PresentTools(BarApp& app, const Settings& s, const tools::ToolWindows& tools) {
+prefs::ToolsPresent PresentTools(const Settings& s, const items::ItemList& items, const tools::ToolWindows& tools) {
     prefs::ToolsPresent t;
     t.clock = tools.Clock() != nullptr;
     t.memory = tools.Memory() != nullptr;
-    t.perf = app.Tool(ToolId::Perf) != nullptr;
+    t.perf = items.Tool(ToolId::Perf) != nullptr;
     t.perfNumerical = s.perfNumerical;
-    t.config = app.Tool(ToolId::Config) != nullptr;
-    t.run = app.Tool(ToolId::Run) != nullptr;
-    t.note = app.Tool(ToolId::Note) != nullptr;
-    t.exit = app.Tool(ToolId::Exit) != nullptr;
-    t.print = app.Tool(ToolId::Print) != nullptr;
+    t.config = items.Tool(ToolId::Config) != nullptr;
+    t.run = items.Tool(ToolId::Run) != nullptr;
+    t.note = items.Tool(ToolId::Note) != nullptr;
+    t.exit = items.Tool(ToolId::Exit) != nullptr;
+    t.print = items.Tool(ToolId::Print) != nullptr;
     return t;
 }
 
@@ -91,10 +92,11 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
-PreferencesDialog::PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
-                                     tools::ToolWindows& tools)
+PreferencesDialog::PreferencesDialog(HWND parent, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                                     shell::HelpRouter& help, tools::ToolWindows& tools)
     : TabbedDialog(IDD_PREFERENCES, parent, 0, false),
       settings_(settings),
+      items_(items),
       palette_(palette),
       help_(help),
       helpContext_(help, HELP_PREFERENCES),
@@ -122,7 +124,7 @@ bool PreferencesDialog::OnInitDialog() {
     tabs.Clear();
     for (const char* entry : kTitleEntries) titles.Add(entry);
     for (const char* entry : kTabEntries) tabs.Add(entry);
-    ShowControls(prefs::ControlsAtOpening(s, PresentTools(app, s, tools_), g_resourceWarning));
+    ShowControls(prefs::ControlsAtOpening(s, PresentTools(s, items_, tools_), g_resourceWarning));
     for (const SoundControls& sound : kSounds) ShowSound(static_cast<int>(sound.edit), s.*sound.setting);
     logonStart_.Show(hwnd_);
     return focusSet;
@@ -181,7 +183,7 @@ void PreferencesDialog::OnOK() {
     BarApp& app = BarApp::Get();
     const prefs::PreferenceControls controls = ReadControls();
     const prefs::PreferenceOutcome outcome =
-        prefs::ApplyPreferences(controls, PresentTools(app, settings_, tools_), halfHeightAtOpening_, settings_);
+        prefs::ApplyPreferences(controls, PresentTools(settings_, items_, tools_), halfHeightAtOpening_, settings_);
     g_resourceWarning = outcome.resourceWarning;
     for (prefs::PreferenceAction action : outcome.actions) Carry(action, outcome);
     logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
@@ -189,30 +191,30 @@ void PreferencesDialog::OnOK() {
     TabbedDialog::OnOK();
     app.SaveAll(false, false);
     if (shell::BarView* bar = app.View()) bar->CreateTabFont();
-    app.SelectGroup(app.CurrentGroup());
+    items_.SelectGroup(items_.CurrentGroup());
 }
 
 void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::PreferenceOutcome& outcome) {
     using A = prefs::PreferenceAction;
     BarApp& app = BarApp::Get();
     switch (action) {
-        case A::CreateRunTool: app.CreateItem(ToolItem(ToolId::Run, "RUN")); break;
-        case A::RemoveRunTool: app.RemoveToolItem(ToolId::Run); break;
-        case A::CreateNoteTool: app.CreateItem(ToolItem(ToolId::Note, "NOTE")); break;
-        case A::RemoveNoteTool: app.RemoveToolItem(ToolId::Note); break;
-        case A::CreatePerfTool: app.CreateItem(ToolItem(ToolId::Perf, "")); break;
-        case A::RemovePerfTool: app.RemoveToolItem(ToolId::Perf); break;
+        case A::CreateRunTool: items_.CreateItem(ToolItem(ToolId::Run, "RUN")); break;
+        case A::RemoveRunTool: items_.RemoveToolItem(ToolId::Run); break;
+        case A::CreateNoteTool: items_.CreateItem(ToolItem(ToolId::Note, "NOTE")); break;
+        case A::RemoveNoteTool: items_.RemoveToolItem(ToolId::Note); break;
+        case A::CreatePerfTool: items_.CreateItem(ToolItem(ToolId::Perf, "")); break;
+        case A::RemovePerfTool: items_.RemoveToolItem(ToolId::Perf); break;
         case A::ShowPerfDisplay:
             // A tool made a step before has taken its defaults: the page's choice goes over them.
             settings_.perfNumerical = outcome.perfNumerical;
-            if (ItemButton* perf = app.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
+            if (ItemButton* perf = items_.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
             break;
-        case A::CreateConfigTool: app.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
-        case A::CloseConfigTool: app.CloseConfigTool(); break;
-        case A::CreateExitTool: app.CreateItem(ToolItem(ToolId::Exit, "EXIT")); break;
-        case A::RemoveExitTool: app.RemoveToolItem(ToolId::Exit); break;
-        case A::CreatePrintTool: app.CreateItem(ToolItem(ToolId::Print, "PRINT")); break;
-        case A::RemovePrintTool: app.RemoveToolItem(ToolId::Print); break;
+        case A::CreateConfigTool: items_.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
+        case A::CloseConfigTool: items_.CloseConfigTool(); break;
+        case A::CreateExitTool: items_.CreateItem(ToolItem(ToolId::Exit, "EXIT")); break;
+        case A::RemoveExitTool: items_.RemoveToolItem(ToolId::Exit); break;
+        case A::CreatePrintTool: items_.CreateItem(ToolItem(ToolId::Print, "PRINT")); break;
+        case A::RemovePrintTool: items_.RemoveToolItem(ToolId::Print); break;
         case A::TopMostOn:
         case A::TopMostOff:
             if (shell::BarView* bar = app.View()) bar->SetTopMost(action == A::TopMostOn);
@@ -297,18 +299,18 @@ void PreferencesDialog::OnNewDriveTool() {
     const std::optional<char> letter = tools::DriveOfListEntry(choose.Entry());
     if (!letter) return;
     BarApp& app = BarApp::Get();
-    app.CreateItem(DriveTool::NewItem(*letter, app.CurrentGroup()));
-    app.SelectGroup(app.CurrentGroup());
+    items_.CreateItem(DriveTool::NewItem(*letter, items_.CurrentGroup()));
+    items_.SelectGroup(items_.CurrentGroup());
     if (shell::BarView* bar = app.View()) bar->GrowToShowEveryCell();
 }
 
-void ShowPreferences(HWND bar, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
-                     tools::ToolWindows& tools) {
+void ShowPreferences(HWND bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                     shell::HelpRouter& help, tools::ToolWindows& tools) {
     if (g_open || !kit::Application::Current()) return;
     struct Open {
         Open() { g_open = true; }
         ~Open() { g_open = false; }
     } open;
-    PreferencesDialog dialog(bar, settings, palette, help, tools);
+    PreferencesDialog dialog(bar, settings, items, palette, help, tools);
     dialog.Run();
 }

@@ -11,14 +11,16 @@
 #include "shell/HelpRouter.h"
 
 struct Settings;
+namespace items { class ItemList; }
 namespace shell { class Palette; }
 namespace tools { class ToolWindows; }
 
 class PreferencesDialog : public TabbedDialog {
 public:
-    // What OK and the font buttons change: `settings`, and the fonts `palette` makes from them.
-    PreferencesDialog(HWND parent, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
-                      tools::ToolWindows& tools);
+    // What OK and the font buttons change: `settings`, the fonts `palette` makes from them, and the
+    // tools of `items` and `tools`.
+    PreferencesDialog(HWND parent, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                      shell::HelpRouter& help, tools::ToolWindows& tools);
     ~PreferencesDialog() override;
 
     // The resource-warning threshold: kept while the program runs, never stored.
@@ -47,6 +49,7 @@ private:
     void OnNewDriveTool();
 
     Settings& settings_;
+    items::ItemList& items_;
     shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::HelpGuard helpContext_;
@@ -59,5 +62,5 @@ private:
 
 // Opens the preferences over `bar`, runs them and closes them again. Every place that offers the
 // preferences (the bar's menu and caption, the preferences tool, the clock) comes here.
-void ShowPreferences(HWND bar, Settings& settings, shell::Palette& palette, shell::HelpRouter& help,
-                     tools::ToolWindows& tools);
+void ShowPreferences(HWND bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                     shell::HelpRouter& help, tools::ToolWindows& tools);

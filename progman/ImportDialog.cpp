@@ -7,6 +7,7 @@
 #include "app/GroupModel.h"
 #include "shell/BarView.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "dialogs/TextPromptDialog.h"
 #include "kit/Controls.h"
 #include "kit/MessageBox.h"
@@ -38,9 +39,9 @@ ConversionPlatform SystemPlatform() {
 }
 
 // Adds the item to the bar as a new button and lays the bar out again.
-void AddItem(const BarItem& item) {
+void AddItem(items::ItemList& items, const BarItem& item) {
     BarApp& app = BarApp::Get();
-    app.CreateItem(item);
+    items.CreateItem(item);
     if (app.View()) app.View()->Relayout();
 }
 
@@ -55,8 +56,12 @@ const kit::MessageTable<ImportDialog> ImportDialog::messages_ = {
     kit::OnControl<&ImportDialog::OnHelp>(IDC_IMPORT_HELP, BN_CLICKED),
 };
 
-ImportDialog::ImportDialog(shell::HelpRouter& help, std::string service)
-    : kit::Dialog(IDD_PROGMAN_IMPORT), help_(help), helpContext_(help, HELP_PROGMAN_IMPORT), link_(std::move(service)) {}
+ImportDialog::ImportDialog(items::ItemList& items, shell::HelpRouter& help, std::string service)
+    : kit::Dialog(IDD_PROGMAN_IMPORT),
+      items_(items),
+      help_(help),
+      helpContext_(help, HELP_PROGMAN_IMPORT),
+      link_(std::move(service)) {}
 
 bool ImportDialog::OnInitDialog() {
     kit::Dialog::OnInitDialog();
@@ -147,7 +152,7 @@ void ImportDialog::ImportSelectedItem() {
     const int index = Selection(IDC_IMPORT_ITEMS);
     if (index < 0) return;
     BarApp& app = BarApp::Get();
-    const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), app.CurrentGroup(), SystemPlatform());
+    const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), items_.CurrentGroup(), SystemPlatform());
     if (!item) return;
     // An item the settings could not keep whole would be gone or changed after the next save.
     LeftOutItems leftOut;
@@ -155,7 +160,7 @@ void ImportDialog::ImportSelectedItem() {
         kit::ShowMessage(hwnd_, leftOut.Text(), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    AddItem(*item);
+    AddItem(items_, *item);
     app.SaveAll(true, true);
 }
 
@@ -172,10 +177,10 @@ void ImportDialog::ImportSelectedGroup() {
     if (!name || !IsAlive()) return;
 
     BarApp& app = BarApp::Get();
-    const int number = NextGroupNumber(app.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
-    BarItem groupItem = MakeGroupItem(app.ProgramDir(), app.CurrentGroup(), number);
+    const int number = NextGroupNumber(items_.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
+    BarItem groupItem = MakeGroupItem(app.ProgramDir(), items_.CurrentGroup(), number);
     groupItem.title = *name;
-    AddItem(groupItem);
+    AddItem(items_, groupItem);
 
     WorkingWindow* working = WorkingWindow::Open(hwnd_);
     const ConversionPlatform platform = SystemPlatform();
@@ -183,7 +188,7 @@ void ImportDialog::ImportSelectedGroup() {
     LeftOutItems leftOut;
     for (int i = 0; i < count; ++i) {
         const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform);
-        if (item && leftOut.Admit(*item)) AddItem(*item);
+        if (item && leftOut.Admit(*item)) AddItem(items_, *item);
     }
     if (working) working->Close();
     app.SaveAll(true, true);
@@ -192,8 +197,8 @@ void ImportDialog::ImportSelectedGroup() {
 
 void ImportDialog::OnHelp() { help_.Open(hwnd_, HELP_PROGMAN_IMPORT); }
 
-void RunImportDialog(shell::HelpRouter& help) {
-    ImportDialog dialog(help);
+void RunImportDialog(items::ItemList& items, shell::HelpRouter& help) {
+    ImportDialog dialog(items, help);
     dialog.DoModal(nullptr);
 }
 

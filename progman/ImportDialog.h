@@ -9,11 +9,13 @@
 #include "progman/ProgmanLink.h"
 #include "shell/HelpRouter.h"
 
+namespace items { class ItemList; }
+
 namespace progman {
 
 class ImportDialog : public kit::Dialog {
 public:
-    explicit ImportDialog(shell::HelpRouter& help, std::string service = kProgmanService);
+    ImportDialog(items::ItemList& items, shell::HelpRouter& help, std::string service = kProgmanService);
 
 protected:
     bool OnInitDialog() override;
@@ -29,6 +31,7 @@ private:
     int Selection(int list) const;
     std::string EntryText(int list, int index) const;
 
+    items::ItemList& items_;
     shell::HelpRouter& help_;
     shell::HelpGuard helpContext_;
     ProgmanLink link_;
@@ -39,6 +42,6 @@ private:
 };
 
 // Runs the import dialog modally, without an owner.
-void RunImportDialog(shell::HelpRouter& help);
+void RunImportDialog(items::ItemList& items, shell::HelpRouter& help);
 
 }  // namespace progman

@@ -24,8 +24,9 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DriveTool::DriveTool(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item)
-    : ItemButton(bar, settings, palette, item) {
+DriveTool::DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                     const BarItem& item)
+    : ItemButton(bar, settings, items, palette, item) {
     List().push_back(this);
 }
 

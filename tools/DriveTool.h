@@ -11,7 +11,8 @@
 
 class DriveTool : public ItemButton {
 public:
-    DriveTool(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item);
+    DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
+              const BarItem& item);
     ~DriveTool() override;
 
     // The item of a new drive tool for `letter` in `group`.

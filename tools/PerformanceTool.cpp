@@ -5,6 +5,7 @@
 #include "app/BarApp.h"
 #include "shell/BarView.h"
 #include "items/ButtonPainter.h"
+#include "items/ItemList.h"
 #include "kit/DataExchange.h"
 #include "kit/Resources.h"
 #include "resource.h"
@@ -33,15 +34,15 @@ float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
 
 // ---- the tool ----
 
-PerformanceTool::PerformanceTool(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item)
-    : ItemButton(bar, settings, palette, item) {}
+PerformanceTool::PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items,
+                                 const shell::Palette& palette, const BarItem& item)
+    : ItemButton(bar, settings, items, palette, item) {}
 
 PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
 
 void PerformanceTool::StopTimerIfMine() {
-    if (!kit::Application::Current()) return;
-    BarApp& app = BarApp::Get();
-    if (app.Tool(ToolId::Perf) == this) app.Tools().StopPerfTimer();
+    if (ItemModel().Tool(ToolId::Perf) != this || !kit::Application::Current()) return;
+    BarApp::Get().Tools().StopPerfTimer();
 }
 
 bool PerformanceTool::Route(const kit::Msg& m, LRESULT& result) {
@@ -134,8 +135,9 @@ void PerformanceTool::OpenProperties() {
     dialog.allGroups = settings.alwaysShowPerf;
     dialog.period = settings.perfTimer;
     const HWND hwnd = hwnd_;
+    items::ItemList& list = ItemModel();  // the list outlives this tool, which the box may see go
     if (dialog.DoModal(hwnd) != IDOK) return;
-    if (!::IsWindow(hwnd) || app.Tool(ToolId::Perf) != this) return;  // the tool went while the box was up
+    if (!::IsWindow(hwnd) || list.Tool(ToolId::Perf) != this) return;  // the tool went while the box was up
 
     settings.perfTimer = dialog.period;
     app.Tools().StartPerfTimer(dialog.period);
@@ -143,7 +145,7 @@ void PerformanceTool::OpenProperties() {
     settings.perfUsage = dialog.loadType != 1;
     settings.alwaysShowPerf = dialog.allGroups;
     ::InvalidateRect(hwnd_, nullptr, TRUE);
-    app.SelectGroup(app.CurrentGroup());
+    list.SelectGroup(list.CurrentGroup());
     app.SaveAll(true, true);
 }
 

@@ -12,7 +12,8 @@ namespace tools {
 
 class PerformanceTool : public ItemButton {
 public:
-    PerformanceTool(shell::BarView& bar, Settings& settings, const shell::Palette& palette, const BarItem& item);
+    PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                    const BarItem& item);
     ~PerformanceTool() override;
 
     // A new figure: the number's whole window, or the gauge's strip.

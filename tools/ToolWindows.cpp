@@ -1,6 +1,7 @@
 #include "tools/ToolWindows.h"
 
 #include "app/BarApp.h"
+#include "items/ItemList.h"
 #include "shell/BarView.h"
 #include "items/Launcher.h"
 #include "kit/CallbackWall.h"
@@ -17,12 +18,15 @@ namespace {
 constexpr UINT_PTR kPerfTimerId = 5;
 // The sampling timer runs on the bar window, which carries the tools it is for.
 constexpr const char* kToolsProperty = "KovToolWindows";
-
-PerformanceTool* ThePerformanceTool() { return dynamic_cast<PerformanceTool*>(BarApp::Get().Tool(ToolId::Perf)); }
 }  // namespace
 
-ToolWindows::ToolWindows(const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help)
-    : settings_(settings), palette_(palette), help_(help) {}
+ToolWindows::ToolWindows(const Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                         shell::HelpRouter& help)
+    : settings_(settings), items_(items), palette_(palette), help_(help) {}
+
+PerformanceTool* ToolWindows::ThePerformanceTool() const {
+    return dynamic_cast<PerformanceTool*>(items_.Tool(ToolId::Perf));
+}
 
 ToolWindows::~ToolWindows() {
     items::SetLaunchIndicatorWatcher(nullptr);
@@ -164,15 +168,14 @@ void ToolWindows::OnPerfTimer() {
 }
 
 void ToolWindows::ReportPerfFailure() {
-    BarApp& app = BarApp::Get();
-    if (ItemButton* tool = app.Tool(ToolId::Perf)) {
+    if (ItemButton* tool = items_.Tool(ToolId::Perf)) {
         // Out of the item list and gone; its destruction stops the timer.
-        app.DeleteItem(*tool);
+        items_.DeleteItem(*tool);
         StopPerfTimer();
     }
     PerfErrorDialog dialog(help_);
     dialog.DoModal(bar_ ? bar_->Handle() : nullptr);
-    app.SelectGroup(app.CurrentGroup());
+    items_.SelectGroup(items_.CurrentGroup());
 }
 
 }  // namespace tools

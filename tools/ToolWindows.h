@@ -13,6 +13,7 @@
 #include "tools/GaugePlan.h"
 
 struct Settings;
+namespace items { class ItemList; }
 namespace shell { class BarView; class HelpRouter; class Palette; }
 
 namespace tools {
@@ -25,7 +26,8 @@ class PerformanceTool;
 class ToolWindows {
 public:
     // The clock and the memory tool draw with `settings` and `palette`, which outlive them.
-    ToolWindows(const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help);
+    ToolWindows(const Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                shell::HelpRouter& help);
     ~ToolWindows();
     ToolWindows(const ToolWindows&) = delete;
     ToolWindows& operator=(const ToolWindows&) = delete;
@@ -75,8 +77,10 @@ private:
     static void CALLBACK PerfTimerProc(HWND, UINT, UINT_PTR, DWORD);
     void OnPerfTimer();
     void DropClosedWindows();
+    PerformanceTool* ThePerformanceTool() const;
 
     const Settings& settings_;
+    items::ItemList& items_;
     const shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::BarView* bar_ = nullptr;

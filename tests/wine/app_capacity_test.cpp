@@ -137,7 +137,7 @@ std::vector<Oversized> OversizedValues() {
 
 std::vector<std::string> Titles(BarApp& app) {
     std::vector<std::string> titles;
-    for (const auto& b : app.Items()) titles.push_back(b->Item().title);
+    for (const auto& b : app.ItemModel().Items()) titles.push_back(b->Item().title);
     return titles;
 }
 

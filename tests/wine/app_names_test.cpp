@@ -84,14 +84,14 @@ TEST_P(Names, DroppedProgramBecomesAnItemThatStartsItByThatNameAfterARestart) {
     ASSERT_TRUE(winetest::SeedBar({}));
     BarItem made;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        const std::size_t before = app.Items().size();
+        const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeWideDrop({program})), 0);
-        ASSERT_EQ(app.Items().size(), before + 1);
-        made = app.Items().back()->Item();
+        ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
+        made = app.ItemModel().Items().back()->Item();
         // Only a to z go to upper case: the name in its own script is kept as it was.
         EXPECT_EQ(made.path, items::UpperCase(program));
         EXPECT_EQ(made.title, name.stem);
-        items::LaunchItem(*app.Items().back(), 0);
+        items::LaunchItem(*app.ItemModel().Items().back(), 0);
         winetest::Record r = Started();
         EXPECT_EQ(r["wcommand"], made.path);
         EXPECT_EQ(winetest::Lower(r["wdirectory"] + "\\"), winetest::Lower(made.directory));
@@ -137,11 +137,11 @@ TEST_P(Names, DroppedDocumentIsKeptAsTheProgramsParameterAfterARestart) {
     BarItem made;
     winetest::MessageBoxes boxes;
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        const std::size_t before = app.Items().size();
+        const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeWideDrop({document})),
                        0);
-        ASSERT_EQ(app.Items().size(), before + 1);
-        made = app.Items().back()->Item();
+        ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
+        made = app.ItemModel().Items().back()->Item();
         EXPECT_EQ(winetest::Lower(made.path), winetest::Lower(program));
         EXPECT_EQ(made.parameters, document);
         EXPECT_EQ(made.title, std::string(name.stem) + ".kovnam");

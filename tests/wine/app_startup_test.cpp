@@ -205,7 +205,7 @@ std::vector<std::string> Names(const Key& key) {
 
 std::string Titles(const BarApp& app, bool visibleOnly) {
     std::string titles;
-    for (const auto& button : app.Items())
+    for (const auto& button : app.ItemModel().Items())
         if (!visibleOnly || ::IsWindowVisible(button->Handle())) titles += button->Item().title + ";";
     return titles;
 }
@@ -218,7 +218,7 @@ TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
     BarRun run;
     std::vector<BarItem> items;
     RunBar(run, "", [&](BarApp& app) {
-        for (const auto& b : app.Items()) items.push_back(b->Item());
+        for (const auto& b : app.ItemModel().Items()) items.push_back(b->Item());
     });
     std::string titles;
     for (const BarItem& item : items) {
@@ -242,13 +242,13 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
     BarRun run;
     RunBar(run, "", [](BarApp& app) {
         EXPECT_TRUE(app.FirstRun());
-        EXPECT_EQ(app.Items().size(), 16u);
-        EXPECT_EQ(app.ItemCount(), 17);  // and the preferences tool, which is not in the list
+        EXPECT_EQ(app.ItemModel().Items().size(), 16u);
+        EXPECT_EQ(app.ItemModel().Count(), 17);  // and the preferences tool, which is not in the list
         for (ToolId tool : {ToolId::Perf, ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Config})
-            EXPECT_NE(app.Tool(tool), nullptr) << ToolIdText(tool);
-        EXPECT_EQ(app.Tool(ToolId::Print), nullptr);
-        EXPECT_EQ(app.Tool(ToolId::Run)->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
-        EXPECT_EQ(app.Items()[6]->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
+            EXPECT_NE(app.ItemModel().Tool(tool), nullptr) << ToolIdText(tool);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Print), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run)->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
+        EXPECT_EQ(app.ItemModel().Items()[6]->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
         EXPECT_TRUE(::IsWindowVisible(app.BarHandle()));
         EXPECT_FALSE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);  // the half-height caption
         RECT r{};
@@ -256,11 +256,11 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
         EXPECT_EQ(r.left, 8);
         EXPECT_EQ(r.top, 4);
 
-        app.SelectGroup(2);
+        app.ItemModel().SelectGroup(2);
         EXPECT_EQ(Titles(app, true), "KOVPERF;Control Panel;NotePad;Calculator;Key Map;System Editor;Print Manager;");
-        app.SelectGroup(1);
+        app.ItemModel().SelectGroup(1);
         EXPECT_EQ(Titles(app, true), "KOVPERF;PaintBrush;Write;");
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(0);
     });
     EXPECT_EQ(run.exitCode, 1);
 
@@ -314,7 +314,7 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
     BarRun second;
     RunBar(second, "", [](BarApp& app) {
         EXPECT_FALSE(app.FirstRun());
-        EXPECT_EQ(app.Items().size(), 16u);
+        EXPECT_EQ(app.ItemModel().Items().size(), 16u);
         EXPECT_EQ(app.GetSettings().notesPath, "C:\\kovdata\\");
         EXPECT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);
     });
@@ -343,7 +343,7 @@ TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
     RunBar(noCount, "", [&](BarApp& app) {
         EXPECT_FALSE(app.FirstRun());
         titles = Titles(app, false);
-        EXPECT_NE(app.Tool(ToolId::Config), nullptr);
+        EXPECT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
     });
     ASSERT_EQ(noCount.boxes.size(), 2u);
     EXPECT_EQ(noCount.boxes[0].caption, "KovDOK Warning");
@@ -488,7 +488,7 @@ TEST(AppStartup, DeclinedCloseKeepsTheBar) {
     RunBar(run, "", [&stillThere](BarApp& app) {
         kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall&) { return IDNO; });
         ::SendMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
-        stillThere = ::IsWindow(app.BarHandle()) && !app.Items().empty();
+        stillThere = ::IsWindow(app.BarHandle()) && !app.ItemModel().Items().empty();
         kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall&) { return IDYES; });
     });
     EXPECT_TRUE(stillThere);
@@ -548,7 +548,7 @@ TEST(AppStartup, MonoModeFromTheCommandLine) {
             const shell::Palette& palette = app.GetPalette();
             EXPECT_EQ(BrushColour(palette.HighBrush()), c.mono ? RGB(255, 255, 255) : RGB(255, 0, 0)) << c.line;
             EXPECT_EQ(BrushColour(palette.LowBrush()), c.mono ? RGB(0, 0, 0) : RGB(0, 0, 255)) << c.line;
-            const HWND button = app.Items().front()->Handle();
+            const HWND button = app.ItemModel().Items().front()->Handle();
             EXPECT_EQ(::GetClassLongPtrA(button, GCLP_HBRBACKGROUND),
                       reinterpret_cast<LONG_PTR>(::GetStockObject(c.mono ? WHITE_BRUSH : LTGRAY_BRUSH)))
                 << c.line;
@@ -657,8 +657,8 @@ TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
     RunBar(run, "", [](BarApp& app) {
         // The first run's groups 1 and 2 hold items; the performance tool shows in every group.
         int hidden = 0;
-        for (const auto& b : app.Items()) {
-            const bool shown = b->Item().owningGroup == 0 || b.get() == app.Tool(ToolId::Perf);
+        for (const auto& b : app.ItemModel().Items()) {
+            const bool shown = b->Item().owningGroup == 0 || b.get() == app.ItemModel().Tool(ToolId::Perf);
             EXPECT_EQ(::IsWindowVisible(b->Handle()) != FALSE, shown) << b->Item().title;
             hidden += shown ? 0 : 1;
         }
@@ -667,12 +667,12 @@ TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
         later.path = "NOTEPAD.EXE";
         later.title = "Later";
         later.owningGroup = 2;
-        ItemButton* made = app.CreateItem(later);
+        ItemButton* made = app.ItemModel().CreateItem(later);
         ASSERT_NE(made, nullptr);
         EXPECT_FALSE(::IsWindowVisible(made->Handle()));
-        app.SelectGroup(2);
+        app.ItemModel().SelectGroup(2);
         EXPECT_TRUE(::IsWindowVisible(made->Handle()));
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(0);
         EXPECT_FALSE(::IsWindowVisible(made->Handle()));
     });
 }
@@ -681,26 +681,26 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
     const TableProgramsOnPath table;
     BarRun run;
     RunBar(run, "", [](BarApp& app) {
-        const auto& items = app.Items();
+        const auto& items = app.ItemModel().Items();
         // A new group takes the next number and its picture from the icon library beside the program.
-        ItemButton* group = app.NewGroup(0);
+        ItemButton* group = app.ItemModel().NewGroup(0);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->Item().groupNumber, 3);
         EXPECT_EQ(group->Item().iconFile, app.ProgramDir() + "KOVDOK16.EXE");
         EXPECT_NE(group->Icon(), app.GetPalette().DefaultIcon());
         EXPECT_NE(group->Icon(), nullptr);
         EXPECT_EQ(items.back().get(), group);
-        EXPECT_EQ(app.ItemCount(), 18);
+        EXPECT_EQ(app.ItemModel().Count(), 18);
 
         // Write moves before the notes tool; then into the new group.
         ItemButton* write = items[8].get();
         ItemButton* notes = items[3].get();
         ASSERT_EQ(write->Item().title, "Write");
-        app.MoveBefore(*write, *notes);
+        app.ItemModel().MoveBefore(*write, *notes);
         EXPECT_EQ(items[3].get(), write);
         EXPECT_EQ(items[4].get(), notes);
-        app.MoveToGroup(*write, 3);
-        app.SelectGroup(3);
+        app.ItemModel().MoveToGroup(*write, 3);
+        app.ItemModel().SelectGroup(3);
         EXPECT_EQ(Titles(app, true), "KOVPERF;Write;");
 
         // Deleting "Applications" takes PaintBrush with it; Write, now in group 3, stays.
@@ -708,13 +708,13 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
         for (const auto& b : items)
             if (b->Item().title == "Applications") applications = b.get();
         ASSERT_NE(applications, nullptr);
-        app.DeleteItem(*applications);
-        EXPECT_EQ(app.ItemCount(), 16);
+        app.ItemModel().DeleteItem(*applications);
+        EXPECT_EQ(app.ItemModel().Count(), 16);
         std::string all = Titles(app, false);
         EXPECT_EQ(all.find("PaintBrush"), std::string::npos);
         EXPECT_EQ(all.find("Applications"), std::string::npos);
         EXPECT_NE(all.find("Write"), std::string::npos);
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(0);
     });
     const Key key = ReadKey();
     EXPECT_EQ(Text(key, "NumApps"), "15");

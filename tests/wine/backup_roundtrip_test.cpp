@@ -29,16 +29,16 @@ constexpr const char* kData = "C:\\kovdata\\";
 // Every button's picture by its title, each group shown in turn so that every button has made its icon.
 std::map<std::string, std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
     std::map<std::string, std::vector<std::uint8_t>> pictures;
-    app.FinishDeferredWindows();
+    app.ItemModel().FinishDeferredWindows();
     for (int group : {0, 1, 2}) {
-        app.SelectGroup(group);
-        for (const auto& button : app.Items()) {
+        app.ItemModel().SelectGroup(group);
+        for (const auto& button : app.ItemModel().Items()) {
             if (button->Item().owningGroup != group) continue;
             winetest::PumpUntil([&] { return !button->IconPending() && button->Icon() != nullptr; }, 20000);
             pictures[button->Item().title] = winetest::IconPixels(button->Icon());
         }
     }
-    app.SelectGroup(0);
+    app.ItemModel().SelectGroup(0);
     return pictures;
 }
 

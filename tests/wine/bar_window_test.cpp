@@ -122,8 +122,8 @@ TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
         BarItem added;
         added.path = "C:\\TOOLS\\ADDED.EXE";
         added.title = "Added";
-        ASSERT_NE(app.CreateItem(added), nullptr);
-        items = app.Items().size();
+        ASSERT_NE(app.ItemModel().CreateItem(added), nullptr);
+        items = app.ItemModel().Items().size();
         // A loop that does not end by itself is ended after a generous wait, so the test can fail.
         guard = ::SetTimer(nullptr, 0, 60000, &EndAStuckLoop);
         ::DestroyWindow(bar.Handle());
@@ -169,7 +169,7 @@ TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, At(2, 2));
         winetest::PumpFor(50);
         EXPECT_EQ(Count(s.boxes, question), 1);
-        stillThereAfterNo = app.Items().size() > 0 && ::IsWindow(bar.Handle());
+        stillThereAfterNo = app.ItemModel().Items().size() > 0 && ::IsWindow(bar.Handle());
 
         s.exitAnswer = IDYES;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, At(2, 2));
@@ -187,10 +187,10 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
         // The first-run bar is full with the clock and memory cells: without them the new button fits.
         app.Tools().CloseClock();
         app.Tools().CloseMemory();
-        const std::size_t before = app.Items().size();
+        const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\Edit.Exe"})), 0);
-        ASSERT_EQ(app.Items().size(), before + 1);
-        const BarItem& item = app.Items().back()->Item();
+        ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
+        const BarItem& item = app.ItemModel().Items().back()->Item();
         EXPECT_EQ(item.path, "C:\\TOOLS\\EDIT.EXE");
         EXPECT_EQ(item.directory, "C:\\TOOLS\\");
         EXPECT_EQ(item.title, "EDIT");
@@ -200,14 +200,14 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
         // Laid out into the bar's client area, not left at its creation place.
         RECT client{}, cell{};
         ::GetClientRect(bar.Handle(), &client);
-        ::GetWindowRect(app.Items().back()->Handle(), &cell);
+        ::GetWindowRect(app.ItemModel().Items().back()->Handle(), &cell);
         ::MapWindowPoints(nullptr, bar.Handle(), reinterpret_cast<POINT*>(&cell), 2);
         EXPECT_LT(cell.top, client.bottom);
         // And saved at once: the last item line names the program.
         HKEY key = nullptr;
         ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KOV Applications\\KovDOK", 0, KEY_READ, &key),
                   ERROR_SUCCESS);
-        const std::string name = "APP" + std::to_string(app.Items().size() - 1);
+        const std::string name = "APP" + std::to_string(app.ItemModel().Items().size() - 1);
         char line[600] = {};
         DWORD size = sizeof line - 1;
         const LONG read = ::RegQueryValueExA(key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(line), &size);
@@ -237,15 +237,15 @@ TEST(BarWindow, DroppedProgramWithALongPathIsReadBackWhole) {
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         const std::string name = "C:\\" + std::string(200, 'd') + "\\Tool.Exe";
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({name})), 0);
-        const BarItem& made = app.Items().back()->Item();
+        const BarItem& made = app.ItemModel().Items().back()->Item();
         ASSERT_EQ(made.path, items::UpperCase(name));
         ASSERT_GT(FormatItemLine(made, true).size(), 600u);
         const std::vector<BarItem> stored = StoredItems();
-        ASSERT_EQ(stored.size(), app.Items().size());
+        ASSERT_EQ(stored.size(), app.ItemModel().Items().size());
         // Each line comes back as the bar wrote it (the performance tool's line is read for its path
         // alone, so it is compared as its line reads back).
         for (std::size_t i = 0; i < stored.size(); ++i)
-            EXPECT_EQ(stored[i], ParseItemLine(FormatItemLine(app.Items()[i]->Item(), true))) << i;
+            EXPECT_EQ(stored[i], ParseItemLine(FormatItemLine(app.ItemModel().Items()[i]->Item(), true))) << i;
     });
 }
 
@@ -264,18 +264,18 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
     ::SetEnvironmentVariableA("KOV_RECORD_FILE", record.c_str());
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
-        const std::size_t before = app.Items().size();
+        const std::size_t before = app.ItemModel().Items().size();
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({program})), 0);
-        ASSERT_EQ(app.Items().size(), before + 1);
+        ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
         EXPECT_TRUE(s.boxes.empty());
-        ItemButton& button = *app.Items().back();
+        ItemButton& button = *app.ItemModel().Items().back();
         const BarItem made = button.Item();
         EXPECT_EQ(made.path.find(','), std::string::npos) << made.path;
         EXPECT_EQ(made.directory.find(','), std::string::npos) << made.directory;
         EXPECT_NE(::GetFileAttributesA(made.path.c_str()), INVALID_FILE_ATTRIBUTES) << made.path;
         const std::vector<BarItem> stored = StoredItems();
-        ASSERT_EQ(stored.size(), app.Items().size());
+        ASSERT_EQ(stored.size(), app.ItemModel().Items().size());
         EXPECT_EQ(stored.back(), made);
 
         items::LaunchItem(button, 0);
@@ -293,10 +293,10 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
 TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
-        const std::size_t before = app.Items().size();
+        const std::size_t before = app.ItemModel().Items().size();
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\README"})), 0);
-        EXPECT_EQ(app.Items().size(), before);
+        EXPECT_EQ(app.ItemModel().Items().size(), before);
         ASSERT_EQ(s.boxes.size(), 1u);
         EXPECT_EQ(s.boxes[0].text, kit::LoadText(IDS_NEEDS_EXTENSION) + "\n\nFileName : C:\\TOOLS\\README");
         EXPECT_EQ(s.boxes[0].text.rfind("The file must have an extension to\nbe associated", 0), 0u);
@@ -327,8 +327,8 @@ TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
         const POINT onTab = ScreenOf(bar.Handle(), POINT{strip.width / 2, y});
         EXPECT_EQ(s.popups[0].at.x, onTab.x);
         EXPECT_EQ(s.popups[0].at.y, onTab.y);
-        ASSERT_NE(app.CurrentItem(), nullptr);
-        EXPECT_EQ(app.CurrentItem()->Item().title, "Applications");
+        ASSERT_NE(app.ItemModel().CurrentItem(), nullptr);
+        EXPECT_EQ(app.ItemModel().CurrentItem()->Item().title, "Applications");
         s.popups.clear();
 
         RECT client{};
@@ -362,16 +362,16 @@ TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         // The first-run set has groups 1 and 2 in the main group; group 3 goes inside group 1.
-        ItemButton* inner = app.NewGroup(1);
+        ItemButton* inner = app.ItemModel().NewGroup(1);
         ASSERT_NE(inner, nullptr);
         ASSERT_EQ(inner->Item().groupNumber, 3);
-        app.SelectGroup(3);
+        app.ItemModel().SelectGroup(3);
         ::SendMessageA(bar.Handle(), WM_NCRBUTTONDOWN, HTCAPTION, 0);
-        EXPECT_EQ(app.CurrentGroup(), 1);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 1);
         ::SendMessageA(bar.Handle(), WM_NCRBUTTONDOWN, HTCAPTION, 0);
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
         ::SendMessageA(bar.Handle(), WM_NCRBUTTONDBLCLK, HTCAPTION, 0);
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
     });
 }
 
@@ -517,9 +517,9 @@ TEST(BarWindow, LeftClickOnATabSelectsItsGroup) {
         while (y < 400 && bar.TabAt(POINT{x, y}).value_or(-1) == 0) ++y;
         ASSERT_EQ(bar.TabAt(POINT{x, y}), std::optional<int>(1));  // "Applications"
         ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(x, y));
-        EXPECT_EQ(app.CurrentGroup(), 1);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 1);
         ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(x, y - 1));
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
         EXPECT_FALSE(bar.TabAt(POINT{bar.TabStrip().width, y}).has_value());  // right of the strip
     });
 }
@@ -530,25 +530,25 @@ TEST(BarWindow, DoubleClickOnTheFreeAreaMakesAGroupOnlyWhenAsked) {
         RECT client{};
         ::GetClientRect(bar.Handle(), &client);
         const LPARAM free = At(client.right - 3, client.bottom - 3);
-        const std::size_t before = app.Items().size();
+        const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, free);
-        EXPECT_EQ(app.Items().size(), before);
+        EXPECT_EQ(app.ItemModel().Items().size(), before);
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, MK_SHIFT, free);
-        ASSERT_EQ(app.Items().size(), before + 1);
-        EXPECT_TRUE(app.Items().back()->Item().IsGroup());
+        ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
+        EXPECT_TRUE(app.ItemModel().Items().back()->Item().IsGroup());
         app.GetSettings().dClickGroup = true;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, free);
-        EXPECT_EQ(app.Items().size(), before + 2);
+        EXPECT_EQ(app.ItemModel().Items().size(), before + 2);
         // On the strip it is no free area.
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, MK_SHIFT, At(1, client.bottom - 3));
-        EXPECT_EQ(app.Items().size(), before + 2);
+        EXPECT_EQ(app.ItemModel().Items().size(), before + 2);
     });
 }
 
 TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
-        app.SetCurrentItem(nullptr);
+        app.ItemModel().SetCurrentItem(nullptr);
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
         ASSERT_EQ(s.boxes.size(), 1u);
@@ -672,8 +672,8 @@ TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
     Session s;
     WithBar(s, [&](BarApp& app, BarWindow& bar) {
         auto firstVisibleItem = [&]() -> HWND {
-            for (const auto& button : app.Items())
-                if (app.IsShownOnPage(*button)) return button->Handle();
+            for (const auto& button : app.ItemModel().Items())
+                if (app.ItemModel().IsShownOnPage(*button)) return button->Handle();
             return nullptr;
         };
         auto placeOf = [&](HWND w) {
@@ -703,8 +703,8 @@ TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
         // One column: the memory tool under the clock, and every button two cells further down.
         EXPECT_EQ(mem.top, first.y + m.Cell().cy);
         EXPECT_EQ(placeOf(firstVisibleItem()).top, itemBefore.top + 2 * m.Cell().cy);
-        EXPECT_EQ(bar.CellsInUse(), static_cast<int>(2 + 1 + std::count_if(app.Items().begin(), app.Items().end(),
-                                                                            [&](const auto& b) { return app.IsShownOnPage(*b); })));
+        EXPECT_EQ(bar.CellsInUse(), static_cast<int>(2 + 1 + std::count_if(app.ItemModel().Items().begin(), app.ItemModel().Items().end(),
+                                                                            [&](const auto& b) { return app.ItemModel().IsShownOnPage(*b); })));
 
         // A closed tool gives its cell back.
         app.Tools().CloseClock();

@@ -103,10 +103,10 @@ TEST(DialogsCapacity, PropertiesFieldsTenTimesTheirBuffersAreCutOrRefusedAndTheI
 
     std::vector<std::string> want;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), cases.size());
+        ASSERT_EQ(app.ItemModel().Items().size(), cases.size());
         for (std::size_t n = 0; n < cases.size(); ++n) {
             const FieldCase& c = cases[n];
-            ItemButton& button = *app.Items()[n];
+            ItemButton& button = *app.ItemModel().Items()[n];
             BarItem expected = button.Item();
             if (c.expected) c.expected(expected);
             winetest::MessageBoxes boxes;
@@ -128,9 +128,9 @@ TEST(DialogsCapacity, PropertiesFieldsTenTimesTheirBuffersAreCutOrRefusedAndTheI
 
     // Saved at the close and read again: every item, as the dialog left it.
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), cases.size());
+        ASSERT_EQ(app.ItemModel().Items().size(), cases.size());
         for (std::size_t n = 0; n < cases.size(); ++n)
-            EXPECT_EQ(Described(app.Items()[n]->Item()), want[n]) << cases[n].name;
+            EXPECT_EQ(Described(app.ItemModel().Items()[n]->Item()), want[n]) << cases[n].name;
     }));
     winetest::DeleteSettingsKey();
 }
@@ -142,7 +142,7 @@ TEST(DialogsCapacity, PropertiesLeaveADroppedNameTenTimesTheirBufferAlone) {
     winetest::MessageBoxes boxes;
     std::string before, after;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        WithDialog("ToolBar Item Info", [&] { app.Items()[0]->OpenProperties(); }, [&](HWND d) {
+        WithDialog("ToolBar Item Info", [&] { app.ItemModel().Items()[0]->OpenProperties(); }, [&](HWND d) {
             static_cast<TabbedDialog*>(TabbedDialog::OpenDialog(d))->SelectTab(1);
             before = kit::WindowText(::GetDlgItem(d, IDC_ICON_PATH));
             const HDROP drop = winetest::MakeDrop({"C:\\" + std::string(4997, 'n') + ".ICO"});
@@ -150,7 +150,7 @@ TEST(DialogsCapacity, PropertiesLeaveADroppedNameTenTimesTheirBufferAlone) {
             after = kit::WindowText(::GetDlgItem(d, IDC_ICON_PATH));
             winetest::Click(d, IDCANCEL);
         });
-        EXPECT_EQ(app.Items()[0]->Item().iconFile, "C:\\TOOLS\\PROG.EXE");
+        EXPECT_EQ(app.ItemModel().Items()[0]->Item().iconFile, "C:\\TOOLS\\PROG.EXE");
     }));
     EXPECT_EQ(before, "C:\\TOOLS\\PROG.EXE");
     EXPECT_EQ(after, before);
@@ -172,10 +172,11 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
     std::vector<std::string> refusal;
     std::vector<std::string> plainItems;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        for (const auto& b : app.Items()) plainItems.push_back(Described(b->Item()));
+        for (const auto& b : app.ItemModel().Items()) plainItems.push_back(Described(b->Item()));
         bool refusedOpen = false;
         const auto open = [&] {
-            ShowPreferences(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help(), app.Tools());
+            ShowPreferences(app.BarHandle(), app.GetSettings(), app.ItemModel(), app.GetPalette(), app.Help(),
+                            app.Tools());
         };
         WithDialog("Preferences", open, [&](HWND d) {
             Type(d, IDC_PREF_MEM_WARNING, "42" + std::string(178, 'x'));
@@ -209,7 +210,7 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
         EXPECT_EQ(app.GetSettings().mainGroupName, group);
         EXPECT_EQ(app.GetSettings().memWarning, 42);
         std::vector<std::string> items;
-        for (const auto& b : app.Items()) items.push_back(Described(b->Item()));
+        for (const auto& b : app.ItemModel().Items()) items.push_back(Described(b->Item()));
         EXPECT_EQ(items, plainItems);
     }));
     EXPECT_EQ(boxes.Calls().size(), 1u);

@@ -201,7 +201,7 @@ void StoreItems(const std::string& dataDir, const std::string& iconFile) {
 
 std::vector<std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
     std::vector<std::vector<std::uint8_t>> pictures;
-    for (const auto& button : app.Items()) pictures.push_back(Pixels(button->Icon()));
+    for (const auto& button : app.ItemModel().Items()) pictures.push_back(Pixels(button->Icon()));
     return pictures;
 }
 
@@ -239,7 +239,7 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     // First start: no cache yet; the close saves it with the slots in the item lines.
     StoreItems(dir, iconFile);
     RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
+        ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
     });
     const items::IconDisplay display = IconCache::MeasureDisplay();
@@ -261,7 +261,7 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     // (extraction from a missing file gives the default icon).
     ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
     RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
+        ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
         // What a missing file would have given instead.
         EXPECT_NE(fromFile[1], Pixels(app.GetPalette().DefaultIcon()));
@@ -305,7 +305,7 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
     const auto fromFile = FilePictures(iconFile);
 
     StoreItems(dir, iconFile);
-    RunBar([&](BarApp& app) { ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems)); });
+    RunBar([&](BarApp& app) { ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems)); });
     const items::IconDisplay display = IconCache::MeasureDisplay();
     std::vector<std::uint8_t> file = ReadAll(cachePath);
     ASSERT_EQ(file.size(), 16 + kItems * items::RecordSize(display));
@@ -316,7 +316,7 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
     RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), static_cast<std::size_t>(kItems));
+        ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
     });
     // The close wrote each item's own record in its slot: with the program file gone, the cache
@@ -351,28 +351,28 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
     StoreLines(dir, lines);
     std::vector<std::string> saved;
     RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), stored);
+        ASSERT_EQ(app.ItemModel().Items().size(), stored);
         auto windowless = [&] {
-            return std::count_if(app.Items().begin(), app.Items().end(), [](const auto& b) { return !b->Handle(); });
+            return std::count_if(app.ItemModel().Items().begin(), app.ItemModel().Items().end(), [](const auto& b) { return !b->Handle(); });
         };
         // The main page is complete; the other pages are still waiting.
-        for (const auto& b : app.Items()) {
-            if (app.IsShownOnPage(*b)) {
+        for (const auto& b : app.ItemModel().Items()) {
+            if (app.ItemModel().IsShownOnPage(*b)) {
                 EXPECT_TRUE(b->Handle()) << b->Item().title;
             }
         }
         ASSERT_GT(windowless(), 0);
 
         // A group switch shows the whole page, each button in its own cell of the layout.
-        app.SelectGroup(3);
-        for (const auto& b : app.Items()) {
+        app.ItemModel().SelectGroup(3);
+        for (const auto& b : app.ItemModel().Items()) {
             if (b->Item().owningGroup == 3) {
                 EXPECT_TRUE(b->Handle()) << b->Item().title;
             }
         }
         int shown = 0;
         std::vector<POINT> cells;
-        for (const auto& b : app.Items()) {
+        for (const auto& b : app.ItemModel().Items()) {
             const bool page = b->Item().owningGroup == 3;
             EXPECT_EQ(::IsWindowVisible(b->Handle()) != FALSE, page) << b->Item().title;
             if (!page) continue;
@@ -386,14 +386,14 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
         }
         EXPECT_EQ(shown, 10);
         // Icons as from a full start: the file's picture.
-        EXPECT_NE(app.Items()[5]->Icon(), nullptr);
+        EXPECT_NE(app.ItemModel().Items()[5]->Icon(), nullptr);
 
         // A delete and a move (of buttons that may still wait for their windows), then the save
         // writes every line in order.
-        app.DeleteItem(*app.Items()[stored - 1]);
-        app.MoveToGroup(*app.Items()[4], 5);  // G1-0 to group 5
-        ASSERT_EQ(app.Items().size(), stored - 1);
-        EXPECT_TRUE(::IsWindowVisible(app.Items()[4]->Handle()) == FALSE);  // now on page 5, not shown
+        app.ItemModel().DeleteItem(*app.ItemModel().Items()[stored - 1]);
+        app.ItemModel().MoveToGroup(*app.ItemModel().Items()[4], 5);  // G1-0 to group 5
+        ASSERT_EQ(app.ItemModel().Items().size(), stored - 1);
+        EXPECT_TRUE(::IsWindowVisible(app.ItemModel().Items()[4]->Handle()) == FALSE);  // now on page 5, not shown
         app.SaveAll(true, true);
         RegistryStore store;
         ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
@@ -434,14 +434,14 @@ TEST(IconCacheBar, AnEarlyCloseSavesTheIconsOfButtonsWithoutWindows) {
         lines.push_back(FormatItemLine(item, true));
     }
     StoreLines(dir, lines);
-    RunBar([&](BarApp& app) { ASSERT_FALSE(app.Items()[1]->Handle()); });  // the close follows at once
+    RunBar([&](BarApp& app) { ASSERT_FALSE(app.ItemModel().Items()[1]->Handle()); });  // the close follows at once
 
     // The next start, with the file gone, shows the file's icons from the cache.
     const auto fromFile = FilePictures(iconFile);
     ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
     RunBar([&](BarApp& app) {
-        ASSERT_EQ(app.Items().size(), 9u);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixels(app.Items()[static_cast<std::size_t>(i) + 1]->Icon()), fromFile[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(app.ItemModel().Items().size(), 9u);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixels(app.ItemModel().Items()[static_cast<std::size_t>(i) + 1]->Icon()), fromFile[static_cast<std::size_t>(i)]) << i;
     });
     winetest::DeleteSettingsKey();
     ::DeleteFileA(cachePath.c_str());
@@ -549,8 +549,8 @@ TEST(IconCacheBar, EachIconSizeShowsTheFilesImageOfItsSizeAndTheCacheKeepsItsSiz
             StoreLines(dir, lines, step.iconSize);
         }
         RunBar([&](BarApp& app) {
-            ASSERT_EQ(app.Items().size(), 1u);
-            const auto seen = PaintedIcon(app.Items()[0]->Icon(), step.iconSize);
+            ASSERT_EQ(app.ItemModel().Items().size(), 1u);
+            const auto seen = PaintedIcon(app.ItemModel().Items()[0]->Icon(), step.iconSize);
             EXPECT_EQ(seen.first, step.seen);
             EXPECT_EQ(seen.second, step.seen);
         });

@@ -79,7 +79,7 @@ void OpenPreferences(PreferencesRun& run) {
         }
     });
     BarApp& app = BarApp::Get();
-    ShowPreferences(app.BarHandle(), app.GetSettings(), app.GetPalette(), app.Help(), app.Tools());
+    ShowPreferences(app.BarHandle(), app.GetSettings(), app.ItemModel(), app.GetPalette(), app.Help(), app.Tools());
     kit::SetModalScript(nullptr);
     g_run = nullptr;
     g_dialog = nullptr;
@@ -106,8 +106,8 @@ void AddDriveToolForC(PreferencesRun& run) {
 }
 
 int IndexOf(BarApp& app, const ItemButton* button) {
-    for (std::size_t i = 0; i < app.Items().size(); ++i)
-        if (app.Items()[i].get() == button) return static_cast<int>(i);
+    for (std::size_t i = 0; i < app.ItemModel().Items().size(); ++i)
+        if (app.ItemModel().Items()[i].get() == button) return static_cast<int>(i);
     return -1;
 }
 
@@ -163,7 +163,7 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
         };
         OpenPreferences(run);
         EXPECT_EQ(app.Help().Context(), 1);
-        EXPECT_NE(app.Tool(ToolId::Run), nullptr);
+        EXPECT_NE(app.ItemModel().Tool(ToolId::Run), nullptr);
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(seen, (std::vector<std::string>{"12", "0", "Start", "C:\\kovdata\\", "C:\\sounds\\ding.wav", "[None]"}));
@@ -178,20 +178,20 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
     winetest::SeedBar({Program("C:\\windows\\notepad.exe", "First"), Tool("KOVRUN", "RUN"),
                        Program("C:\\windows\\regedit.exe", "Last")});
     const bool ran = winetest::RunBar([&](BarApp& app) {
-        ItemButton* run = app.Tool(ToolId::Run);
+        ItemButton* run = app.ItemModel().Tool(ToolId::Run);
         ASSERT_NE(run, nullptr);
         const HWND old = run->Handle();
-        const int count = app.ItemCount();
+        const int count = app.ItemModel().Count();
         PreferencesRun off;
         off.steps = [](PreferencesDialog& d) {
             d.SelectTab(3);
             ClickControl(d, IDC_PREF_RUN_TOOL);
         };
         OpenPreferences(off);
-        EXPECT_EQ(app.Tool(ToolId::Run), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), nullptr);
         EXPECT_FALSE(::IsWindow(old));
-        EXPECT_EQ(app.ItemCount(), count - 1);
-        ASSERT_EQ(app.Items().size(), 2u);
+        EXPECT_EQ(app.ItemModel().Count(), count - 1);
+        ASSERT_EQ(app.ItemModel().Items().size(), 2u);
         EXPECT_EQ(StoredValue("NumApps"), "2");
 
         PreferencesRun on;
@@ -201,13 +201,13 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
             ClickControl(d, IDC_PREF_RUN_TOOL);
         };
         OpenPreferences(on);
-        ItemButton* again = app.Tool(ToolId::Run);
+        ItemButton* again = app.ItemModel().Tool(ToolId::Run);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(IndexOf(app, again), 2);
         EXPECT_EQ(again->Item().title, "RUN");
         EXPECT_EQ(again->Item().owningGroup, 0);
         EXPECT_TRUE(::IsWindowVisible(again->Handle()));
-        EXPECT_EQ(app.ItemCount(), count);
+        EXPECT_EQ(app.ItemModel().Count(), count);
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(StoredValue("APP2").rfind("ICON=KOVRUN,,,KOVRUN,0,RUN,{=},#0@0| ", 0), 0u) << StoredValue("APP2");
@@ -216,7 +216,7 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
 TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
     winetest::SeedBar({Tool("KOVNOTE", "NOTE"), Tool("KOVEXIT", "EXIT")});
     const bool ran = winetest::RunBar([&](BarApp& app) {
-        ASSERT_NE(app.Tool(ToolId::Config), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
         PreferencesRun flip;
         flip.steps = [](PreferencesDialog& d) {
             d.SelectTab(3);
@@ -224,13 +224,13 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
                 ClickControl(d, id);
         };
         OpenPreferences(flip);
-        EXPECT_EQ(app.Tool(ToolId::Note), nullptr);
-        EXPECT_EQ(app.Tool(ToolId::Exit), nullptr);
-        ASSERT_NE(app.Tool(ToolId::Print), nullptr);
-        EXPECT_EQ(app.Tool(ToolId::Print)->Item().title, "PRINT");
-        EXPECT_EQ(app.Tool(ToolId::Config), nullptr);
-        EXPECT_EQ(app.Items().size(), 1u);
-        EXPECT_EQ(app.ItemCount(), 1);  // the preferences tool counted too
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Note), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Exit), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Print), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Print)->Item().title, "PRINT");
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Config), nullptr);
+        EXPECT_EQ(app.ItemModel().Items().size(), 1u);
+        EXPECT_EQ(app.ItemModel().Count(), 1);  // the preferences tool counted too
         EXPECT_EQ(StoredValue("ConfigTool"), "No");
 
         PreferencesRun back;
@@ -239,9 +239,9 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
             ClickControl(d, IDC_PREF_CONFIG_TOOL);
         };
         OpenPreferences(back);
-        ASSERT_NE(app.Tool(ToolId::Config), nullptr);
-        EXPECT_EQ(app.Items().size(), 1u);  // never in the item list
-        EXPECT_EQ(app.ItemCount(), 2);
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
+        EXPECT_EQ(app.ItemModel().Items().size(), 1u);  // never in the item list
+        EXPECT_EQ(app.ItemModel().Count(), 2);
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(StoredValue("ConfigTool"), "Yes");
@@ -252,7 +252,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
     const bool ran = winetest::RunBar([&](BarApp& app) {
         ASSERT_NE(app.Tools().Clock(), nullptr);
         ASSERT_NE(app.Tools().Memory(), nullptr);
-        ASSERT_EQ(app.Tool(ToolId::Perf), nullptr);
+        ASSERT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
         PreferencesRun off;
         off.steps = [](PreferencesDialog& d) {
             d.SelectTab(3);
@@ -265,7 +265,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
         OpenPreferences(off);
         EXPECT_EQ(app.Tools().Clock(), nullptr);
         EXPECT_EQ(app.Tools().Memory(), nullptr);
-        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
         EXPECT_TRUE(app.GetSettings().perfNumerical);
         EXPECT_EQ(StoredValue("ClockTool"), "No");
         EXPECT_EQ(StoredValue("PerfDisplay"), "Numerical");
@@ -288,8 +288,8 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
         PreferencesRun noPerf;
         noPerf.steps = [](PreferencesDialog& d) { ClickControl(d, IDC_PREF_PERF_TOOL); };
         OpenPreferences(noPerf);
-        EXPECT_EQ(app.Tool(ToolId::Perf), nullptr);
-        EXPECT_EQ(app.Items().size(), 1u);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        EXPECT_EQ(app.ItemModel().Items().size(), 1u);
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(StoredValue("ClockTool"), "Yes");
@@ -319,7 +319,7 @@ TEST_F(Preferences, EveryPlaceThatOffersThePreferencesOpensThem) {
         ASSERT_NE(app.Tools().Clock(), nullptr);
         ::SendMessageA(app.Tools().Clock()->Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(3, 3));
         from = "tool";
-        ItemButton* config = app.Tool(ToolId::Config);
+        ItemButton* config = app.ItemModel().Tool(ToolId::Config);
         ASSERT_NE(config, nullptr);
         ::SendMessageA(config->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
         ::SendMessageA(config->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
@@ -430,7 +430,7 @@ TEST_F(Preferences, NewDriveToolJoinsTheGroupOnShow) {
         DriveTool* tool = DriveTool::All()[0];
         EXPECT_EQ(tool->Item().parameters, "C");
         EXPECT_EQ(tool->Item().title, "Disk Tool");
-        EXPECT_EQ(tool->Item().owningGroup, app.CurrentGroup());
+        EXPECT_EQ(tool->Item().owningGroup, app.ItemModel().CurrentGroup());
         EXPECT_FALSE(tool->Item().showInAllGroups);
         EXPECT_TRUE(tool->Figures().ok);
         EXPECT_TRUE(::IsWindowVisible(tool->Handle()));

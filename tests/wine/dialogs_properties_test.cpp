@@ -142,7 +142,7 @@ protected:
 TEST_F(Properties, OkStoresTheEditedFieldsInItsOrder) {
     Seed({Item("C:\\TOOLS\\OLD.EXE", "Old")});
     RunBar([](BarApp& app) {
-        ItemButton& button = *app.Items()[0];
+        ItemButton& button = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             Pause(),
@@ -198,7 +198,7 @@ TEST_F(Properties, ToolsLockTheFieldsTheyDoNotUse) {
         };
         for (const Expect& c : cases) {
             ItemButton* button = nullptr;
-            for (const auto& b : app.Items())
+            for (const auto& b : app.ItemModel().Items())
                 if (b->Item().path == (*c.tool ? std::string(c.tool) : SelfPath())) button = b.get();
             ASSERT_NE(button, nullptr) << c.tool;
             StepRun run;
@@ -226,8 +226,8 @@ TEST_F(Properties, ToolsLockTheFieldsTheyDoNotUse) {
 TEST_F(Properties, HidingAGroupFromTheTabsShowsTheMainGroup) {
     Seed({Item("KOVGROUP", "G1", 1), Item(SelfPath(), "Inner", 0, 1)});
     RunBar([](BarApp& app) {
-        app.SelectGroup(1);
-        ItemButton& group = *app.Items()[0];
+        app.ItemModel().SelectGroup(1);
+        ItemButton& group = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             [](HWND d) { Dialog(d).SelectTab(2); },
@@ -239,7 +239,7 @@ TEST_F(Properties, HidingAGroupFromTheTabsShowsTheMainGroup) {
         WithDialog(run, [&] { group.OpenProperties(); });
         EXPECT_TRUE(group.Item().promptForParameters);
         EXPECT_EQ(group.Item().path, "KOVGROUP.EXE");  // still the tool
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
     });
 }
 
@@ -247,7 +247,7 @@ TEST_F(Properties, TheIconPickerChangesTheSavedIconFileAndIndex) {
     const std::string self = SelfPath();
     Seed({Item(self, "Prog")});
     RunBar([&](BarApp& app) {
-        ItemButton& button = *app.Items()[0];
+        ItemButton& button = *app.ItemModel().Items()[0];
         const auto count =
             reinterpret_cast<UINT_PTR>(::ExtractIconA(::GetModuleHandleA(nullptr), self.c_str(), static_cast<UINT>(-1)));
         ASSERT_GT(count, 3u);
@@ -286,7 +286,7 @@ TEST_F(Properties, CancelKeepsAnIconAlreadyHandedOverAndSavesNothing) {
     const std::string self = SelfPath();
     Seed({Item(self, "Prog")});
     RunBar([&](BarApp& app) {
-        ItemButton& button = *app.Items()[0];
+        ItemButton& button = *app.ItemModel().Items()[0];
         const HICON before = button.Icon();
         StepRun run;
         run.steps = {
@@ -321,7 +321,7 @@ TEST_F(Properties, DroppedFilesFillTheIconListAndAFileWithoutIconsIsNamed) {
     Seed({Item("C:\\NOWHERE\\NONE.EXE", "Prog")});
     RunBar([&](BarApp& app) {
         winetest::MessageBoxes boxes;
-        ItemButton& button = *app.Items()[0];
+        ItemButton& button = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             // On the General page: the hidden list is filled from the dropped file.
@@ -355,7 +355,7 @@ TEST_F(Properties, ACommaInAFieldIsRefusedByName) {
     Seed({Item("C:\\A.EXE", "Prog")});
     RunBar([&](BarApp& app) {
         winetest::MessageBoxes boxes;
-        ItemButton& button = *app.Items()[0];
+        ItemButton& button = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             [](HWND d) {
@@ -383,7 +383,7 @@ TEST_F(Properties, NewItemAddsAnItemOnOkAndDeletesItOnCancel) {
         cancel.steps = {[](HWND d) { winetest::Click(d, IDCANCEL); }};
         WithDialog(cancel, [&] { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); });
         EXPECT_EQ(cancel.next, 1u);
-        EXPECT_EQ(app.Items().size(), 1u);
+        EXPECT_EQ(app.ItemModel().Items().size(), 1u);
 
         StepRun ok;
         ok.steps = {[&](HWND d) {
@@ -391,18 +391,18 @@ TEST_F(Properties, NewItemAddsAnItemOnOkAndDeletesItOnCancel) {
             winetest::Click(d, IDOK);
         }};
         WithDialog(ok, [&] { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); });
-        ASSERT_EQ(app.Items().size(), 2u);
-        const BarItem& added = app.Items()[1]->Item();
+        ASSERT_EQ(app.ItemModel().Items().size(), 2u);
+        const BarItem& added = app.ItemModel().Items()[1]->Item();
         EXPECT_EQ(added.path, self);
         EXPECT_EQ(added.iconFile, self);
-        EXPECT_NE(app.Items()[1]->Icon(), app.GetPalette().DefaultIcon());
-        EXPECT_TRUE(::IsWindowVisible(app.Items()[1]->Handle()));
+        EXPECT_NE(app.ItemModel().Items()[1]->Icon(), app.GetPalette().DefaultIcon());
+        EXPECT_TRUE(::IsWindowVisible(app.ItemModel().Items()[1]->Handle()));
         const auto stored = Stored(1);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->path, self);
 
         // The Properties command opens it for the current item.
-        app.Items()[1]->MakeCurrent();
+        app.ItemModel().Items()[1]->MakeCurrent();
         StepRun props;
         props.steps = {[](HWND d) { winetest::Click(d, IDCANCEL); }};
         WithDialog(props, [&] { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_ITEM_PROPERTIES, 0); });
@@ -455,8 +455,8 @@ TEST_F(Properties, AShortcutDroppedOnTheBarBecomesAnItemForItsTarget) {
     RunBar([&](BarApp& app) {
         winetest::MessageBoxes boxes;
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({shortcut})), 0);
-        ASSERT_EQ(app.Items().size(), 2u) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
-        const BarItem& item = app.Items()[1]->Item();
+        ASSERT_EQ(app.ItemModel().Items().size(), 2u) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
+        const BarItem& item = app.ItemModel().Items()[1]->Item();
         EXPECT_EQ(winetest::Lower(item.path), winetest::Lower(self));
         EXPECT_EQ(item.parameters, "-x 1");
         EXPECT_EQ(winetest::Lower(item.directory), winetest::Lower(dir));

@@ -51,7 +51,7 @@ BarItem Group(int number, const std::string& title) {
     return item;
 }
 
-std::string CurrentTitle(BarApp& app) { return app.CurrentItem() ? app.CurrentItem()->Item().title : "<none>"; }
+std::string CurrentTitle(BarApp& app) { return app.ItemModel().CurrentItem() ? app.ItemModel().CurrentItem()->Item().title : "<none>"; }
 
 class AppKeys : public ::testing::Test {
 protected:
@@ -97,7 +97,7 @@ TEST_F(AppKeys, ArrowsWalkTheShownButtonsAndWrapAround) {
         Press({{VK_RIGHT, kDown}, {VK_RIGHT, kDown}, {VK_RIGHT, kDown}, {VK_RIGHT, kUp}});
         Tap(VK_LEFT);
         EXPECT_TRUE(WaitForCurrent(app, "Beta")) << CurrentTitle(app);
-        EXPECT_TRUE(app.CurrentItem()->IsCurrent());
+        EXPECT_TRUE(app.ItemModel().CurrentItem()->IsCurrent());
     }));
 }
 
@@ -117,7 +117,7 @@ TEST_F(AppKeys, EnterAndItemKeysStartItemsWithoutSwitchingTheGroup) {
             ASSERT_TRUE(Activate(app));
             Tap(vk);
             EXPECT_EQ(winetest::ReadRecord(record_, 20000)["command"], recorder_ + parameters) << char(vk);
-            EXPECT_EQ(app.CurrentGroup(), 0);
+            EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
         }
     }));
 }
@@ -126,18 +126,18 @@ TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A'), Group(1, "Tools"), Item(recorder_, "Delta", 'D', 1)});
     winetest::MessageBoxes boxes;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        app.SelectGroup(1);
+        app.ItemModel().SelectGroup(1);
         ASSERT_TRUE(Activate(app));
         Tap(VK_ESCAPE);
-        EXPECT_TRUE(winetest::PumpUntil([&] { return app.CurrentGroup() == 0; }, 20000));
+        EXPECT_TRUE(winetest::PumpUntil([&] { return app.ItemModel().CurrentGroup() == 0; }, 20000));
         // On the main group the main group shows itself again, which ends the current item.
         Tap(VK_RIGHT);
         ASSERT_TRUE(WaitForCurrent(app, "Alpha"));
         Tap(VK_ESCAPE);
         EXPECT_TRUE(WaitForCurrent(app, "<none>"));
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
 
-        ASSERT_EQ(app.CurrentItem(), nullptr);
+        ASSERT_EQ(app.ItemModel().CurrentItem(), nullptr);
         CtrlTap('M');
         EXPECT_TRUE(winetest::PumpUntil([&] { return !boxes.Calls().empty(); }, 20000));
         ASSERT_FALSE(boxes.Calls().empty());

@@ -135,7 +135,7 @@ TEST(BubbleHelp, ShownBesideTheBarAndMovedFromButtonToButton) {
         ASSERT_TRUE(Shown());
         items::LaunchItem(*FindItem(app, "Games"), 0);
         EXPECT_FALSE(Shown());
-        EXPECT_EQ(app.CurrentGroup(), 3);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 3);
     }));
     EXPECT_EQ(Bubble::Current(), nullptr);  // gone with the bar
 }
@@ -147,7 +147,7 @@ TEST(BubbleHelp, ADriveToolShowsItsFiguresOnTwoLines) {
     ParkPointer();
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
         ItemButton* tool = nullptr;
-        for (const auto& b : app.Items())
+        for (const auto& b : app.ItemModel().Items())
             if (b->Item().path == "KOVDRIVE") tool = b.get();
         ASSERT_NE(tool, nullptr);
         MouseOver(*tool);

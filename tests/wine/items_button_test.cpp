@@ -72,7 +72,7 @@ ItemButton* Find(BarApp& app, const std::string& title) { return winetest::FindI
 
 std::string Titles(BarApp& app) {
     std::string t;
-    for (const auto& b : app.Items()) t += b->Item().title + ";";
+    for (const auto& b : app.ItemModel().Items()) t += b->Item().title + ";";
     return t;
 }
 
@@ -158,7 +158,7 @@ TEST_F(Buttons, DoubleClickStartsTheProgramInItsDirectoryWithItsParameters) {
 
         // A button deleted while its launch indicator runs takes the indicator with it.
         EXPECT_TRUE(items::LaunchIndicatorOn());
-        app.DeleteItem(*Find(app, "Edit"));
+        app.ItemModel().DeleteItem(*Find(app, "Edit"));
         EXPECT_FALSE(items::LaunchIndicatorOn());
     });
     EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
@@ -234,18 +234,18 @@ TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
          [](Settings& s) { s.returnToTop = true; });
     winetest::MessageBoxes boxes;
     RunBar([&](BarApp& app) {
-        app.SelectGroup(1);
+        app.ItemModel().SelectGroup(1);
         DoubleClick(*Find(app, "Missing"));
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text,
                   missing + "\nError Running Application" + winetest::SystemReason(ERROR_FILE_NOT_FOUND, missing));
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK");
 
-        app.SelectGroup(1);
+        app.ItemModel().SelectGroup(1);
         DoubleClick(*Find(app, "Recorder"));
         EXPECT_FALSE(WaitForRecord().empty());
-        EXPECT_EQ(app.CurrentGroup(), 0);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
         EXPECT_FALSE(::IsWindowVisible(Find(app, "Recorder")->Handle()));
     });
 }
@@ -287,11 +287,11 @@ TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick
         ItemButton* two = Find(app, "Two");
         // Let go outside: current, nothing started.
         EXPECT_TRUE(winetest::StartsNothing([&] { Click(*one, POINT{-50, -50}); }));
-        EXPECT_EQ(app.CurrentItem(), one);
+        EXPECT_EQ(app.ItemModel().CurrentItem(), one);
         EXPECT_TRUE(one->IsCurrent());
 
         Click(*two);
-        EXPECT_EQ(app.CurrentItem(), two);
+        EXPECT_EQ(app.ItemModel().CurrentItem(), two);
         EXPECT_TRUE(two->IsCurrent());
         EXPECT_FALSE(one->IsCurrent());
         EXPECT_EQ(WaitForRecord()["command"], recorder_ + " second");
@@ -302,7 +302,7 @@ TEST_F(Buttons, ClickWithoutSingleClickOnlySelects) {
     Seed({Program(recorder_, "One")});
     RunBar([&](BarApp& app) {
         EXPECT_TRUE(winetest::StartsNothing([&] { Click(*Find(app, "One")); }));
-        EXPECT_EQ(app.CurrentItem(), Find(app, "One"));
+        EXPECT_EQ(app.ItemModel().CurrentItem(), Find(app, "One"));
     });
 }
 
@@ -339,7 +339,7 @@ TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
             ItemButton* b = Find(app, title);
             ASSERT_NE(b, nullptr) << title;
             ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
-            EXPECT_EQ(app.CurrentItem(), b) << title;
+            EXPECT_EQ(app.ItemModel().CurrentItem(), b) << title;
         }
         ASSERT_EQ(seen.size(), 3u);
         EXPECT_EQ(seen[0].first, "Recorder   Key: R");
@@ -446,7 +446,7 @@ TEST_F(Buttons, DeleteAsksAndRemovesOnlyOnYes) {
         // holds stays.
         ::SendMessageA(app.BarHandle(), WM_COMMAND, 40010, 0);
         EXPECT_EQ(Titles(app), "Keep;InSub;");
-        EXPECT_EQ(app.CurrentItem(), nullptr);
+        EXPECT_EQ(app.ItemModel().CurrentItem(), nullptr);
         EXPECT_EQ(StoredText("NumApps"), "2");
 
         // Without a current item the command does nothing.
@@ -474,7 +474,7 @@ TEST_F(Buttons, DeleteTouchesOnlyTheButtonsThatMove) {
     Seed(items);
     winetest::MessageBoxes boxes;
     RunBar([&](BarApp& app) {
-        app.SelectGroup(0);  // the page as every group switch leaves it
+        app.ItemModel().SelectGroup(0);  // the page as every group switch leaves it
         RECT cellOfDeleted{}, moved{};
         ::GetWindowRect(Find(app, "P35")->Handle(), &cellOfDeleted);
         std::map<HWND, int> placed;
@@ -485,7 +485,7 @@ TEST_F(Buttons, DeleteTouchesOnlyTheButtonsThatMove) {
         ::UnhookWindowsHookEx(hook);
         g_placed = nullptr;
         ASSERT_EQ(Find(app, "P35"), nullptr);
-        for (const auto& b : app.Items()) {
+        for (const auto& b : app.ItemModel().Items()) {
             const std::string& title = b->Item().title;
             // The buttons of the page after the deleted one move up a cell: P36 to P39 and the group.
             const bool shifted = title == "Other" || (title[0] == 'P' && std::stoi(title.substr(1)) > 35);
@@ -622,7 +622,7 @@ TEST_F(Buttons, CaptureTakenAwayWhileHeldEndsThePressForEveryButton) {
         // The held button deleted before its release: no other button takes the press over.
         ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
         ASSERT_TRUE(b->IsPressed());
-        app.DeleteItem(*b);
+        app.ItemModel().DeleteItem(*b);
         ::SendMessageA(other->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(inside.x, inside.y));
         EXPECT_FALSE(other->IsPressed());
         EXPECT_EQ(winetest::ProcessesStarted(), starts);
@@ -635,13 +635,13 @@ TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
     RunBar([&](BarApp& app) {
         const DWORD starts = winetest::ProcessesStarted();
         DoubleClick(*Find(app, "Tools"));
-        EXPECT_EQ(app.CurrentGroup(), 1);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 1);
         EXPECT_TRUE(::IsWindowVisible(Find(app, "Inner")->Handle()));
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(0);
 
         ItemButton* print = Find(app, "Print");
         ASSERT_NE(print, nullptr);
-        EXPECT_EQ(app.Tool(ToolId::Print), print);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Print), print);
         DoubleClick(*print);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text,
@@ -685,19 +685,19 @@ TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
         EXPECT_EQ(group->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
         // An icon file of its own replaces the tool's picture; the tool stays registered.
         EXPECT_NE(run->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
-        EXPECT_EQ(app.Tool(ToolId::Run), run);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), run);
 
         const HICON owned = notepad->Icon();
         ICONINFO info{};
         ASSERT_TRUE(::GetIconInfo(owned, &info));
         ::DeleteObject(info.hbmMask);
         ::DeleteObject(info.hbmColor);
-        app.DeleteItem(*notepad);
+        app.ItemModel().DeleteItem(*notepad);
         EXPECT_FALSE(::GetIconInfo(owned, &info));  // destroyed with its button
-        app.DeleteItem(*run);
-        EXPECT_EQ(app.Tool(ToolId::Run), nullptr);
+        app.ItemModel().DeleteItem(*run);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), nullptr);
         const HICON shared = group->Icon();
-        app.DeleteItem(*group);
+        app.ItemModel().DeleteItem(*group);
         EXPECT_TRUE(::GetIconInfo(shared, &info));
         ::DeleteObject(info.hbmMask);
         ::DeleteObject(info.hbmColor);
@@ -785,8 +785,8 @@ TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
         const DWORD starts = winetest::ProcessesStarted();
         // Made on the running bar, as an import or a drop makes them: the stored settings are read
         // through a buffer of their own.
-        ItemButton* path = app.CreateItem(Program(longPath, "LongPath"));
-        ItemButton* dir = app.CreateItem(Program(recorder_, "LongDir", longDir));
+        ItemButton* path = app.ItemModel().CreateItem(Program(longPath, "LongPath"));
+        ItemButton* dir = app.ItemModel().CreateItem(Program(recorder_, "LongDir", longDir));
         ASSERT_TRUE(path && dir);
         EXPECT_EQ(path->Item().path, longPath);  // kept whole, never cut into another program
         DoubleClick(*path);

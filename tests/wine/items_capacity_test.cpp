@@ -63,12 +63,12 @@ TEST(ItemsCapacity, GroupNamesAndATitleTenTimesTheirFieldsAreListedWholeAndTheMo
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         Seen go;
         Choose(go, kSecond);
-        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
         EXPECT_EQ(go.lines, (std::vector<std::string>{Line(kFirst, 68, 2), Line(kSecond, 68, 999), Line(kMain, 68, 0)}));
         EXPECT_EQ(go.itemText, "<none>");
-        EXPECT_EQ(app.CurrentGroup(), 999);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 999);
 
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(0);
         winetest::FindItem(app, kTitle)->MakeCurrent();
         Seen move;
         Choose(move, kFirst);
@@ -83,7 +83,7 @@ TEST(ItemsCapacity, GroupNamesAndATitleTenTimesTheirFieldsAreListedWholeAndTheMo
     // Saved at the close: the names, the title and the move read back as they were.
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         std::vector<std::string> items;
-        for (const auto& b : app.Items())
+        for (const auto& b : app.ItemModel().Items())
             items.push_back(b->Item().title.substr(0, 1) + std::to_string(b->Item().title.size()) + "#" +
                             std::to_string(b->Item().groupNumber) + "@" + std::to_string(b->Item().owningGroup));
         EXPECT_EQ(items, (std::vector<std::string>{"A990#2@0", "B990#999@0", "C4#0@0", "t1000#0@2"}));

@@ -133,7 +133,7 @@ TEST_F(FindBoxTest, TypingNarrowsEveryGroupsItemsAndEnterStartsTheChosenOneAsIts
         EXPECT_EQ(winetest::Lower(r.at("directory")), winetest::Lower(dir.substr(0, dir.size() - 1)));
         EXPECT_EQ(r.at("show"), "3");
         EXPECT_TRUE(winetest::PumpUntil([&] { return Box(app) == nullptr; }, 20000));
-        EXPECT_EQ(app.CurrentGroup(), 0);  // starting an item of another group shows no other page
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);  // starting an item of another group shows no other page
     }));
 }
 

@@ -68,7 +68,7 @@ void Answer(Seen& seen, const std::string& name, int how) {
 
 std::string VisibleTitles(BarApp& app) {
     std::string t;
-    for (const auto& b : app.Items())
+    for (const auto& b : app.ItemModel().Items())
         if (::IsWindowVisible(b->Handle())) t += b->Item().title + ";";
     return t;
 }
@@ -87,25 +87,25 @@ TEST(GoTo, ListsTheGroupsByNameAndShowsTheChosenPage) {
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0);
         EXPECT_EQ(seen.title, "Go To...");
         EXPECT_EQ(seen.lines, (Lines{Line("Games", 68, 5), Line("Main", 68, 0), Line("Tools", 68, 2)}));
-        EXPECT_EQ(app.CurrentGroup(), 5);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 5);
         EXPECT_EQ(VisibleTitles(app), "Sol;Mine;");
 
         Answer(seen, "Tools", 0);  // a double click is OK
-        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
-        EXPECT_EQ(app.CurrentGroup(), 2);
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 2);
         EXPECT_EQ(VisibleTitles(app), "Edit;");
 
         Answer(seen, "Main", IDCANCEL);
-        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
-        EXPECT_EQ(app.CurrentGroup(), 2);
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 2);
         EXPECT_TRUE(boxes.Calls().empty());
 
         // The page shown again: drawn anew and without a current item.
         FindItem(app, "Edit")->MakeCurrent();
         Answer(seen, "Tools", IDOK);
-        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
-        EXPECT_EQ(app.CurrentGroup(), 2);
-        EXPECT_EQ(app.CurrentItem(), nullptr);
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 2);
+        EXPECT_EQ(app.ItemModel().CurrentItem(), nullptr);
         EXPECT_FALSE(FindItem(app, "Edit")->IsCurrent());
         kit::SetModalScript(nullptr);
     }));
@@ -116,11 +116,11 @@ TEST(GoTo, OkWithoutAChoiceSaysSoAndChangesNothing) {
     winetest::MessageBoxes boxes;
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
         Seen seen;
-        app.SelectGroup(2);
+        app.ItemModel().SelectGroup(2);
         Answer(seen, "", IDOK);
-        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
         kit::SetModalScript(nullptr);
-        EXPECT_EQ(app.CurrentGroup(), 2);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 2);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, "Operation Cancelled.\nNo Group Selected.");
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK");
@@ -130,7 +130,7 @@ TEST(GoTo, OkWithoutAChoiceSaysSoAndChangesNothing) {
 
 std::string Titles(BarApp& app) {
     std::string t;
-    for (const auto& b : app.Items()) t += b->Item().title + "@" + std::to_string(b->Item().owningGroup) + ";";
+    for (const auto& b : app.ItemModel().Items()) t += b->Item().title + "@" + std::to_string(b->Item().owningGroup) + ";";
     return t;
 }
 
@@ -156,25 +156,25 @@ TEST(MoveTo, TheCurrentItemGoesToTheEndOfTheChosenGroupAndIsSavedWithTheNextSave
         EXPECT_EQ(seen.itemText, "Calc");
         EXPECT_EQ(seen.lines, (Lines{Line("Games", 70, 5), Line("Main", 70, 0), Line("Tools", 70, 2)}));
         EXPECT_EQ(Titles(app), "Tools@0;Games@0;Sol@5;Edit@2;Mine@5;Calc@5;");
-        EXPECT_EQ(app.CurrentGroup(), 0);  // the page shown stays, without the item
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);  // the page shown stays, without the item
         EXPECT_EQ(VisibleTitles(app), "Tools;Games;");
         EXPECT_EQ(winetest::StoredValue("APP5").find("Calc"), std::string::npos);  // not saved yet
 
         // Into the group it is in already: it still becomes that group's last button.
-        app.SelectGroup(5);
+        app.ItemModel().SelectGroup(5);
         FindItem(app, "Sol")->MakeCurrent();
         Answer(seen, "Games", 0);
-        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings());
+        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
         EXPECT_EQ(Titles(app), "Tools@0;Games@0;Edit@2;Mine@5;Calc@5;Sol@5;");
         EXPECT_EQ(VisibleTitles(app), "Mine;Calc;Sol;");
 
         // Cancel, and OK without a choice, leave it where it is.
         FindItem(app, "Mine")->MakeCurrent();
         Answer(seen, "Main", IDCANCEL);
-        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings());
+        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
         FindItem(app, "Mine")->MakeCurrent();
         Answer(seen, "", IDOK);
-        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings());
+        items::ShowMoveToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
         EXPECT_EQ(Titles(app), "Tools@0;Games@0;Edit@2;Mine@5;Calc@5;Sol@5;");
         EXPECT_EQ(boxes.Texts().back(), "Operation Cancelled.\nNo Group Selected.");
         kit::SetModalScript(nullptr);
@@ -197,14 +197,14 @@ TEST(GoTo, ThreeHundredGroupsAreAllListedWhole) {
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
         Seen seen;
         Answer(seen, "Group " + std::string(90, 'x') + "300", IDOK);
-        items::ShowGoToDialog(app.BarHandle(), app.GetSettings());
+        items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
         kit::SetModalScript(nullptr);
         ASSERT_EQ(seen.lines.size(), 301u);
         for (int g = 1; g <= 300; ++g) {
             const std::string want = Line("Group " + std::string(90, 'x') + std::to_string(g), 68, g);
             EXPECT_NE(std::find(seen.lines.begin(), seen.lines.end(), want), seen.lines.end()) << g;
         }
-        EXPECT_EQ(app.CurrentGroup(), 300);
+        EXPECT_EQ(app.ItemModel().CurrentGroup(), 300);
     }));
 }
 

@@ -46,10 +46,10 @@ void Seed(const std::vector<BarItem>& items) {
 }
 
 ItemButton& Find(BarApp& app, const std::string& title) {
-    for (const auto& b : app.Items())
+    for (const auto& b : app.ItemModel().Items())
         if (b->Item().title == title) return *b;
     ADD_FAILURE() << "no item " << title;
-    return *app.Items().front();
+    return *app.ItemModel().Items().front();
 }
 
 void DoubleClick(ItemButton& b) { ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5)); }
@@ -97,7 +97,7 @@ TEST_F(Tools, RunStartsTheTypedCommandInTheProgramsFolder) {
     Seed({Tool("KOVRUN", "Run")});
     RunBar([&](BarApp& app) {
         ItemButton& run = Find(app, "Run");
-        EXPECT_EQ(app.Tool(ToolId::Run), &run);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), &run);
         const std::string command = "\"" + program_ + "\"  -X";
         Dialogs dialogs([&](kit::Dialog& d) {
             ::SetDlgItemTextA(d.Handle(), IDC_RUN_COMMAND, command.c_str());
@@ -150,7 +150,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
         });
         winetest::MessageBoxes boxes;
         DoubleClick(Find(app, "Exit"));
-        for (const auto& b : app.Items())
+        for (const auto& b : app.ItemModel().Items())
             if (IsTool(b->Item().path, ToolId::Drive)) DoubleClick(*b);
         DoubleClick(Find(app, "Print"));
         ASSERT_EQ(dialogs.captions.size(), 2u);
@@ -161,7 +161,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Print Tool");
 
         // The performance tool does nothing at all when started.
-        ItemButton* perf = app.Tool(ToolId::Perf);
+        ItemButton* perf = app.ItemModel().Tool(ToolId::Perf);
         ASSERT_NE(perf, nullptr);
         DoubleClick(*perf);
         EXPECT_EQ(dialogs.captions.size(), 2u);
@@ -205,7 +205,7 @@ TEST_F(Tools, TheNotesToolOpensNotesAndShowsHowManyAreOpen) {
     winetest::MessageBoxes boxes;  // the notes are saved at the close
     RunBar([&](BarApp& app) {
         ItemButton& tool = Find(app, "Notes");
-        EXPECT_EQ(app.Tool(ToolId::Note), &tool);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Note), &tool);
         ASSERT_EQ(app.Notes().Count(), 0);
         const auto zero = BluePixels(tool.Handle());
         EXPECT_FALSE(zero.empty()) << "no count drawn";
@@ -258,15 +258,15 @@ TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
     drive.parameters = "C";
     Seed({Tool("KOVPERF", "Perf"), drive, Tool(program_, "Ed")});
     RunBar([&](BarApp& app) {
-        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
         ASSERT_EQ(DriveTool::All().size(), 1u);
         ItemButton* other = nullptr;
-        for (const auto& b : app.Items())
+        for (const auto& b : app.ItemModel().Items())
             if (b->Item().path == program_) other = b.get();
         ASSERT_NE(other, nullptr);
         // Room for every cell on the screen.
         ::SetWindowPos(app.BarHandle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ItemButton* const tools[] = {app.Tool(ToolId::Perf), DriveTool::All()[0]};
+        ItemButton* const tools[] = {app.ItemModel().Tool(ToolId::Perf), DriveTool::All()[0]};
         for (ItemButton* tool : tools) {
             tool->MakeCurrent();
             EXPECT_EQ(FrameColours(tool->Handle()), kRed) << tool->Item().path;
@@ -283,8 +283,8 @@ TEST_F(Tools, TheProcessorGraphsLabelDoesNotDarkenOverRepaints) {
     RunBar([&](BarApp& app) {
         ASSERT_FALSE(app.GetSettings().perfNumerical);
         ASSERT_GT(app.GetSettings().iconSize, 16);
-        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
-        ItemButton& tool = *app.Tool(ToolId::Perf);
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        ItemButton& tool = *app.ItemModel().Tool(ToolId::Perf);
         const HWND hwnd = tool.Handle();
         RECT c{};
         ::GetClientRect(hwnd, &c);

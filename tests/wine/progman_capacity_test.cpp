@@ -56,7 +56,7 @@ std::string Described(const BarItem& i) {
 
 std::vector<std::string> DescribedItems(BarApp& app) {
     std::vector<std::string> all;
-    for (const auto& b : app.Items()) all.push_back(Described(b->Item()));
+    for (const auto& b : app.ItemModel().Items()) all.push_back(Described(b->Item()));
     return all;
 }
 
@@ -97,7 +97,7 @@ TEST(ProgmanCapacity, FieldsTenTimesWhatTheBarKeepsAreCutOrLeftOutAndTheRestSurv
     };
     std::vector<std::string> kept;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        progman::ImportDialog dialog(app.Help(), server.kService);
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server.kService);
         dialog.DoModal(nullptr);
         kept = DescribedItems(app);
     }));
@@ -148,7 +148,7 @@ TEST(ProgmanCapacity, AReplyTenTimesTheBufferListsTheWholeLinesItHolds) {
             entries.push_back(text.substr(text.find('\t') + 1));
     };
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        progman::ImportDialog dialog(app.Help(), server.kService);
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server.kService);
         dialog.DoModal(nullptr);
     }));
     ASSERT_GT(whole, 100u);

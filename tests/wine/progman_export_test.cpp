@@ -78,9 +78,9 @@ bool CloseFolderWindow(const std::string& name) {
 // Runs the bar with `items`, makes the group item of `groupNumber` current and sends "&Export...".
 void ExportFromBar(const std::vector<BarItem>& items, int groupNumber) {
     ASSERT_TRUE(RunSeededBar(items, [&](BarApp& app) {
-        for (const auto& button : app.Items())
+        for (const auto& button : app.ItemModel().Items())
             if (button->Item().IsGroup() && button->Item().groupNumber == groupNumber) button->MakeCurrent();
-        ASSERT_NE(app.CurrentItem(), nullptr);
+        ASSERT_NE(app.ItemModel().CurrentItem(), nullptr);
         ::SendMessageA(app.BarHandle(), WM_COMMAND, 40032, 0);
     }));
 }

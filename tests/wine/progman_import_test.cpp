@@ -42,13 +42,13 @@ void SelectGroupEntry(HWND dialog, int index) {
 
 std::vector<const BarItem*> ItemsOf(const BarApp& app, int group) {
     std::vector<const BarItem*> items;
-    for (const auto& b : app.Items())
+    for (const auto& b : app.ItemModel().Items())
         if (b->Item().owningGroup == group) items.push_back(&b->Item());
     return items;
 }
 
 const BarItem* GroupNamed(const BarApp& app, const std::string& title) {
-    for (const auto& b : app.Items())
+    for (const auto& b : app.ItemModel().Items())
         if (b->Item().IsGroup() && b->Item().title == title) return &b->Item();
     return nullptr;
 }
@@ -113,7 +113,7 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
     };
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One"), GroupItem(2, "Two", 1), GroupItem(5, "Five")},
                                        [&](BarApp& app) {
-                                           progman::ImportDialog dialog(app.Help(), server_.kService);
+                                           progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
                                            dialog.DoModal(nullptr);
 
                                            const BarItem* group = GroupNamed(app, "Accessories (Common)");
@@ -174,10 +174,10 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
     };
     std::size_t before = 0, after = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        before = app.Items().size();
-        progman::ImportDialog dialog(app.Help(), server_.kService);
+        before = app.ItemModel().Items().size();
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
         dialog.DoModal(nullptr);
-        after = app.Items().size();
+        after = app.ItemModel().Items().size();
     }));
     EXPECT_TRUE(groups.empty());
     EXPECT_EQ(after, before);
@@ -194,7 +194,7 @@ TEST_F(ProgmanImportTest, ProgramManagerWithoutGroupsSaysSo) {
     ImportScript script;
     script.onImport = [&](HWND dialog) { TryEveryImport(dialog); };
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        progman::ImportDialog dialog(app.Help(), server_.kService);
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
         dialog.DoModal(nullptr);
     }));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Program Manager sent no groups to import."});
@@ -212,10 +212,10 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
     };
     std::size_t before = 0, after = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        before = app.Items().size();
-        progman::ImportDialog dialog(app.Help(), server_.kService);
+        before = app.ItemModel().Items().size();
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
         dialog.DoModal(nullptr);
-        after = app.Items().size();
+        after = app.ItemModel().Items().size();
     }));
     EXPECT_EQ(after, before);
     EXPECT_TRUE(script.prompts.empty());
@@ -265,7 +265,7 @@ TEST_F(ProgmanImportTest, GroupNameWithACommaIsRefusedUntilMended) {
         }
     });
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        progman::ImportDialog dialog(app.Help(), server_.kService);
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
         dialog.DoModal(nullptr);
         EXPECT_EQ(GroupNamed(app, "Imp, Hostile"), nullptr);
         const BarItem* group = GroupNamed(app, "Imp Hostile");
@@ -305,7 +305,7 @@ TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
     std::size_t shownBefore = 0, shownAfter = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         shownBefore = ItemsOf(app, 0).size();
-        progman::ImportDialog dialog(app.Help(), server.kService);
+        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server.kService);
         dialog.DoModal(nullptr);
         for (const BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
         shownAfter = ItemsOf(app, 0).size();

@@ -79,7 +79,7 @@ TEST_F(DriveTools, ToolsShowTheirDrivesFiguresAndLeaveTheListWithTheirButtons) {
         EXPECT_EQ(q->Letter(), 'C');
 
         // A deleted tool leaves the list.
-        app.DeleteItem(*byDefault);
+        app.ItemModel().DeleteItem(*byDefault);
         ASSERT_EQ(DriveTool::All().size(), 2u);
         EXPECT_EQ(DriveTool::All()[0], c);
         EXPECT_EQ(DriveTool::All()[1], q);

@@ -179,7 +179,7 @@ TEST_F(Monitors, ProcessorLabelFitsItsCellInEveryDisplay) {
                     s.smallFont.height = height;
                 });
                 RunBar([&](BarApp& app) {
-                    auto* tool = dynamic_cast<tools::PerformanceTool*>(app.Tool(ToolId::Perf));
+                    auto* tool = dynamic_cast<tools::PerformanceTool*>(app.ItemModel().Tool(ToolId::Perf));
                     ASSERT_NE(tool, nullptr);
                     ASSERT_TRUE(winetest::PumpUntil([&] { return tool->LabelArea().right > 0; }, 20000));
                     const HWND hwnd = tool->Handle();
@@ -219,7 +219,7 @@ TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
     for (const auto& c : cases) {
         Seed([&](Settings& s) { s.perfTimer = c.stored; });
         RunBar([&](BarApp& app) {
-            ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
+            ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
             EXPECT_TRUE(app.Tools().PerfTimerRunning());
             EXPECT_EQ(app.Tools().PerfPeriod(), c.used) << c.stored;
         });
@@ -249,7 +249,7 @@ TEST_F(Monitors, SettingsThatSayClosedCloseTheClockAndTheMemoryTool) {
 TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
     Seed();
     RunBar([&](BarApp& app) {
-        ItemButton* tool = app.Tool(ToolId::Perf);
+        ItemButton* tool = app.ItemModel().Tool(ToolId::Perf);
         ASSERT_NE(tool, nullptr);
         int contextInside = 0;
         bool shownWithStored = false;
@@ -289,8 +289,8 @@ TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
 TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
     Seed();
     RunBar([&](BarApp& app) {
-        ASSERT_NE(app.Tool(ToolId::Perf), nullptr);
-        const int items = app.ItemCount();
+        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        const int items = app.ItemModel().Count();
         std::string title, text;
         int contextInside = 0;
         kit::SetModalScript([&](kit::Dialog& d) {
@@ -307,9 +307,9 @@ TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
         EXPECT_NE(text.find("The Performance Tool  has been closed."), std::string::npos);
         EXPECT_EQ(contextInside, 164);
         EXPECT_EQ(app.Help().Context(), 1);
-        EXPECT_EQ(app.Tool(ToolId::Perf), nullptr);
-        EXPECT_EQ(app.ItemCount(), items - 1);
+        EXPECT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        EXPECT_EQ(app.ItemModel().Count(), items - 1);
         EXPECT_FALSE(app.Tools().PerfTimerRunning());
-        for (const auto& b : app.Items()) EXPECT_NE(b->Item().path, "KOVPERF");
+        for (const auto& b : app.ItemModel().Items()) EXPECT_NE(b->Item().path, "KOVPERF");
     });
 }

@@ -44,23 +44,23 @@ Figures Measure(int count) {
         // The first group switch and the first save of a session do once what later ones skip:
         // hiding what start-up left shown, and taking the icons' bits for the icon cache.
         double t = NowMs();
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(0);
         Repaint(app);
         f.firstPageMs = NowMs() - t;
         t = NowMs();
         app.SaveAll(true, true);
         f.firstSaveMs = NowMs() - t;
 
-        ItemButton* victim = app.Items()[app.Items().size() / 2].get();
+        ItemButton* victim = app.ItemModel().Items()[app.ItemModel().Items().size() / 2].get();
         t = NowMs();
         bar::DeleteWithConfirmation(*victim);  // the confirmation is answered Yes below
         Repaint(app);
         f.deleteMs = NowMs() - t;
 
-        ItemButton* first = app.Items().front().get();
-        ItemButton* last = app.Items().back().get();
+        ItemButton* first = app.ItemModel().Items().front().get();
+        ItemButton* last = app.ItemModel().Items().back().get();
         t = NowMs();
-        app.MoveBefore(*first, *last);
+        app.ItemModel().MoveBefore(*first, *last);
         Repaint(app);
         f.moveMs = NowMs() - t;
 
@@ -77,8 +77,8 @@ Figures Measure(int count) {
         RegistryStore store;
         if (store.OpenForWriting() == RegistryStore::Created::Ok) {
             t = NowMs();
-            for (std::size_t i = 0; i < app.Items().size(); ++i)
-                store.WriteText("APP" + std::to_string(i), FormatItemLine(app.Items()[i]->Item(), true));
+            for (std::size_t i = 0; i < app.ItemModel().Items().size(); ++i)
+                store.WriteText("APP" + std::to_string(i), FormatItemLine(app.ItemModel().Items()[i]->Item(), true));
             f.writeMs = NowMs() - t;
             t = NowMs();
             store.Flush();

@@ -19,30 +19,30 @@ int main(int argc, char** argv) {
     bench::RunBar([&](BarApp& app) {
         bench::Repaint(app);
         // The first switch of a session hides what the start left shown and paints each icon once.
-        app.SelectGroup(1);
-        app.SelectGroup(0);
+        app.ItemModel().SelectGroup(1);
+        app.ItemModel().SelectGroup(0);
         bench::Repaint(app);
         for (int r = 0; r < rounds; ++r) {
             for (int group : {1, 0}) {
                 const double t = bench::NowMs();
-                app.SelectGroup(group);
+                app.ItemModel().SelectGroup(group);
                 bench::Repaint(app);
                 switches.push_back(bench::NowMs() - t);
             }
         }
         app.SaveAll(true, true);  // the first save takes every icon's bits once
-        before = app.Items().size();
+        before = app.ItemModel().Items().size();
         for (int r = 0; r < rounds; ++r) {
             // A program of the main group, from the middle of the list.
-            std::size_t at = app.Items().size() / 2;
-            while (at < app.Items().size() && app.Items()[at]->Item().owningGroup != 0) ++at;
-            if (at == app.Items().size()) break;
+            std::size_t at = app.ItemModel().Items().size() / 2;
+            while (at < app.ItemModel().Items().size() && app.ItemModel().Items()[at]->Item().owningGroup != 0) ++at;
+            if (at == app.ItemModel().Items().size()) break;
             const double t = bench::NowMs();
-            bar::DeleteWithConfirmation(*app.Items()[at]);
+            bar::DeleteWithConfirmation(*app.ItemModel().Items()[at]);
             bench::Repaint(app);
             deletes.push_back(bench::NowMs() - t);
         }
-        after = app.Items().size();
+        after = app.ItemModel().Items().size();
         ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
     });
     bench::DeleteSettingsKey();

@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     int shown = 0;
     bench::RunBar([&](BarApp& app) {
         BarWindow* bar = app.Bar();
-        for (const auto& button : app.Items())
-            if (button->Handle() && app.IsShownOnPage(*button)) ++shown;
+        for (const auto& button : app.ItemModel().Items())
+            if (button->Handle() && app.ItemModel().IsShownOnPage(*button)) ++shown;
         bench::Repaint(app);
         // Two widths a column apart: every row break moves, and with it every button after the first row.
         int width = 1200;

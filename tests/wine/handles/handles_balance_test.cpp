@@ -214,7 +214,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
         {"Go To", Times(150), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
         {"Move To", Times(150),
          [](BarApp& app) {
-             app.SetCurrentItem(winetest::FindItem(app, "Pad"));
+             app.ItemModel().SetCurrentItem(winetest::FindItem(app, "Pad"));
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
          }, Round::Dialog},
         {"item properties", Times(100),
@@ -232,12 +232,12 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
          [](BarApp& app) {
              BarItem item = winetest::ProgramItem(SelfPath(), "Made");
              item.iconIndex = 2;
-             ItemButton* button = app.CreateItem(item);
+             ItemButton* button = app.ItemModel().CreateItem(item);
              ASSERT_NE(button, nullptr);
              app.Bar()->Relayout();
              PaintEverything(app);
              EXPECT_NE(button->Icon(), app.GetPalette().DefaultIcon());  // its own icon, from the file
-             app.DeleteItem(*button);
+             app.ItemModel().DeleteItem(*button);
              app.Bar()->Relayout();
          }},
         {"preferences", Times(40), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_PREFERENCES, 0); },
@@ -273,7 +273,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
         {"group switch (three pages)", Times(150),
          [](BarApp& app) {
              for (int group : {1, 2, 0}) {
-                 app.SelectGroup(group);
+                 app.ItemModel().SelectGroup(group);
                  PaintEverything(app);
              }
          }},
@@ -294,7 +294,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
          }},
         {"bubble shown on each button and hidden", Times(100),
          [](BarApp& app) {
-             for (const auto& button : app.Items()) {
+             for (const auto& button : app.ItemModel().Items()) {
                  if (!button->Handle() || !::IsWindowVisible(button->Handle())) continue;
                  items::ShowBubble(button->Handle());
                  if (items::Bubble* bubble = items::Bubble::Current()) ::UpdateWindow(bubble->Handle());
@@ -370,9 +370,9 @@ TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
     Counts whileRunning{};
     const auto runOnce = [&] {
         return winetest::RunBar([&](BarApp& app) {
-            app.SelectGroup(1);
+            app.ItemModel().SelectGroup(1);
             PaintEverything(app);
-            app.SelectGroup(0);
+            app.ItemModel().SelectGroup(0);
             PaintEverything(app);
             whileRunning = handles::Live();
         });

@@ -76,7 +76,7 @@ bool RunBar(const std::function<void(BarApp&)>& whileRunning) {
 }
 
 ItemButton* FindItem(BarApp& app, const std::string& title) {
-    for (const auto& b : app.Items())
+    for (const auto& b : app.ItemModel().Items())
         if (b->Item().title == title) return b.get();
     return nullptr;
 }
