@@ -420,7 +420,6 @@ void BarWindow::PlaceChild(HWND child, const layout::Rect& cell) {
 
 void BarWindow::Relayout(int width, int height) {
     if (!IsAlive()) return;
-    BarApp& app = BarApp::Get();
     std::vector<ItemButton*> visible;
     for (const auto& button : items_.Items())
         if (items_.IsShownOnPage(*button)) visible.push_back(button.get());

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/BarApp.h"
 #include "app/Settings.h"
 #include "items/GroupList.h"
 #include "items/ItemButton.h"
@@ -21,7 +20,6 @@ GroupListDialog::GroupListDialog(const Settings& settings, const ItemList& items
     : kit::Dialog(templateId), settings_(settings), items_(items), blanks_(blanks) {}
 
 bool GroupListDialog::OnInitDialog() {
-    BarApp& app = BarApp::Get();
     const kit::ListBox list(Item(IDC_GROUP_LIST));
     auto add = [&](const std::string& name, int group) { list.Add(GroupListLine(name, group, blanks_)); };
     add(settings_.mainGroupName, 0);

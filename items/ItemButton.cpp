@@ -81,7 +81,6 @@ bool ItemButton::Create(bool bordered, bool acceptFiles) {
 }
 
 void ItemButton::ChooseIcon() {
-    BarApp& app = BarApp::Get();
     // Only an icon file of the item's own can take the place of a tool's picture.
     const bool plainIconFile = !iconFileGiven_ || item_.iconFile.find('.') == std::string::npos;
     toolRole_.reset();
