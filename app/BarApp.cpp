@@ -56,9 +56,6 @@ std::string RunningProgramDirectory() {
 
 }  // namespace
 
-const char* const BarApp::kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 BarApp::BarApp()
     : programDir_(RunningProgramDirectory()),
       help_(programDir_, [](int error, const std::string& document) { items::ReportShellError(error, document); }),
@@ -93,7 +90,7 @@ bool BarApp::InitInstance() {
     ctl3dRegistered_ = ctl3d_.Register(instance);
     ctl3d_.AutoSubclass(instance);
 
-    StartTabStripModule();
+    TabbedDialog::StartUp();
 
     const bool monoOption = IsMonoCommandLine(CommandLine());
     if (!monoOption && !ctl3dRegistered_ && LOBYTE(LOWORD(::GetVersion())) < 4)
@@ -140,7 +137,7 @@ bool BarApp::InitInstance() {
     SetAccelerators(accelerators_.get());  // F1 on the bar opens the help
     palette_.CreateDrawingObjects(mono_);
     palette_.CreateFonts();
-    CreateToolWindows();
+    toolWindows_.Create(*View(), buttonClass_);
 
     BarItem config;
     config.path = std::string(ToolIdText(ToolId::Config));
@@ -155,7 +152,7 @@ bool BarApp::InitInstance() {
     ReadSettings();
     palette_.FixIconImageSize();
     items_.EndDeferring();
-    CloseIconCacheFile();
+    iconCache_.Close();
     settings_.resToolIsGraph = false;
 
     if (settings_.notesPath.empty()) AskForDataPath();
@@ -198,7 +195,7 @@ int BarApp::ExitInstance() {
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
     items::SetToolDialogs({});  // they hold this application's run history
-    StopTabStripModule();  // also when start-up failed and the close never ran
+    TabbedDialog::ShutDown();  // also when start-up failed and the close never ran
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
@@ -219,10 +216,6 @@ int BarApp::ExitInstance() {
 }
 
 // ---- start-up pieces ----
-
-void BarApp::StartTabStripModule() { TabbedDialog::StartUp(); }
-
-void BarApp::StopTabStripModule() { TabbedDialog::ShutDown(); }
 
 void BarApp::RegisterWindowClasses() {
     const HBRUSH grey = static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH));
@@ -349,7 +342,7 @@ void BarApp::ReadSettings() {
         const layout::Rect at = layout::KeepCaptionOnMonitor(stored, captionRows, layout::MonitorNearest(stored));
         ::MoveWindow(bar_->Handle(), at.left, at.top, at.Width(), at.Height(), TRUE);
     }
-    LoadNotes();
+    notes_.Read(BarHandle());  // their windows come after the bar's show
 }
 
 void BarApp::CreateFirstRunSet() {
@@ -384,7 +377,7 @@ void BarApp::WriteSettings() {
     }
 
     if (bar_ && bar_->IsAlive()) {
-        RestoreFromIconizedRect();
+        if (bar_->CustomMinimized()) bar_->ToggleCustomMinimize();
         RECT r{};
         WINDOWPLACEMENT placement{};
         placement.length = sizeof placement;
@@ -413,7 +406,7 @@ void BarApp::WriteSettings() {
 
 void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
     BringBackIfTuckedAway();  // so that the real place is saved
-    if (saveNotes) SaveNotes();
+    if (saveNotes) notes_.Save();
     if (saveIconCache && !settings_.disableICache) WriteIconCache();
     WriteSettings();
 }
@@ -438,8 +431,6 @@ std::vector<std::uint8_t> BarApp::IconCacheRecord(const BarItem& item) {
     return iconCache_.RecordFor(settings_.notesPath, item.iconCacheIndex, IconMark(item))
         .value_or(std::vector<std::uint8_t>());
 }
-
-void BarApp::CloseIconCacheFile() { iconCache_.Close(); }
 
 void BarApp::WriteIconCache() {
     // Each button keeps its icon's record from the last write: taking the bits of every icon from
@@ -467,10 +458,6 @@ void BarApp::WriteIconCache() {
     const auto slots = iconCache_.Write(settings_.notesPath, entries);
     if (!slots) return;
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->Item().iconCacheIndex = (*slots)[i];
-}
-
-void BarApp::RestoreFromIconizedRect() {
-    if (bar_ && bar_->CustomMinimized()) bar_->ToggleCustomMinimize();
 }
 
 void BarApp::ShowSplash() {
@@ -527,12 +514,12 @@ void BarApp::EndBar() {
     refreshTimer_ = 0;
     items_.StopDeferredWindows();
 
-    CloseToolWindows();
+    toolWindows_.Close();
     items_.DestroyWindows();
-    CloseNoteWindows();
+    notes_.CloseWindows();
 
     ctl3d_.Unregister(kit::Instance());
-    StopTabStripModule();
+    TabbedDialog::ShutDown();
 
     items_.Clear();
     runHistory_.clear();
@@ -547,7 +534,7 @@ void BarApp::EndWithoutBar() {
     // The items and settings live here; a note's text lives in its window, so the notes are saved
     // only while every note window is there: a note gone with the desktop would be saved empty.
     const auto& notes = notes_.Notes();
-    if (std::all_of(notes.begin(), notes.end(), [](const auto& note) { return note->IsAlive(); })) SaveNotes();
+    if (std::all_of(notes.begin(), notes.end(), [](const auto& note) { return note->IsAlive(); })) notes_.Save();
     WriteSettings();
     ::PostQuitMessage(0);
 }
@@ -559,8 +546,6 @@ void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
     });
 }
 
-void BarApp::RefreshDriveTools() { DriveTool::RefreshAll(); }
-
 void BarApp::OnRefreshTick() {
     // A window destroyed with its desktop may never be told so.
     if (bar_ && !bar_->IsAlive()) {
@@ -568,7 +553,7 @@ void BarApp::OnRefreshTick() {
         return;
     }
     toolWindows_.Tick();
-    if (ticks_.Tick()) RefreshDriveTools();
+    if (ticks_.Tick()) DriveTool::RefreshAll();
 }
 
 // ---- items and groups ----

@@ -93,8 +93,6 @@ public:
     // The clock, the memory tool and the processor-load reader.
     tools::ToolWindows& Tools() { return toolWindows_; }
 
-    static const char* const kMonthNames[12];
-
 protected:
     bool InitInstance() override;
     int ExitInstance() override;
@@ -120,19 +118,10 @@ private:
     std::unique_ptr<ItemButton> MakeButton(const BarItem& item);
     void ButtonWindowMade(ItemButton& button);
 
-    // Steps whose windows and files come with classes of their own; they do nothing until then.
-    void StartTabStripModule();
-    void StopTabStripModule();
-    void CreateToolWindows() { toolWindows_.Create(*View(), buttonClass_); }
-    void CloseToolWindows() { toolWindows_.Close(); }
-    void CloseIconCacheFile();
-    void SaveNotes() { notes_.Save(); }
-    void LoadNotes() { notes_.Read(BarHandle()); }  // their windows come after the bar's show
+    // Every button's icon record into the icon cache file; each button learns its new slot.
     void WriteIconCache();
-    void RefreshDriveTools();
-    void RestoreFromIconizedRect();
+    // A bar slid to the screen edge comes back, so that its real place is what is saved.
     void BringBackIfTuckedAway();
-    void CloseNoteWindows() { notes_.CloseWindows(); }
 
     kit::Ctl3d ctl3d_;
     bool ctl3dRegistered_ = false;

@@ -137,10 +137,12 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::Preferences: Command(barWindow, IDM_BAR_PREFERENCES); return;
     case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return;
     case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return;
-    case AppKeyAction::UpOneGroup:
-        app.ItemModel().SelectGroup(layout::GroupAbove(app.ItemModel().CurrentGroup(), app.ItemModel().Items(),
-                                        [](const auto& b) -> const BarItem& { return b->Item(); }));
+    case AppKeyAction::UpOneGroup: {
+        ItemList& list = app.ItemModel();
+        list.SelectGroup(layout::GroupAbove(list.CurrentGroup(), list.Items(),
+                                            [](const auto& b) -> const BarItem& { return b->Item(); }));
         return;
+    }
     case AppKeyAction::NextItem: SelectStep(app, true); return;
     case AppKeyAction::PreviousItem: SelectStep(app, false); return;
     case AppKeyAction::ItemKey:

@@ -5,6 +5,7 @@
 
 #include "app/GroupModel.h"
 #include "app/ItemLine.h"
+#include "app/Settings.h"
 #include "items/ItemButton.h"
 
 namespace items {

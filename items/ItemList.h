@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/BarItem.h"
-#include "app/Settings.h"
 
 class ItemButton;
+struct Settings;
 
 namespace items {
 

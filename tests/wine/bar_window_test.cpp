@@ -703,8 +703,9 @@ TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
         // One column: the memory tool under the clock, and every button two cells further down.
         EXPECT_EQ(mem.top, first.y + m.Cell().cy);
         EXPECT_EQ(placeOf(firstVisibleItem()).top, itemBefore.top + 2 * m.Cell().cy);
-        EXPECT_EQ(bar.CellsInUse(), static_cast<int>(2 + 1 + std::count_if(app.ItemModel().Items().begin(), app.ItemModel().Items().end(),
-                                                                            [&](const auto& b) { return app.ItemModel().IsShownOnPage(*b); })));
+        const items::ItemList& list = app.ItemModel();
+        EXPECT_EQ(bar.CellsInUse(), static_cast<int>(2 + 1 + std::count_if(list.Items().begin(), list.Items().end(),
+                                                                            [&](const auto& b) { return list.IsShownOnPage(*b); })));
 
         // A closed tool gives its cell back.
         app.Tools().CloseClock();

@@ -326,10 +326,11 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
     ::DeleteFileA(cachePath.c_str());
 }
 
-// A large bar shows before the buttons of its other pages have windows; every command that needs
-// them makes the rest first, so acting at once works as on a bar started in full.
-TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
-    const std::string dir = TestDir();
+namespace {
+
+// Three items on the main page, then five groups of ten (all this program): more than the start
+// makes windows for before the bar shows.
+std::vector<std::string> PagedBarLines() {
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::vector<std::string> lines;
@@ -346,22 +347,51 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
         add("KOVGROUP", g, 0, "G" + std::to_string(g));
         for (int i = 0; i < 10; ++i) add(self, 0, g, "G" + std::to_string(g) + "-" + std::to_string(i));
     }
+    return lines;
+}
+
+std::ptrdiff_t Windowless(const BarApp& app) {
+    const auto& buttons = app.ItemModel().Items();
+    return std::count_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b->Handle(); });
+}
+
+}  // namespace
+
+// Left alone, the bar gives the buttons of its other pages their windows after it shows, each
+// hidden until its page is chosen.
+TEST(IconCacheBar, TheOtherPagesGetTheirWindowsByThemselvesAfterTheBarShows) {
+    const std::string dir = TestDir();
+    const std::vector<std::string> lines = PagedBarLines();
+    StoreLines(dir, lines);
+    RunBar([&](BarApp& app) {
+        ASSERT_EQ(app.ItemModel().Items().size(), lines.size());
+        ASSERT_GT(Windowless(app), 0);
+        EXPECT_TRUE(winetest::PumpUntil([&] { return Windowless(app) == 0; }, 30000)) << Windowless(app) << " left";
+        for (const auto& b : app.ItemModel().Items())
+            EXPECT_EQ(::IsWindowVisible(b->Handle()) != FALSE, app.ItemModel().IsShownOnPage(*b)) << b->Item().title;
+    });
+    winetest::DeleteSettingsKey();
+    ::DeleteFileA((dir + "KOV_DOK.BCF").c_str());
+}
+
+// A large bar shows before the buttons of its other pages have windows; every command that needs
+// them makes the rest first, so acting at once works as on a bar started in full.
+TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
+    const std::string dir = TestDir();
+    const std::vector<std::string> lines = PagedBarLines();
     const std::size_t stored = lines.size();
 
     StoreLines(dir, lines);
     std::vector<std::string> saved;
     RunBar([&](BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), stored);
-        auto windowless = [&] {
-            return std::count_if(app.ItemModel().Items().begin(), app.ItemModel().Items().end(), [](const auto& b) { return !b->Handle(); });
-        };
         // The main page is complete; the other pages are still waiting.
         for (const auto& b : app.ItemModel().Items()) {
             if (app.ItemModel().IsShownOnPage(*b)) {
                 EXPECT_TRUE(b->Handle()) << b->Item().title;
             }
         }
-        ASSERT_GT(windowless(), 0);
+        ASSERT_GT(Windowless(app), 0);
 
         // A group switch shows the whole page, each button in its own cell of the layout.
         app.ItemModel().SelectGroup(3);
