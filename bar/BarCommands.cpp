@@ -32,7 +32,6 @@ void DeleteWithConfirmation(ItemButton& button) {
 
 bool RunBarCommand(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, tools::ToolWindows& tools,
                    UINT command) {
-    BarApp& app = BarApp::Get();
     ItemButton* current = items.CurrentItem();
     const items::HookDecision d =
         items::RouteBarCommand(static_cast<int>(command), tools.TaskCount(), current != nullptr);

@@ -112,7 +112,6 @@ bool PreferencesDialog::Route(const kit::Msg& m, LRESULT& result) {
 }
 
 bool PreferencesDialog::OnInitDialog() {
-    BarApp& app = BarApp::Get();
     SetPages(std::vector<std::string>(std::begin(kLabels), std::end(kLabels)),
              std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
     const bool focusSet = TabbedDialog::OnInitDialog();
