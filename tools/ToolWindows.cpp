@@ -1,6 +1,5 @@
 #include "tools/ToolWindows.h"
 
-#include "app/BarApp.h"
 #include "items/ItemList.h"
 #include "shell/BarView.h"
 #include "items/Launcher.h"
