@@ -39,6 +39,11 @@
 #include "tools/PerformanceTool.h"
 
 namespace {
+// The stored-position rule keeps the bar within the right and bottom edges of all monitors together.
+ScreenSize AllScreens() {
+    const layout::Rect all = layout::VirtualScreen();
+    return ScreenSize{all.right, all.bottom};
+}
 
 constexpr UINT kRefreshPeriodMs = 5000;
 
@@ -106,6 +111,7 @@ bool BarApp::InitInstance() {
     settings_ = Settings(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     ReadCaptionStyle();
     MakeCaption();
+    const std::optional<layout::Rect> storedPlace = StoredBarPlace();
 
     help_.SetContext(HELP_START_PAGE);
 
@@ -115,7 +121,7 @@ bool BarApp::InitInstance() {
 
     bar_ = std::make_unique<BarWindow>(settings_, items_, palette_, help_, notes_, toolWindows_,
                                        settings_.halfHeightCaption);
-    if (!bar_->Create()) {
+    if (!bar_->Create(storedPlace)) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;
     }
@@ -306,6 +312,16 @@ void BarApp::ReadCaptionStyle() {
     case RegistryStore::Opened::Ok: break;
     }
     ::ReadCaptionStyle(store, settings_);
+    ::ReadBarPlace(store, settings_, AllScreens());
+}
+
+// The place of a saved bar, made to show on the monitor nearest to it.
+std::optional<layout::Rect> BarApp::StoredBarPlace() const {
+    if (!settings_.HasSavedPosition()) return std::nullopt;
+    const layout::Rect stored{settings_.mainLeft, settings_.mainTop, settings_.mainLeft + settings_.mainWidth,
+                              settings_.mainTop + settings_.mainHeight};
+    const int captionRows = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
+    return layout::KeepCaptionOnMonitor(stored, captionRows, layout::MonitorNearest(stored));
 }
 
 void BarApp::ReadSettings() {
@@ -320,12 +336,8 @@ void BarApp::ReadSettings() {
     }
     // Read whole on the worker thread (most of the names asked for are not stored: one pass is cheaper).
 
-    // The stored-position rule keeps the bar within the right and bottom edges of all monitors
-    // together; the place is then made to show on the nearest one.
-    const layout::Rect all = layout::VirtualScreen();
-    const ScreenSize screen{all.right, all.bottom};
     const StoredItemsRead itemsRead =
-        ReadSettingsValues(store, settings_, runHistory_, screen, [this](const std::string& line) {
+        ReadSettingsValues(store, settings_, runHistory_, AllScreens(), [this](const std::string& line) {
             if (auto item = ParseItemLine(line)) items_.CreateItem(*item);
         });
     store.Close();
@@ -335,12 +347,12 @@ void BarApp::ReadSettings() {
     // The tools that the settings say were closed.
     if (!settings_.configTool) items_.DropConfigItem();
     toolWindows_.ApplySettings(settings_);
-    if (settings_.HasSavedPosition()) {
-        const layout::Rect stored{settings_.mainLeft, settings_.mainTop, settings_.mainLeft + settings_.mainWidth,
-                               settings_.mainTop + settings_.mainHeight};
-        const int captionRows = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION);
-        const layout::Rect at = layout::KeepCaptionOnMonitor(stored, captionRows, layout::MonitorNearest(stored));
-        ::MoveWindow(bar_->Handle(), at.left, at.top, at.Width(), at.Height(), TRUE);
+    // The bar was made at its saved place; a move is left for a place the full read changed.
+    if (const std::optional<layout::Rect> at = StoredBarPlace()) {
+        RECT now{};
+        ::GetWindowRect(bar_->Handle(), &now);
+        if (now.left != at->left || now.top != at->top || now.right != at->right || now.bottom != at->bottom)
+            ::MoveWindow(bar_->Handle(), at->left, at->top, at->Width(), at->Height(), TRUE);
     }
     notes_.Read(BarHandle());  // their windows come after the bar's show
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ private:
     void ShowSplash();
     void RemoveSplash();
     void ReadCaptionStyle();
+    std::optional<layout::Rect> StoredBarPlace() const;
     void ReadSettings();
     void WriteSettings();
     void CreateFirstRunSet();

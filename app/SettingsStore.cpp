@@ -245,6 +245,15 @@ void ReadCaptionStyle(ValueStore& store, Settings& settings) {
     Reader(store).YesTest("HalfHeightCaption", settings.halfHeightCaption);
 }
 
+void ReadBarPlace(ValueStore& store, Settings& s, ScreenSize screen) {
+    Reader in(store);
+    in.Prefixed("MainLeft", 9, s.mainLeft);
+    in.Prefixed("MainTop", 8, s.mainTop);
+    in.Prefixed("MainWidth", 10, s.mainWidth);
+    in.Prefixed("MainHeight", 11, s.mainHeight);
+    KeepPositionOnScreen(s, screen);
+}
+
 StoredItemsRead ReadSettingsValues(ValueStore& store, Settings& s, std::vector<std::string>& runHistory,
                                    ScreenSize screen, const ItemLineHandler& createItem) {
     Reader in(store);
@@ -284,11 +293,7 @@ StoredItemsRead ReadSettingsValues(ValueStore& store, Settings& s, std::vector<s
     for (int n = 0; n < kRunHistorySlots; ++n)
         if (auto entry = in.Text(Indexed("RUN", n).c_str())) runHistory.push_back(*entry);
 
-    in.Prefixed("MainLeft", 9, s.mainLeft);
-    in.Prefixed("MainTop", 8, s.mainTop);
-    in.Prefixed("MainWidth", 10, s.mainWidth);
-    in.Prefixed("MainHeight", 11, s.mainHeight);
-    KeepPositionOnScreen(s, screen);
+    ReadBarPlace(store, s, screen);
 
     if (auto v = in.Text("Orientation"))
         s.orientation = Contains(*v, "Vertical") ? Orientation::Vertical : Orientation::Horizontal;

@@ -17,6 +17,10 @@ struct ScreenSize {
 // Reads the caption style alone; the bar's window template depends on it.
 void ReadCaptionStyle(ValueStore& store, Settings& settings);
 
+// Reads the bar's saved place, kept on the screen; read before the bar's window is made so it is
+// made there.
+void ReadBarPlace(ValueStore& store, Settings& settings, ScreenSize screen);
+
 // Called once per stored item with its line, in list order; a missing line comes as "".
 using ItemLineHandler = std::function<void(const std::string& line)>;
 

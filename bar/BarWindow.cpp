@@ -103,12 +103,20 @@ BarWindow::BarWindow(Settings& settings, items::ItemList& items, shell::Palette&
       tools_(tools),
       halfCaption_(halfHeightCaption) {}
 
-bool BarWindow::Create() {
+bool BarWindow::Create(const std::optional<layout::Rect>& place) {
     if (!CreateModeless(nullptr)) return false;
-    const RECT r = WindowRect(hwnd_);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    ::SetWindowPos(hwnd_, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 2,
-                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (place) {
+        // Nothing is in the bar yet to lay out: the layout after the items are read sizes it.
+        layoutSuspended_ = true;
+        ::SetWindowPos(hwnd_, nullptr, place->left, place->top, place->Width(), place->Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        layoutSuspended_ = false;
+    } else {
+        const RECT r = WindowRect(hwnd_);
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        ::SetWindowPos(hwnd_, nullptr, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2,
+                       (::GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SetText(kit::LoadText(IDS_PRODUCT));
     sysMenu_.Load(shell::BootShell());
     // What DragAcceptFiles does, without bringing the shell library in before the bar shows.

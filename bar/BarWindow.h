@@ -29,8 +29,9 @@ public:
     BarWindow(Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
               notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption);
 
-    // Creates the window without an owner, centred on the screen, accepting dropped files.
-    bool Create();
+    // Creates the window without an owner, accepting dropped files: at `place` when the bar has one,
+    // else centred on the screen.
+    bool Create(const std::optional<layout::Rect>& place = std::nullopt);
     HWND Handle() const override { return kit::Dialog::Handle(); }
     bool IsAlive() const override { return kit::Dialog::IsAlive(); }
     bool HalfCaption() const override { return halfCaption_; }

@@ -275,11 +275,15 @@ TEST_P(SettingsPlacement, KeptOnTheScreen) {
     store.values["MainTop"] = "MainTop=" + std::to_string(c.top);
     store.values["MainWidth"] = "MainWidth=" + std::to_string(c.width);
     store.values["MainHeight"] = "MainHeight=" + std::to_string(c.height);
-    const Settings s = ReadAll(store).settings;
-    EXPECT_EQ(s.mainLeft, c.expectLeft);
-    EXPECT_EQ(s.mainTop, c.expectTop);
-    EXPECT_EQ(s.mainWidth, c.width);
-    EXPECT_EQ(s.mainHeight, c.height);
+    // The full read and the read of the place alone, made before the bar's window, agree.
+    Settings alone = Defaults();
+    ReadBarPlace(store, alone, kScreen);
+    for (const Settings& s : {ReadAll(store).settings, alone}) {
+        EXPECT_EQ(s.mainLeft, c.expectLeft);
+        EXPECT_EQ(s.mainTop, c.expectTop);
+        EXPECT_EQ(s.mainWidth, c.width);
+        EXPECT_EQ(s.mainHeight, c.height);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SettingsPlacement,
