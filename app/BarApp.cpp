@@ -119,7 +119,7 @@ bool BarApp::InitInstance() {
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    bar_ = std::make_unique<BarWindow>(settings_, items_, palette_, help_, notes_, toolWindows_,
+    bar_ = std::make_unique<BarWindow>(*this, settings_, items_, palette_, help_, notes_, toolWindows_,
                                        settings_.halfHeightCaption);
     if (!bar_->Create(storedPlace)) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);

@@ -13,6 +13,7 @@
 #include "app/Settings.h"
 #include "app/SettingsPrefetch.h"
 #include "app/StartupRules.h"
+#include "bar/BarOwner.h"
 #include "layout/BarLayout.h"
 #include "items/IconCache.h"
 #include "kit/Application.h"
@@ -31,7 +32,7 @@ namespace app { class SplashWindow; }
 namespace items { class FindBox; }
 namespace backup { class BackupCommands; }
 
-class BarApp : public kit::Application {
+class BarApp : public kit::Application, public bar::BarOwner {
 public:
     BarApp();
     ~BarApp() override;
@@ -40,16 +41,16 @@ public:
     static BarApp& Get();
 
     // Makes the current state persistent: notes, icon cache, then the settings key.
-    void SaveAll(bool saveNotes, bool saveIconCache);
+    void SaveAll(bool saveNotes, bool saveIconCache) override;
 
     // The close of the bar: confirmation, saving, releasing, the quit message.
-    void CloseBar();
+    void CloseBar() override;
     // After a restore wrote the key and the data folder: the bar ends without saving over them and
     // the program starts again, reading what was restored.
     void RestartAfterRestore();
     // The bar window was destroyed by anything but the close (the desktop went): what can still be
     // saved is saved and the program ends, as without its window it could never be closed.
-    void EndWithoutBar();
+    void EndWithoutBar() override;
 
     // ---- items and groups ----
     // The item model, which the windows and dialogs are handed when they are made.
@@ -71,10 +72,10 @@ public:
     bool Mono() const { return mono_; }
     bool FirstRun() const { return firstRun_; }
     bool StartupFinished() const { return startupFinished_; }
-    int CaptionHeight() const { return captionHeight_; }
+    int CaptionHeight() const override { return captionHeight_; }
     // The DPI of the monitor the bar is on, which its cells, caption and fonts are made for.
     int Dpi() const { return dpi_; }
-    layout::LayoutMetrics LayoutMetrics() const;
+    layout::LayoutMetrics LayoutMetrics() const override;
 
     const std::string& BubbleClass() const { return bubbleClass_; }
     const std::string& ButtonClass() const { return buttonClass_; }
@@ -89,8 +90,8 @@ public:
     std::vector<std::uint8_t> IconCacheRecord(const BarItem& item);
 
     // The bar has come to a monitor of another DPI: the caption and the fonts are made for it.
-    void ApplyDpi(int dpi);
-    void Ctl3dColorChange() { ctl3d_.ColorChange(); }
+    void ApplyDpi(int dpi) override;
+    void Ctl3dColorChange() override { ctl3d_.ColorChange(); }
     // The clock, the memory tool and the processor-load reader.
     tools::ToolWindows& Tools() { return toolWindows_; }
 

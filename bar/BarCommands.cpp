@@ -1,6 +1,6 @@
 #include "bar/BarCommands.h"
 
-#include "app/BarApp.h"
+#include "bar/BarOwner.h"
 #include "items/CommandHook.h"
 #include "items/ItemButton.h"
 #include "items/ItemList.h"
@@ -15,8 +15,7 @@
 
 namespace bar {
 
-void DeleteWithConfirmation(ItemButton& button) {
-    BarApp& app = BarApp::Get();
+void DeleteWithConfirmation(BarOwner& owner, ItemButton& button) {
     items::ItemList& list = button.ItemModel();
     const HWND hwnd = button.Handle();
     const std::string question = items::DeleteQuestion(button.Item().title);
@@ -27,11 +26,11 @@ void DeleteWithConfirmation(ItemButton& button) {
     list.SetCurrentItem(nullptr);
     list.DeleteItem(button);  // the button is gone from here on
     list.SelectGroup(group);
-    app.SaveAll(true, true);
+    owner.SaveAll(true, true);
 }
 
-bool RunBarCommand(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, tools::ToolWindows& tools,
-                   UINT command) {
+bool RunBarCommand(shell::BarView& bar, BarOwner& owner, items::ItemList& items, shell::HelpRouter& help,
+                   tools::ToolWindows& tools, UINT command) {
     ItemButton* current = items.CurrentItem();
     const items::HookDecision d =
         items::RouteBarCommand(static_cast<int>(command), tools.TaskCount(), current != nullptr);
@@ -39,7 +38,7 @@ bool RunBarCommand(shell::BarView& bar, items::ItemList& items, shell::HelpRoute
         case items::HookAction::None: break;
         case items::HookAction::Help: help.OpenAtContext(bar.Handle()); break;
         case items::HookAction::SwitchTask: tools.SwitchToTask(d.task); break;
-        case items::HookAction::Delete: DeleteWithConfirmation(*current); break;
+        case items::HookAction::Delete: DeleteWithConfirmation(owner, *current); break;
         case items::HookAction::LaunchWithParameters: {
             const HWND hwnd = current->Handle();
             const auto text = dialogs::PromptForText(hwnd);

@@ -10,12 +10,14 @@ namespace tools { class ToolWindows; }
 
 namespace bar {
 
+class BarOwner;
+
 // Runs the bar's own action for `command`; true when the command is finished with that and the
 // message table must not see it. The task switches choose from the memory tool's last task list.
-bool RunBarCommand(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, tools::ToolWindows& tools,
-                   UINT command);
+bool RunBarCommand(shell::BarView& bar, BarOwner& owner, items::ItemList& items, shell::HelpRouter& help,
+                   tools::ToolWindows& tools, UINT command);
 
 // Asks, then removes the item (with a group item, the group's own items) and saves.
-void DeleteWithConfirmation(ItemButton& button);
+void DeleteWithConfirmation(BarOwner& owner, ItemButton& button);
 
 }  // namespace bar

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/BarApp.h"
 #include "bar/AboutBox.h"
 #include "bar/BarDrop.h"
+#include "bar/BarOwner.h"
 #include "layout/BarFrame.h"
 #include "bar/CaptionPainter.h"
 #include "layout/Dpi.h"
@@ -92,9 +92,10 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
-BarWindow::BarWindow(Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
-                     notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption)
+BarWindow::BarWindow(bar::BarOwner& owner, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                     shell::HelpRouter& help, notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption)
     : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
+      owner_(owner),
       settings_(settings),
       items_(items),
       palette_(palette),
@@ -136,7 +137,7 @@ bool BarWindow::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
 
-bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(*this, items_, help_, tools_, command); }
+bool BarWindow::PassCommandHook(UINT command) { return !bar::RunBarCommand(*this, owner_, items_, help_, tools_, command); }
 
 // ---- chrome ----
 
@@ -144,8 +145,7 @@ void BarWindow::PaintChrome() {
     if (!IsAlive() || ::IsIconic(hwnd_)) return;
     bar::PaintFrame(hwnd_, halfCaption_);
     if (!halfCaption_) return;
-    BarApp& app = BarApp::Get();
-    switch (bar::PaintHalfCaption(hwnd_, palette_.CaptionFont(), app.CaptionHeight(), settings_.autoHide,
+    switch (bar::PaintHalfCaption(hwnd_, palette_.CaptionFont(), owner_.CaptionHeight(), settings_.autoHide,
                                   tuckedAway_)) {
     case layout::CaptionPlacement::TuckAway: TuckAway(); break;
     case layout::CaptionPlacement::BringBack: BringBack(); break;
@@ -184,16 +184,15 @@ LRESULT BarWindow::OnHitTest(POINT screen) {
 
 void BarWindow::OnPaint(kit::PaintDC& dc) {
     if (::IsIconic(hwnd_)) return;
-    BarApp& app = BarApp::Get();
     const FolderTabs style = settings_.folderTabs;
     if (style != FolderTabs::None) {
         tabs_ = LayCurrentTabs(dc);
-        bar::PaintTabs(dc, palette_.TabFont(), style, tabs_, items_.CurrentGroup(), halfCaption_ ? app.CaptionHeight() : 0);
+        bar::PaintTabs(dc, palette_.TabFont(), style, tabs_, items_.CurrentGroup(), halfCaption_ ? owner_.CaptionHeight() : 0);
     }
     PaintChrome();
 }
 
-void BarWindow::OnSysColorChange() { BarApp::Get().Ctl3dColorChange(); }
+void BarWindow::OnSysColorChange() { owner_.Ctl3dColorChange(); }
 
 // The buttons that wait for their windows get them a few at each tick of the bar's timer.
 void BarWindow::OnTimer(UINT_PTR id) { items_.OnTimer(id); }
@@ -221,13 +220,12 @@ void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
         ShowSystemMenu(below);
         return;
     }
-    BarApp& app = BarApp::Get();
     const FolderTabs style = settings_.folderTabs;
     if (std::optional<int> group = TabAt(at)) {
         items_.SelectGroup(*group);
         return;
     }
-    if (layout::InTabStrip(style, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(at))) return;
+    if (layout::InTabStrip(style, strip_, halfCaption_ ? owner_.CaptionHeight() : 0, ToPoint(at))) return;
     DefaultProc(kit::Msg{hwnd_, WM_LBUTTONDOWN, keys, MAKELPARAM(at.x, at.y)});
 }
 
@@ -237,8 +235,7 @@ void BarWindow::OnLeftDoubleClick(POINT at, UINT keys) {
         ::SendMessageA(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
         return;
     }
-    BarApp& app = BarApp::Get();
-    const bool free = layout::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, app.CaptionHeight());
+    const bool free = layout::IsOnFreeArea(ToPoint(at), strip_.width, strip_.height, halfCaption_, owner_.CaptionHeight());
     if (free && (settings_.dClickGroup || (keys & MK_SHIFT))) items_.NewGroup(items_.CurrentGroup());
 }
 
@@ -305,24 +302,23 @@ void BarWindow::GoUpOneGroup() {
 
 void BarWindow::OnDropFiles(HDROP drop) {
     const std::string name = items::TakeFirstDroppedFile(drop);
-    BarApp& app = BarApp::Get();
     const std::optional<BarItem> item = bar::ItemForDroppedName(hwnd_, name, items_.CurrentGroup());
     if (!item) return;
     items_.CreateItem(*item);
     Relayout();
-    app.SaveAll(true, true);
+    owner_.SaveAll(true, true);
 }
 
 LRESULT BarWindow::OnQueryEndSession(const kit::Msg&) {
-    BarApp::Get().SaveAll(true, true);
+    owner_.SaveAll(true, true);
     return TRUE;
 }
 
-void BarWindow::OnClose() { BarApp::Get().CloseBar(); }
+void BarWindow::OnClose() { owner_.CloseBar(); }
 
 // The program's own end destroys the bar after leaving the window (the object is detached first),
 // so a destroy that reaches the bar came from outside.
-void BarWindow::OnDestroy() { BarApp::Get().EndWithoutBar(); }
+void BarWindow::OnDestroy() { owner_.EndWithoutBar(); }
 
 // ---- commands ----
 
@@ -335,7 +331,6 @@ void BarWindow::OnNewGroup() {
 }
 
 void BarWindow::OnNewItem() {
-    BarApp& app = BarApp::Get();
     BarItem fields;
     fields.owningGroup = items_.CurrentGroup();
     fields.iconCacheIndex = -1;
@@ -353,7 +348,7 @@ void BarWindow::OnNewItem() {
     button->SetIconFromFile(item.iconFile);
     Relayout();
     // The dialog saved before the icon was there: the cache gets the real one.
-    app.SaveAll(false, true);
+    owner_.SaveAll(false, true);
 }
 
 void BarWindow::OnMoveItem() {
@@ -398,7 +393,7 @@ void BarWindow::OnExport() {
 // ---- layout and placement ----
 
 layout::LayoutMetrics BarWindow::Metrics() const {
-    layout::LayoutMetrics m = BarApp::Get().LayoutMetrics();
+    layout::LayoutMetrics m = owner_.LayoutMetrics();
     m.tabStripWidth = strip_.width;
     m.tabStripHeight = strip_.height;
     return m;
@@ -495,10 +490,9 @@ void BarWindow::OnSize(UINT type, int cx, int cy) {
 // The bar was moved to a monitor of another DPI: it keeps its rows and columns of cells, takes the
 // caption, frame and fonts of the new DPI, and stays on the monitor it came to.
 LRESULT BarWindow::OnDpiChanged(const kit::Msg& m) {
-    BarApp& app = BarApp::Get();
     const RECT before = WindowRect(hwnd_);
     const layout::Grid grid = layout::GridForWindow(layout::Size{before.right - before.left, before.bottom - before.top}, Metrics());
-    app.ApplyDpi(HIWORD(m.wParam));
+    owner_.ApplyDpi(HIWORD(m.wParam));
     const RECT* suggested = reinterpret_cast<const RECT*>(m.lParam);
     const RECT to = suggested ? *suggested : before;
     const layout::Size size = layout::WindowSizeFor(grid, Metrics());
@@ -507,7 +501,7 @@ LRESULT BarWindow::OnDpiChanged(const kit::Msg& m) {
     Relayout(size.cx, size.cy);
     layoutSuspended_ = false;
     const layout::Rect now = ToRect(WindowRect(hwnd_));
-    const layout::Rect kept = layout::KeepCaptionOnMonitor(now, app.CaptionHeight(), layout::MonitorNearest(ToRect(to)));
+    const layout::Rect kept = layout::KeepCaptionOnMonitor(now, owner_.CaptionHeight(), layout::MonitorNearest(ToRect(to)));
     if (!(kept == now)) ::MoveWindow(hwnd_, kept.left, kept.top, kept.Width(), kept.Height(), TRUE);
     return 0;
 }
@@ -572,20 +566,18 @@ void BarWindow::ToggleCustomMinimize() {
 // ---- tabs ----
 
 std::vector<layout::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
-    BarApp& app = BarApp::Get();
     const std::vector<layout::TabEntry> entries = layout::TabList(settings_.mainGroupName, items_.Items(),
                                                             [](const auto& b) -> const BarItem& { return b->Item(); });
     return bar::LayTabsIn(dc, palette_.TabFont(), settings_.folderTabs, entries,
-                          halfCaption_ ? app.CaptionHeight() : 0);
+                          halfCaption_ ? owner_.CaptionHeight() : 0);
 }
 
 std::optional<int> BarWindow::TabAt(POINT client) const {
-    BarApp& app = BarApp::Get();
     const FolderTabs style = settings_.folderTabs;
     if (style == FolderTabs::None) return std::nullopt;
     kit::WindowDC dc(hwnd_);
     const std::vector<layout::LaidTab> tabs = LayCurrentTabs(dc);
-    return layout::TabAt(style, tabs, strip_, halfCaption_ ? app.CaptionHeight() : 0, ToPoint(client));
+    return layout::TabAt(style, tabs, strip_, halfCaption_ ? owner_.CaptionHeight() : 0, ToPoint(client));
 }
 
 void BarWindow::CreateTabFont() {

@@ -18,6 +18,7 @@ struct Settings;
 namespace items { class FindBox; class ItemList; }
 namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
+namespace bar { class BarOwner; }
 namespace notes { class NoteBook; }
 namespace tools { class ToolWindows; }
 
@@ -25,8 +26,8 @@ class BarWindow : public kit::Dialog, public shell::BarView {
 public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
-    // `settings`, `items`, `palette`, `help`, `notes` and `tools` outlive the window.
-    BarWindow(Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
+    // `owner`, `settings`, `items`, `palette`, `help`, `notes` and `tools` outlive the window.
+    BarWindow(bar::BarOwner& owner, Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
               notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption);
 
     // Creates the window without an owner, accepting dropped files: at `place` when the bar has one,
@@ -137,6 +138,7 @@ private:
     void ApplyWindowSize(layout::Size size);
     void PlaceChild(HWND child, const layout::Rect& cell);
 
+    bar::BarOwner& owner_;  // saves, closes and ends the program; remakes it for a new DPI
     Settings& settings_;
     items::ItemList& items_;
     shell::Palette& palette_;

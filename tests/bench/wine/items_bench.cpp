@@ -53,7 +53,7 @@ Figures Measure(int count) {
 
         ItemButton* victim = app.ItemModel().Items()[app.ItemModel().Items().size() / 2].get();
         t = NowMs();
-        bar::DeleteWithConfirmation(*victim);  // the confirmation is answered Yes below
+        bar::DeleteWithConfirmation(app, *victim);  // the confirmation is answered Yes below
         Repaint(app);
         f.deleteMs = NowMs() - t;
 

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             while (at < app.ItemModel().Items().size() && app.ItemModel().Items()[at]->Item().owningGroup != 0) ++at;
             if (at == app.ItemModel().Items().size()) break;
             const double t = bench::NowMs();
-            bar::DeleteWithConfirmation(*app.ItemModel().Items()[at]);
+            bar::DeleteWithConfirmation(app, *app.ItemModel().Items()[at]);
             bench::Repaint(app);
             deletes.push_back(bench::NowMs() - t);
         }
