@@ -72,7 +72,7 @@ BarApp::BarApp()
               [this] {
                   if (bar_) bar_->Relayout();
               },
-              [this] { SaveAll(true, true); }}),
+              [this] { SaveAll(true, true); }, MakeToolDialogs()}),
       toolWindows_(settings_, items_, palette_, help_) {
     // The default note font is the notes'; the tab font sets the strips' size and may resize the bar.
     palette_.OnFontsMade([this] {
@@ -82,6 +82,13 @@ BarApp::BarApp()
 }
 
 BarApp::~BarApp() = default;
+
+// Made before the item list, which keeps them: the run history and the notes come first.
+items::ToolDialogs BarApp::MakeToolDialogs() {
+    items::ToolDialogs dialogs = tools::LaunchDialogs(runHistory_, [this] { SaveAll(true, true); });
+    dialogs.note = [this](HWND owner) { notes_.NewNote(owner); };
+    return dialogs;
+}
 
 BarApp& BarApp::Get() { return *static_cast<BarApp*>(kit::Application::Current()); }
 
@@ -102,9 +109,6 @@ bool BarApp::InitInstance() {
         kit::ShowMessage(nullptr, kit::LoadText(IDS_CTL3D_WARNING), "KovDOK Warning", MB_OK);
 
     ShowSplash();
-    items::ToolDialogs dialogs = tools::LaunchDialogs(runHistory_, [this] { SaveAll(true, true); });
-    dialogs.note = [this](HWND owner) { notes_.NewNote(owner); };
-    items::SetToolDialogs(std::move(dialogs));
 
     dpi_ = layout::SystemDpi();
     palette_.SetDpi(dpi_);
@@ -200,7 +204,6 @@ int BarApp::ExitInstance() {
     items_.StopDeferredWindows();
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
-    items::SetToolDialogs({});  // they hold this application's run history
     TabbedDialog::ShutDown();  // also when start-up failed and the close never ran
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).

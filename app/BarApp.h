@@ -102,6 +102,7 @@ protected:
 private:
     // The close's steps after the save: windows, timers, items; the quit message.
     void EndBar();
+    items::ToolDialogs MakeToolDialogs();
     void ShowSplash();
     void RemoveSplash();
     void ReadCaptionStyle();

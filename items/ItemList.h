@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/BarItem.h"
+#include "items/ToolDialogs.h"
 
 class ItemButton;
 struct Settings;
@@ -28,6 +29,7 @@ public:
         std::function<void()> relayout;
         // Notes, icon cache and settings: a move the user made is kept at once.
         std::function<void()> saveAll;
+        ToolDialogs toolDialogs;  // what a started tool opens
     };
 
     using Buttons = std::vector<std::unique_ptr<ItemButton>>;
@@ -47,6 +49,7 @@ public:
     // The built-in tool items (run, notes, exit, print, preferences, performance); null when absent.
     ItemButton* Tool(ToolId tool) const;
     ItemButton* ConfigItem() const { return configItem_.get(); }
+    const ToolDialogs& Dialogs() const { return hooks_.toolDialogs; }
 
     // Builds the window of a new item and appends it to the list (a preferences tool is kept
     // apart). Null when the item could not get a window or an icon.

@@ -32,8 +32,6 @@ constexpr const char* kPrintToolCaption = "KovDOK Print Tool";
 
 static_assert(sizeof(STARTUPINFOA) == 68, "the start-up record is the 32-bit one");
 
-ToolDialogs toolDialogs;
-
 // ---- the launch indicator ----
 
 struct Indicator {
@@ -79,13 +77,13 @@ bool RunToolAction(LaunchRoute route, ItemButton& button) {
             button.ItemModel().SelectGroup(button.Item().groupNumber);
             return true;
         case LaunchRoute::Drive:
-            if (toolDialogs.diskInfo) toolDialogs.diskInfo(button);
+            if (const auto& show = button.ItemModel().Dialogs().diskInfo) show(button);
             return true;
         case LaunchRoute::Exit:
-            if (toolDialogs.exit) toolDialogs.exit(button.Handle());
+            if (const auto& show = button.ItemModel().Dialogs().exit) show(button.Handle());
             return true;
         case LaunchRoute::Note:
-            if (toolDialogs.note) toolDialogs.note(button.Handle());
+            if (const auto& make = button.ItemModel().Dialogs().note) make(button.Handle());
             return true;
         case LaunchRoute::Run:    // started by LaunchItem with the command of the run box
         case LaunchRoute::Perf:   // starting the performance tool does nothing
@@ -103,7 +101,8 @@ std::optional<RunStart> StartRunTool(ItemButton& button) {
     const HWND hwnd = button.Handle();
     // The box hands the command back; the button's path stays as it is meanwhile, so a save while
     // the box is open keeps the tool.
-    const std::string command = toolDialogs.run ? toolDialogs.run(hwnd) : std::string();
+    const auto& run = button.ItemModel().Dialogs().run;  // the list outlives the button
+    const std::string command = run ? run(hwnd) : std::string();
     if (command.empty() || !StillThere(button, hwnd)) return std::nullopt;
     std::optional<RunStart> start = ParseRunCommand(command);
     if (!start) {
@@ -149,8 +148,6 @@ std::string SystemReason(DWORD error) {
 }
 
 }  // namespace
-
-void SetToolDialogs(ToolDialogs dialogs) { toolDialogs = std::move(dialogs); }
 
 FoundProgram FindProgramFor(std::string_view file) {
     // FindExecutableA writes up to MAX_PATH characters; the room is generous on purpose.

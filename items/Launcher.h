@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "items/LaunchRules.h"
+#include "items/ToolDialogs.h"
 
 class ItemButton;
 
@@ -23,15 +24,6 @@ void LaunchItem(ItemButton& button, UINT keys);
 // LaunchItem with `parameters` in place of the item's own for this one launch (none: the item's).
 void LaunchWithParameters(ItemButton& button, const std::optional<std::string>& parameters);
 
-// The dialogs that the built-in tools open when started. They belong to the tools, which are built
-// on the items: the composition root hands them in before the first launch.
-struct ToolDialogs {
-    std::function<void(ItemButton& tool)> diskInfo;  // a drive tool's own drive, else every drive
-    std::function<void(HWND owner)> exit;
-    std::function<std::string(HWND owner)> run;      // the command typed; empty: none
-    std::function<void(HWND owner)> note;            // a new note
-};
-void SetToolDialogs(ToolDialogs dialogs);
 
 // CreateProcessA for a program, or for a document's associated program with the document; every
 // failure is shown to the user here. `directory` empty: the new process inherits ours.
