@@ -81,7 +81,8 @@ BarApp::BarApp()
     });
 }
 
-BarApp::~BarApp() = default;
+// The buttons go first: the performance tool holds the tool windows, which go before the list.
+BarApp::~BarApp() { items_.Clear(); }
 
 // Made before the item list, which keeps them: the run history and the notes come first.
 items::ToolDialogs BarApp::MakeToolDialogs() {
@@ -291,7 +292,9 @@ void BarApp::AskForDataPath() {
     if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
 }
 
-void BarApp::RunProgramManagerImport() { progman::RunImportDialog(items_, help_); }
+void BarApp::RunProgramManagerImport() {
+    progman::RunImportDialog(*bar_, items_, help_, programDir_, [this] { SaveAll(true, true); });
+}
 
 void BarApp::AskFirstRunQuestions() {
     if (kit::ShowMessage(bar_->Handle(), kit::LoadText(IDS_IMPORT_QUESTION), "KovDOK Setup",
@@ -577,7 +580,8 @@ std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
     switch (KindOfItem(item.path)) {
     case ItemKind::DriveTool: return std::make_unique<DriveTool>(*bar_, settings_, items_, palette_, item);
     case ItemKind::PerformanceTool:
-        return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, item);
+        return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, help_, toolWindows_,
+                                                        [this] { SaveAll(true, true); }, item);
     default: return std::make_unique<ItemButton>(*bar_, settings_, items_, palette_, item);
     }
 }

@@ -67,7 +67,7 @@ public:
     // What the cells, tools and dialogs may ask of the bar (null before it is made).
     shell::BarView* View() const;
     HWND BarHandle() const;
-    const std::string& ProgramDir() const { return programDir_; }
+    const std::string& ProgramDir() const override { return programDir_; }
     shell::HelpRouter& Help() { return help_; }
     bool Mono() const { return mono_; }
     bool FirstRun() const { return firstRun_; }

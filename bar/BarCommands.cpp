@@ -51,7 +51,9 @@ bool RunBarCommand(shell::BarView& bar, BarOwner& owner, items::ItemList& items,
             ::SendMessageA(bar.Handle(), WM_SYSCOMMAND, items::kTagAlongSysCommand, 0);
             break;
         case items::HookAction::Properties: current->OpenProperties(); break;
-        case items::HookAction::Import: progman::RunImportDialog(items, help); break;
+        case items::HookAction::Import:
+            progman::RunImportDialog(bar, items, help, owner.ProgramDir(), [&owner] { owner.SaveAll(true, true); });
+            break;
     }
     return !d.passOn;
 }

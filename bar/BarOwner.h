@@ -2,6 +2,8 @@
 // whole program remakes when the screen changes under it.
 #pragma once
 
+#include <string>
+
 #include "layout/BarLayout.h"
 
 namespace bar {
@@ -19,6 +21,8 @@ public:
     // The system colours changed: the 3-D controls take the new ones.
     virtual void Ctl3dColorChange() = 0;
     virtual int CaptionHeight() const = 0;
+    // The folder the program runs from, which holds its icon library.
+    virtual const std::string& ProgramDir() const = 0;
     // What the layout needs to know, without the bar's own strips.
     virtual layout::LayoutMetrics LayoutMetrics() const = 0;
 

@@ -285,7 +285,9 @@ LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
     return 0;
 }
 
-void BarWindow::OpenPreferences() { ShowPreferences(hwnd_, settings_, items_, palette_, help_, tools_); }
+void BarWindow::OpenPreferences() {
+    ShowPreferences(*this, settings_, items_, palette_, help_, tools_, [this] { owner_.SaveAll(false, false); });
+}
 
 void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
     // With MK_SHIFT the button takes the point as the bar's.

@@ -2,9 +2,9 @@
 
 #include <commdlg.h>
 
+#include <utility>
 #include <vector>
 
-#include "app/BarApp.h"
 #include "prefs/DataPathDialog.h"
 #include "app/LogFonts.h"
 #include "prefs/LogonRunValue.h"
@@ -92,15 +92,18 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
-PreferencesDialog::PreferencesDialog(HWND parent, Settings& settings, items::ItemList& items, shell::Palette& palette,
-                                     shell::HelpRouter& help, tools::ToolWindows& tools)
-    : TabbedDialog(IDD_PREFERENCES, parent, 0, false),
+PreferencesDialog::PreferencesDialog(shell::BarView& bar, Settings& settings, items::ItemList& items,
+                                     shell::Palette& palette, shell::HelpRouter& help, tools::ToolWindows& tools,
+                                     std::function<void()> saveSettings)
+    : TabbedDialog(IDD_PREFERENCES, bar.Handle(), 0, false),
+      bar_(bar),
       settings_(settings),
       items_(items),
       palette_(palette),
       help_(help),
       helpContext_(help, HELP_PREFERENCES),
       tools_(tools),
+      saveSettings_(std::move(saveSettings)),
       logonStart_(logon::RunningProgramPath()) {}
 
 PreferencesDialog::~PreferencesDialog() = default;
@@ -179,7 +182,6 @@ bool PreferencesDialog::AcceptDataPath() {
 void PreferencesDialog::OnOK() {
     // A data folder that cannot be had keeps the dialog open with nothing applied.
     if (!AcceptDataPath()) return;
-    BarApp& app = BarApp::Get();
     const prefs::PreferenceControls controls = ReadControls();
     const prefs::PreferenceOutcome outcome =
         prefs::ApplyPreferences(controls, PresentTools(settings_, items_, tools_), halfHeightAtOpening_, settings_);
@@ -188,14 +190,13 @@ void PreferencesDialog::OnOK() {
     logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
 
     TabbedDialog::OnOK();
-    app.SaveAll(false, false);
-    if (shell::BarView* bar = app.View()) bar->CreateTabFont();
+    saveSettings_();
+    bar_.CreateTabFont();
     items_.SelectGroup(items_.CurrentGroup());
 }
 
 void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::PreferenceOutcome& outcome) {
     using A = prefs::PreferenceAction;
-    BarApp& app = BarApp::Get();
     switch (action) {
         case A::CreateRunTool: items_.CreateItem(ToolItem(ToolId::Run, "RUN")); break;
         case A::RemoveRunTool: items_.RemoveToolItem(ToolId::Run); break;
@@ -216,7 +217,7 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
         case A::RemovePrintTool: items_.RemoveToolItem(ToolId::Print); break;
         case A::TopMostOn:
         case A::TopMostOff:
-            if (shell::BarView* bar = app.View()) bar->SetTopMost(action == A::TopMostOn);
+            bar_.SetTopMost(action == A::TopMostOn);
             break;
         case A::CreateClock: tools_.OpenClock(); break;
         case A::CloseClock: tools_.CloseClock(); break;
@@ -231,7 +232,6 @@ void PreferencesDialog::OnHelp() { help_.Open(hwnd_, HELP_PREFERENCES); }
 void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(settings_.hotKey, hwnd_); }
 
 void PreferencesDialog::OnFont(UINT id) {
-    BarApp& app = BarApp::Get();
     Settings& s = settings_;
     FontSetting* setting = nullptr;
     switch (id) {
@@ -251,7 +251,7 @@ void PreferencesDialog::OnFont(UINT id) {
     if (::ChooseFontA(&choice)) *setting = app::FontSettingOf(lf, palette_.Dpi());
     // Chosen or not, the font is made anew from its setting.
     if (id == IDC_PREF_TAB_FONT) {
-        if (shell::BarView* bar = app.View()) bar->CreateTabFont();
+        bar_.CreateTabFont();
     } else {
         using AppFont = shell::Palette::AppFont;
         palette_.RecreateFont(id == IDC_PREF_LARGE_FONT   ? AppFont::Large
@@ -259,7 +259,7 @@ void PreferencesDialog::OnFont(UINT id) {
                               : id == IDC_PREF_TITLE_FONT ? AppFont::Title
                                                           : AppFont::Notes);
     }
-    if (HWND bar = app.BarHandle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    ::RedrawWindow(bar_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void PreferencesDialog::OnSound(UINT id) {
@@ -297,19 +297,18 @@ void PreferencesDialog::OnNewDriveTool() {
     if (choose.DoModal(hwnd_) != IDOK) return;
     const std::optional<char> letter = tools::DriveOfListEntry(choose.Entry());
     if (!letter) return;
-    BarApp& app = BarApp::Get();
     items_.CreateItem(DriveTool::NewItem(*letter, items_.CurrentGroup()));
     items_.SelectGroup(items_.CurrentGroup());
-    if (shell::BarView* bar = app.View()) bar->GrowToShowEveryCell();
+    bar_.GrowToShowEveryCell();
 }
 
-void ShowPreferences(HWND bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
-                     shell::HelpRouter& help, tools::ToolWindows& tools) {
-    if (g_open || !kit::Application::Current()) return;
+void ShowPreferences(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                     shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings) {
+    if (g_open) return;
     struct Open {
         Open() { g_open = true; }
         ~Open() { g_open = false; }
     } open;
-    PreferencesDialog dialog(bar, settings, items, palette, help, tools);
+    PreferencesDialog dialog(bar, settings, items, palette, help, tools, std::move(saveSettings));
     dialog.Run();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "prefs/LogonStartBox.h"
@@ -12,15 +13,16 @@
 
 struct Settings;
 namespace items { class ItemList; }
-namespace shell { class Palette; }
+namespace shell { class BarView; class Palette; }
 namespace tools { class ToolWindows; }
 
 class PreferencesDialog : public TabbedDialog {
 public:
-    // What OK and the font buttons change: `settings`, the fonts `palette` makes from them, and the
-    // tools of `items` and `tools`.
-    PreferencesDialog(HWND parent, Settings& settings, items::ItemList& items, shell::Palette& palette,
-                      shell::HelpRouter& help, tools::ToolWindows& tools);
+    // What OK and the font buttons change: `settings`, the fonts `palette` makes from them, the tools
+    // of `items` and `tools`, and `bar`, which the dialog is modal over. OK keeps the settings with
+    // `saveSettings`.
+    PreferencesDialog(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                      shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings);
     ~PreferencesDialog() override;
 
     // The resource-warning threshold: kept while the program runs, never stored.
@@ -48,12 +50,14 @@ private:
     void OnClearSound(UINT id);
     void OnNewDriveTool();
 
+    shell::BarView& bar_;
     Settings& settings_;
     items::ItemList& items_;
     shell::Palette& palette_;
     shell::HelpRouter& help_;
     shell::HelpGuard helpContext_;
     tools::ToolWindows& tools_;  // the clock and memory tool the pages open and close
+    std::function<void()> saveSettings_;
     bool halfHeightAtOpening_ = false;
     LogonStartBox logonStart_;
 
@@ -62,5 +66,5 @@ private:
 
 // Opens the preferences over `bar`, runs them and closes them again. Every place that offers the
 // preferences (the bar's menu and caption, the preferences tool, the clock) comes here.
-void ShowPreferences(HWND bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
-                     shell::HelpRouter& help, tools::ToolWindows& tools);
+void ShowPreferences(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+                     shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings);

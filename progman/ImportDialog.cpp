@@ -1,9 +1,9 @@
 #include "progman/ImportDialog.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "app/BarApp.h"
 #include "app/GroupModel.h"
 #include "shell/BarView.h"
 #include "items/ItemButton.h"
@@ -38,13 +38,6 @@ ConversionPlatform SystemPlatform() {
     return p;
 }
 
-// Adds the item to the bar as a new button and lays the bar out again.
-void AddItem(items::ItemList& items, const BarItem& item) {
-    BarApp& app = BarApp::Get();
-    items.CreateItem(item);
-    if (app.View()) app.View()->Relayout();
-}
-
 }  // namespace
 
 const kit::MessageTable<ImportDialog> ImportDialog::messages_ = {
@@ -56,12 +49,22 @@ const kit::MessageTable<ImportDialog> ImportDialog::messages_ = {
     kit::OnControl<&ImportDialog::OnHelp>(IDC_IMPORT_HELP, BN_CLICKED),
 };
 
-ImportDialog::ImportDialog(items::ItemList& items, shell::HelpRouter& help, std::string service)
+ImportDialog::ImportDialog(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, std::string programDir,
+                           std::function<void()> saveAll, std::string service)
     : kit::Dialog(IDD_PROGMAN_IMPORT),
+      bar_(bar),
       items_(items),
       help_(help),
       helpContext_(help, HELP_PROGMAN_IMPORT),
+      programDir_(std::move(programDir)),
+      saveAll_(std::move(saveAll)),
       link_(std::move(service)) {}
+
+// Adds the item to the bar as a new button and lays the bar out again.
+void ImportDialog::AddItem(const BarItem& item) {
+    items_.CreateItem(item);
+    bar_.Relayout();
+}
 
 bool ImportDialog::OnInitDialog() {
     kit::Dialog::OnInitDialog();
@@ -151,7 +154,6 @@ void ImportDialog::ImportSelectedItem() {
     if (filling_) return;
     const int index = Selection(IDC_IMPORT_ITEMS);
     if (index < 0) return;
-    BarApp& app = BarApp::Get();
     const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, index), items_.CurrentGroup(), SystemPlatform());
     if (!item) return;
     // An item the settings could not keep whole would be gone or changed after the next save.
@@ -160,8 +162,8 @@ void ImportDialog::ImportSelectedItem() {
         kit::ShowMessage(hwnd_, leftOut.Text(), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    AddItem(items_, *item);
-    app.SaveAll(true, true);
+    AddItem(*item);
+    saveAll_();
 }
 
 void ImportDialog::ImportSelectedGroup() {
@@ -176,11 +178,10 @@ void ImportDialog::ImportSelectedGroup() {
                                            ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)), &GroupNameRefusal);
     if (!name || !IsAlive()) return;
 
-    BarApp& app = BarApp::Get();
     const int number = NextGroupNumber(items_.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
-    BarItem groupItem = MakeGroupItem(app.ProgramDir(), items_.CurrentGroup(), number);
+    BarItem groupItem = MakeGroupItem(programDir_, items_.CurrentGroup(), number);
     groupItem.title = *name;
-    AddItem(items_, groupItem);
+    AddItem(groupItem);
 
     WorkingWindow* working = WorkingWindow::Open(hwnd_);
     const ConversionPlatform platform = SystemPlatform();
@@ -188,17 +189,18 @@ void ImportDialog::ImportSelectedGroup() {
     LeftOutItems leftOut;
     for (int i = 0; i < count; ++i) {
         const auto item = ConvertImportedItem(EntryText(IDC_IMPORT_ITEMS, i), number, platform);
-        if (item && leftOut.Admit(*item)) AddItem(items_, *item);
+        if (item && leftOut.Admit(*item)) AddItem(*item);
     }
     if (working) working->Close();
-    app.SaveAll(true, true);
+    saveAll_();
     if (!leftOut.Empty()) kit::ShowMessage(hwnd_, leftOut.Text(), "KovDOK", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ImportDialog::OnHelp() { help_.Open(hwnd_, HELP_PROGMAN_IMPORT); }
 
-void RunImportDialog(items::ItemList& items, shell::HelpRouter& help) {
-    ImportDialog dialog(items, help);
+void RunImportDialog(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help,
+                     const std::string& programDir, std::function<void()> saveAll) {
+    ImportDialog dialog(bar, items, help, programDir, std::move(saveAll));
     dialog.DoModal(nullptr);
 }
 

@@ -3,19 +3,25 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "kit/Dialog.h"
 #include "progman/ProgmanLink.h"
 #include "shell/HelpRouter.h"
 
+struct BarItem;
 namespace items { class ItemList; }
+namespace shell { class BarView; }
 
 namespace progman {
 
 class ImportDialog : public kit::Dialog {
 public:
-    ImportDialog(items::ItemList& items, shell::HelpRouter& help, std::string service = kProgmanService);
+    // What is imported joins `items` and `bar` is laid out again; a new group takes its icon from
+    // the icon library in `programDir`. Each import is kept with `saveAll`.
+    ImportDialog(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help, std::string programDir,
+                 std::function<void()> saveAll, std::string service = kProgmanService);
 
 protected:
     bool OnInitDialog() override;
@@ -31,9 +37,14 @@ private:
     int Selection(int list) const;
     std::string EntryText(int list, int index) const;
 
+    void AddItem(const BarItem& item);
+
+    shell::BarView& bar_;
     items::ItemList& items_;
     shell::HelpRouter& help_;
     shell::HelpGuard helpContext_;
+    std::string programDir_;
+    std::function<void()> saveAll_;
     ProgmanLink link_;
     bool filling_ = false;  // a request is under way
     bool refill_ = false;   // the group selection changed meanwhile
@@ -42,6 +53,7 @@ private:
 };
 
 // Runs the import dialog modally, without an owner.
-void RunImportDialog(items::ItemList& items, shell::HelpRouter& help);
+void RunImportDialog(shell::BarView& bar, items::ItemList& items, shell::HelpRouter& help,
+                     const std::string& programDir, std::function<void()> saveAll);
 
 }  // namespace progman

@@ -1,8 +1,8 @@
 #include "tools/PerformanceTool.h"
 
 #include <string>
+#include <utility>
 
-#include "app/BarApp.h"
 #include "shell/BarView.h"
 #include "items/ButtonPainter.h"
 #include "items/ItemList.h"
@@ -28,21 +28,20 @@ void DrawText(HDC dc, int x, int y, const std::string& text) {
     ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
-float ShownIdle() { return BarApp::Get().Tools().Reader().IdleFraction(); }
-
 }  // namespace
 
 // ---- the tool ----
 
 PerformanceTool::PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items,
-                                 const shell::Palette& palette, const BarItem& item)
-    : ItemButton(bar, settings, items, palette, item) {}
+                                 const shell::Palette& palette, shell::HelpRouter& help, ToolWindows& tools,
+                                 std::function<void()> saveAll, const BarItem& item)
+    : ItemButton(bar, settings, items, palette, item), help_(help), tools_(tools), saveAll_(std::move(saveAll)) {}
 
 PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
 
 void PerformanceTool::StopTimerIfMine() {
-    if (ItemModel().Tool(ToolId::Perf) != this || !kit::Application::Current()) return;
-    BarApp::Get().Tools().StopPerfTimer();
+    if (ItemModel().Tool(ToolId::Perf) != this) return;
+    tools_.StopPerfTimer();
 }
 
 bool PerformanceTool::Route(const kit::Msg& m, LRESULT& result) {
@@ -69,7 +68,7 @@ void PerformanceTool::OnPaint(kit::PaintDC& dc) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     const int w = client.right, h = client.bottom;
-    const float idle = ShownIdle();
+    const float idle = tools_.Reader().IdleFraction();
     const std::string label = settings.perfUsage ? "Usage" : "Throttle";
     const HGDIOBJ before = ::SelectObject(dc, palette.SmallFont());
     ::SetBkMode(dc, TRANSPARENT);
@@ -122,14 +121,13 @@ void PerformanceTool::OnMouseMove(POINT, UINT) {
     }
     const Settings& settings = GetSettings();
     if (!BubbleWanted(settings.showTitles)) return;
-    const std::string figure = PercentText(ShownPercent(ShownIdle(), settings.perfUsage));
+    const std::string figure = PercentText(ShownPercent(tools_.Reader().IdleFraction(), settings.perfUsage));
     ShowToolBubble(hwnd_, "Performance Tool", (settings.perfUsage ? "CPU Usage: " : "CPU Throttle: ") + figure);
 }
 
 void PerformanceTool::OpenProperties() {
-    BarApp& app = BarApp::Get();
     Settings& settings = GetSettings();
-    PerfConfigDialog dialog(app.Help());
+    PerfConfigDialog dialog(help_);
     dialog.loadType = settings.perfUsage ? 0 : 1;
     dialog.display = settings.perfNumerical ? 0 : 1;
     dialog.allGroups = settings.alwaysShowPerf;
@@ -140,13 +138,13 @@ void PerformanceTool::OpenProperties() {
     if (!::IsWindow(hwnd) || list.Tool(ToolId::Perf) != this) return;  // the tool went while the box was up
 
     settings.perfTimer = dialog.period;
-    app.Tools().StartPerfTimer(dialog.period);
+    tools_.StartPerfTimer(dialog.period);
     settings.perfNumerical = dialog.display == 0;
     settings.perfUsage = dialog.loadType != 1;
     settings.alwaysShowPerf = dialog.allGroups;
     ::InvalidateRect(hwnd_, nullptr, TRUE);
     list.SelectGroup(list.CurrentGroup());
-    app.SaveAll(true, true);
+    saveAll_();
 }
 
 // ---- the configuration dialog ----

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "items/ItemButton.h"
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
@@ -10,10 +12,14 @@
 
 namespace tools {
 
+class ToolWindows;
+
 class PerformanceTool : public ItemButton {
 public:
+    // `tools` samples the load and runs the timer this tool shows; `saveAll` keeps a new
+    // configuration.
     PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                    const BarItem& item);
+                    shell::HelpRouter& help, ToolWindows& tools, std::function<void()> saveAll, const BarItem& item);
     ~PerformanceTool() override;
 
     // A new figure: the number's whole window, or the gauge's strip.
@@ -32,6 +38,9 @@ protected:
 private:
     void StopTimerIfMine();
 
+    shell::HelpRouter& help_;
+    ToolWindows& tools_;
+    std::function<void()> saveAll_;
     RECT labelArea_{};
 };
 

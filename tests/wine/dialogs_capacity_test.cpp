@@ -16,6 +16,7 @@
 #include "kit/Dialog.h"
 #include "kit/Window.h"
 #include "resource.h"
+#include "shell/BarView.h"
 #include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
@@ -175,8 +176,7 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
         for (const auto& b : app.ItemModel().Items()) plainItems.push_back(Described(b->Item()));
         bool refusedOpen = false;
         const auto open = [&] {
-            ShowPreferences(app.BarHandle(), app.GetSettings(), app.ItemModel(), app.GetPalette(), app.Help(),
-                            app.Tools());
+            app.View()->OpenPreferences();
         };
         WithDialog("Preferences", open, [&](HWND d) {
             Type(d, IDC_PREF_MEM_WARNING, "42" + std::string(178, 'x'));

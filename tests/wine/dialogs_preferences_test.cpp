@@ -79,7 +79,7 @@ void OpenPreferences(PreferencesRun& run) {
         }
     });
     BarApp& app = BarApp::Get();
-    ShowPreferences(app.BarHandle(), app.GetSettings(), app.ItemModel(), app.GetPalette(), app.Help(), app.Tools());
+    app.View()->OpenPreferences();
     kit::SetModalScript(nullptr);
     g_run = nullptr;
     g_dialog = nullptr;

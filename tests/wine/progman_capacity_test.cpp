@@ -97,8 +97,7 @@ TEST(ProgmanCapacity, FieldsTenTimesWhatTheBarKeepsAreCutOrLeftOutAndTheRestSurv
     };
     std::vector<std::string> kept;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server.kService);
         kept = DescribedItems(app);
     }));
     EXPECT_EQ(listed, 5);
@@ -148,8 +147,7 @@ TEST(ProgmanCapacity, AReplyTenTimesTheBufferListsTheWholeLinesItHolds) {
             entries.push_back(text.substr(text.find('\t') + 1));
     };
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server.kService);
     }));
     ASSERT_GT(whole, 100u);
     EXPECT_EQ(entries, std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(whole)));

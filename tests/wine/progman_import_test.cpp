@@ -113,8 +113,7 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
     };
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One"), GroupItem(2, "Two", 1), GroupItem(5, "Five")},
                                        [&](BarApp& app) {
-                                           progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
-                                           dialog.DoModal(nullptr);
+                                           winetest::RunImport(app, server_.kService);
 
                                            const BarItem* group = GroupNamed(app, "Accessories (Common)");
                                            ASSERT_NE(group, nullptr);
@@ -175,8 +174,7 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
     std::size_t before = 0, after = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         before = app.ItemModel().Items().size();
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server_.kService);
         after = app.ItemModel().Items().size();
     }));
     EXPECT_TRUE(groups.empty());
@@ -194,8 +192,7 @@ TEST_F(ProgmanImportTest, ProgramManagerWithoutGroupsSaysSo) {
     ImportScript script;
     script.onImport = [&](HWND dialog) { TryEveryImport(dialog); };
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server_.kService);
     }));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Program Manager sent no groups to import."});
     EXPECT_EQ(server_.Requests(), std::vector<std::string>{"GROUPS"});
@@ -213,8 +210,7 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
     std::size_t before = 0, after = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         before = app.ItemModel().Items().size();
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server_.kService);
         after = app.ItemModel().Items().size();
     }));
     EXPECT_EQ(after, before);
@@ -265,8 +261,7 @@ TEST_F(ProgmanImportTest, GroupNameWithACommaIsRefusedUntilMended) {
         }
     });
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server_.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server_.kService);
         EXPECT_EQ(GroupNamed(app, "Imp, Hostile"), nullptr);
         const BarItem* group = GroupNamed(app, "Imp Hostile");
         ASSERT_NE(group, nullptr);
@@ -305,8 +300,7 @@ TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
     std::size_t shownBefore = 0, shownAfter = 0;
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
         shownBefore = ItemsOf(app, 0).size();
-        progman::ImportDialog dialog(app.ItemModel(), app.Help(), server.kService);
-        dialog.DoModal(nullptr);
+        winetest::RunImport(app, server.kService);
         for (const BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
         shownAfter = ItemsOf(app, 0).size();
     }));

@@ -10,6 +10,7 @@
 #include "bar/BarWindow.h"
 #include "items/ItemButton.h"
 #include "kit/Application.h"
+#include "progman/ImportDialog.h"
 #include "support/WineSupport.h"
 
 namespace winetest {
@@ -95,6 +96,12 @@ std::string StoredValue(const std::string& name) {
     }
     ::RegCloseKey(key);
     return value;
+}
+
+void RunImport(BarApp& app, const std::string& service) {
+    progman::ImportDialog dialog(*app.View(), app.ItemModel(), app.Help(), app.ProgramDir(),
+                                 [&app] { app.SaveAll(true, true); }, service);
+    dialog.DoModal(nullptr);
 }
 
 bool ActivateBar(BarApp& app) {

@@ -31,6 +31,10 @@ inline bool RunSeededBar(const std::vector<BarItem>& items, const std::function<
 
 ItemButton* FindItem(BarApp& app, const std::string& title);
 
+// The Program Manager import over the running bar, handed what the bar's own command hands it,
+// asking the DDE service `service`; returns once the dialog is closed.
+void RunImport(BarApp& app, const std::string& service);
+
 // Makes the bar the active window, as a click on it would, and waits for its keys to be on.
 bool ActivateBar(BarApp& app);
 
