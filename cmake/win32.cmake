@@ -83,6 +83,7 @@ file(GLOB KOV_WINE_HELPERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/help
 foreach(src IN LISTS KOV_WINE_HELPERS)
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/wine)  # the header-only support
   target_link_options(${name} PRIVATE ${KOV_STATIC})
   target_link_libraries(${name} PRIVATE ${KOV_SYSLIBS})
   add_dependencies(wine_tests ${name})

@@ -31,6 +31,7 @@
 #include "support/LaunchRecord.h"
 #include "support/PopupMenus.h"
 #include "support/RunningBar.h"
+#include "support/ScreenGrab.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -804,56 +805,13 @@ TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
 
 // ---- what the screen shows ----
 
-// The screen's pixels in `r`, kept for reading; saved as a BMP under KOV_SHOT_DIR when that is set.
-class ScreenGrab {
-public:
-    ScreenGrab(const RECT& r, const std::string& name) : r_(r) {
-        const int w = r.right - r.left, h = r.bottom - r.top;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        kit::WindowDC screen(nullptr);
-        kit::MemoryDC memory(::CreateCompatibleDC(screen));
-        void* bits = nullptr;
-        kit::Bitmap bitmap(::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-        {
-            kit::Selection select(memory, bitmap);
-            ::BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-        }
-        pixels_.assign(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + w * h);
-        char dir[MAX_PATH] = {};
-        if (::GetEnvironmentVariableA("KOV_SHOT_DIR", dir, MAX_PATH)) Save(std::string(dir) + "\\" + name + ".bmp", w, h);
-    }
-    // The colour at a screen point.
-    COLORREF At(POINT p) const {
-        const int w = r_.right - r_.left;
-        const DWORD v = pixels_[(p.y - r_.top) * w + (p.x - r_.left)];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    void Save(const std::string& path, int w, int h) const {
-        BITMAPFILEHEADER fh{};
-        BITMAPINFOHEADER ih{};
-        ih.biSize = sizeof ih;
-        ih.biWidth = w;
-        ih.biHeight = -h;
-        ih.biPlanes = 1;
-        ih.biBitCount = 32;
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof ih;
-        fh.bfSize = fh.bfOffBits + static_cast<DWORD>(pixels_.size() * 4);
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&fh), sizeof fh);
-        out.write(reinterpret_cast<const char*>(&ih), sizeof ih);
-        out.write(reinterpret_cast<const char*>(pixels_.data()), static_cast<std::streamsize>(pixels_.size() * 4));
-    }
-    RECT r_;
-    std::vector<DWORD> pixels_;
-};
+// The screen's pixels in `r`; saved as a BMP under KOV_SHOT_DIR when that is set.
+winetest::ScreenGrab Grab(const RECT& r, const std::string& name) {
+    winetest::ScreenGrab grab(r);
+    char dir[MAX_PATH] = {};
+    if (::GetEnvironmentVariableA("KOV_SHOT_DIR", dir, MAX_PATH)) grab.Save(std::string(dir) + "\\" + name + ".bmp");
+    return grab;
+}
 
 POINT ScreenOf(HWND hwnd, int x, int y) {
     POINT p{x, y};
@@ -877,7 +835,7 @@ void CALLBACK GrabMenuAndClose(HWND, UINT, UINT_PTR id, DWORD) {
         const RECT r = WindowRect(menu);
         ::UnionRect(&all, &all, &r);
         ::InflateRect(&all, 10, 10);
-        ScreenGrab(all, g_menuShotName);
+        Grab(all, g_menuShotName);
     }
     ::EndMenu();
 }
@@ -915,7 +873,8 @@ TEST_F(Buttons, ScreenShowsTheStatesAtEachIconSize) {
             EXPECT_EQ(cell.right - cell.left, size + 6);  // the bordered window fills its cell
             RECT around = WindowRect(app.BarHandle());
             InflateRect(&around, 10, 10);
-            const ScreenGrab grab(around, "items-bar" + std::to_string(size));
+            const winetest::ScreenGrab grab = Grab(around, "items-bar" + std::to_string(size));
+            ASSERT_FALSE(grab.Empty());
             const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
             const COLORREF white = RGB(255, 255, 255);
             EXPECT_EQ(grab.At(ScreenOf(current->Handle(), 2, client.bottom / 2)), RGB(255, 0, 0));

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScreenGrab.h"
+
 namespace {
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM param) {
@@ -160,32 +162,22 @@ bool ReadSystemTimes(SystemTimes& t) {
     return true;
 }
 
-// The red share of red and blue pixels in a screen rectangle; negative when it holds neither.
-double GaugeFigure(HDC screen, HDC memory, const DWORD* pixels, int x, int y, int w, int h) {
-    ::BitBlt(memory, 0, 0, w, h, screen, x, y, SRCCOPY);
-    ::GdiFlush();
+// The red share of red and blue pixels on the screen in `r`; negative when it holds neither (or
+// the screen could not be read).
+double GaugeFigure(const RECT& r) {
+    const winetest::ScreenGrab grab(r);
     int red = 0, blue = 0;
-    for (int i = 0; i < w * h; ++i) {  // 0x00RRGGBB in a 32-bit DIB
-        if ((pixels[i] & 0xFFFFFF) == 0xFF0000) ++red;
-        if ((pixels[i] & 0xFFFFFF) == 0x0000FF) ++blue;
+    for (DWORD pixel : grab.Pixels()) {
+        if ((pixel & 0xFFFFFF) == 0xFF0000) ++red;
+        if ((pixel & 0xFFFFFF) == 0x0000FF) ++blue;
     }
     return red + blue > 0 ? static_cast<double>(red) / (red + blue) : -1.0;
 }
 
 int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds, unsigned readings) {
     if (w <= 0 || h <= 0 || period == 0) return 1;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pixels = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (!bitmap || !pixels) return 1;
-    const HGDIOBJ before = ::SelectObject(memory, bitmap);
+    const RECT gauge{x, y, x + w, y + h};
+    if (winetest::ScreenGrab(gauge).Empty()) return 1;
 
     // A drawn figure is the gauge's sample of up to one period ago plus the drawing's delay, and it
     // covers the time since the sample before, one period plus that timer's delay: on a busy machine
@@ -205,7 +197,7 @@ int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds, unsigned rea
         while (!history.empty() && now.at - history.front().at > span + 100) history.erase(history.begin());
         if (static_cast<LONG>(now.at - nextReport) >= 0 && history.size() > 2) {
             nextReport = now.at + 250;
-            const double figure = GaugeFigure(screen, memory, static_cast<const DWORD*>(pixels), x, y, w, h);
+            const double figure = GaugeFigure(gauge);
             // Every window of one period that ends between period + lag ago and now.
             double low = 2.0, high = -1.0;
             for (std::size_t e = 0; e < history.size(); ++e) {
@@ -228,10 +220,6 @@ int Follow(int x, int y, int w, int h, DWORD period, DWORD seconds, unsigned rea
         }
         ::Sleep(20);
     }
-    ::SelectObject(memory, before);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
     return 0;
 }
 
