@@ -24,7 +24,6 @@
 #include "items/ItemButton.h"
 #include "hotkeys/HotKeyEditor.h"
 #include "hotkeys/HotKeyHook.h"
-#include "kit/CallbackWall.h"
 #include "kit/CodePages.h"
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
@@ -66,6 +65,7 @@ BarApp::BarApp()
       help_(programDir_, [](int error, const std::string& document) { items::ReportShellError(error, document); }),
       settings_(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)),
       palette_(settings_),
+      launches_([this] { SaveAll(true, true); }),
       notes_(settings_, help_),
       items_(settings_, programDir_,
              {[this](const BarItem& item) { return MakeButton(item); }, [this](ItemButton& b) { ButtonWindowMade(b); },
@@ -84,9 +84,9 @@ BarApp::BarApp()
 // The buttons go first: the performance tool holds the tool windows, which go before the list.
 BarApp::~BarApp() { items_.Clear(); }
 
-// Made before the item list, which keeps them: the run history and the notes come first.
+// Made before the item list, which keeps them: the launch dialogs and the notes come first.
 items::ToolDialogs BarApp::MakeToolDialogs() {
-    items::ToolDialogs dialogs = tools::LaunchDialogs(runHistory_, [this] { SaveAll(true, true); });
+    items::ToolDialogs dialogs = launches_.Dialogs();
     dialogs.note = [this](HWND owner) { notes_.NewNote(owner); };
     return dialogs;
 }
@@ -188,7 +188,7 @@ bool BarApp::InitInstance() {
 
     if (firstRun_) AskFirstRunQuestions();
 
-    refreshTimer_ = ::SetTimer(nullptr, 0, kRefreshPeriodMs, &BarApp::RefreshTimerProc);
+    refreshTimer_.Start(kRefreshPeriodMs);
     items_.StartDeferredTimer(bar_->Handle());
 
     startupFinished_ = true;
@@ -200,8 +200,7 @@ bool BarApp::InitInstance() {
 
 int BarApp::ExitInstance() {
     // A loop ended by anything but the close leaves the timer running for an object that is going.
-    if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
-    refreshTimer_ = 0;
+    refreshTimer_.Stop();
     items_.StopDeferredWindows();
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
@@ -343,7 +342,7 @@ void BarApp::ReadSettings() {
     // Read whole on the worker thread (most of the names asked for are not stored: one pass is cheaper).
 
     const StoredItemsRead itemsRead =
-        ReadSettingsValues(store, settings_, runHistory_, AllScreens(), [this](const std::string& line) {
+        ReadSettingsValues(store, settings_, launches_.RunHistory(), AllScreens(), [this](const std::string& line) {
             if (auto item = ParseItemLine(line)) items_.CreateItem(*item);
         });
     store.Close();
@@ -417,7 +416,7 @@ void BarApp::WriteSettings() {
     lines.reserve(items_.Items().size());
     for (const auto& button : items_.Items())
         lines.push_back(FormatItemLine(button->Item(), !settings_.disableICache));
-    WriteSettingsValues(store, settings_, lines, runHistory_, items_.Tool(ToolId::Perf) != nullptr);
+    WriteSettingsValues(store, settings_, lines, launches_.RunHistory(), items_.Tool(ToolId::Perf) != nullptr);
 }
 
 // ---- operations for every other part ----
@@ -528,8 +527,7 @@ void BarApp::RestartAfterRestore() {
 
 void BarApp::EndBar() {
     ::DragAcceptFiles(BarHandle(), FALSE);
-    if (refreshTimer_) ::KillTimer(nullptr, refreshTimer_);
-    refreshTimer_ = 0;
+    refreshTimer_.Stop();
     items_.StopDeferredWindows();
 
     toolWindows_.Close();
@@ -540,7 +538,7 @@ void BarApp::EndBar() {
     TabbedDialog::ShutDown();
 
     items_.Clear();
-    runHistory_.clear();
+    launches_.RunHistory().clear();
     palette_.ReleaseFonts();
 
     ::PostQuitMessage(0);
@@ -557,13 +555,6 @@ void BarApp::EndWithoutBar() {
     ::PostQuitMessage(0);
 }
 
-void CALLBACK BarApp::RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-    // A thread timer is handed no window and no object: the running application is its only way in.
-    kit::Guarded([] {
-        if (kit::Application::Current()) BarApp::Get().OnRefreshTick();
-    });
-}
-
 void BarApp::OnRefreshTick() {
     // A window destroyed with its desktop may never be told so.
     if (bar_ && !bar_->IsAlive()) {
@@ -571,7 +562,6 @@ void BarApp::OnRefreshTick() {
         return;
     }
     toolWindows_.Tick();
-    if (ticks_.Tick()) DriveTool::RefreshAll();
 }
 
 // ---- items and groups ----

@@ -19,7 +19,9 @@
 #include "kit/Application.h"
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
+#include "kit/TimerWindow.h"
 #include "items/ItemList.h"
+#include "tools/LaunchDialogs.h"
 #include "tools/ToolWindows.h"
 #include "notes/NoteBook.h"
 #include "shell/Palette.h"
@@ -60,7 +62,6 @@ public:
     // ---- process-wide state ----
     Settings& GetSettings() { return settings_; }
     const Settings& GetSettings() const { return settings_; }
-    std::vector<std::string>& RunHistory() { return runHistory_; }
     // The open notes, the default note font and the notes file.
     notes::NoteBook& Notes() { return notes_; }
     BarWindow* Bar() const { return bar_.get(); }
@@ -94,6 +95,8 @@ public:
     void Ctl3dColorChange() override { ctl3d_.ColorChange(); }
     // The clock, the memory tool and the processor-load reader.
     tools::ToolWindows& Tools() { return toolWindows_; }
+    // What the built-in tools open when started, and the run box's history.
+    tools::LaunchDialogs& Launches() { return launches_; }
 
 protected:
     bool InitInstance() override;
@@ -118,7 +121,6 @@ private:
     void MakeCaption();
     void KeepConfigToolSetting();
     void OnRefreshTick();
-    static void CALLBACK RefreshTimerProc(HWND, UINT, UINT_PTR, DWORD);
     std::unique_ptr<ItemButton> MakeButton(const BarItem& item);
     void ButtonWindowMade(ItemButton& button);
 
@@ -135,7 +137,7 @@ private:
     shell::HelpRouter help_;
     Settings settings_;
     shell::Palette palette_;  // draws with the settings' fonts
-    std::vector<std::string> runHistory_;
+    tools::LaunchDialogs launches_;  // before the item list, which is handed its dialogs
     SettingsPrefetch prefetch_;  // the key, read while the display starts
     notes::NoteBook notes_;
     items::ItemList items_;
@@ -153,8 +155,7 @@ private:
     std::unique_ptr<app::SplashWindow> splash_;  // only while starting
     kit::Accelerators accelerators_;  // F1 to the help command
 
-    UINT_PTR refreshTimer_ = 0;
+    kit::TimerWindow refreshTimer_{[this] { OnRefreshTick(); }};
     bool endingWithoutBar_ = false;
-    RefreshTicks ticks_;
     IconCache iconCache_;
 };

@@ -1,5 +1,7 @@
 #include "tools/LaunchDialogs.h"
 
+#include <utility>
+
 #include "items/ItemButton.h"
 #include "tools/DiskInfoDialog.h"
 #include "tools/DriveTool.h"
@@ -8,7 +10,9 @@
 
 namespace tools {
 
-items::ToolDialogs LaunchDialogs(std::vector<std::string>& runHistory, std::function<void()> saveAll) {
+LaunchDialogs::LaunchDialogs(std::function<void()> saveAll) : saveAll_(std::move(saveAll)) {}
+
+items::ToolDialogs LaunchDialogs::Dialogs() {
     items::ToolDialogs dialogs;
     dialogs.diskInfo = [](ItemButton& tool) {
         if (auto* drive = dynamic_cast<DriveTool*>(&tool))
@@ -16,8 +20,8 @@ items::ToolDialogs LaunchDialogs(std::vector<std::string>& runHistory, std::func
         else
             DiskInfoDialog::Show(tool.Handle(), tool.GetPalette());
     };
-    dialogs.exit = [saveAll = std::move(saveAll)](HWND owner) { ShowExitDialog(owner, saveAll); };
-    dialogs.run = [&runHistory](HWND owner) { return ShowRunDialog(owner, runHistory); };
+    dialogs.exit = [this](HWND owner) { ShowExitDialog(owner, saveAll_); };
+    dialogs.run = [this](HWND owner) { return ShowRunDialog(owner, runHistory_); };
     return dialogs;
 }
 

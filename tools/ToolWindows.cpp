@@ -6,6 +6,7 @@
 #include "kit/CallbackWall.h"
 #include "shell/HelpRouter.h"
 #include "tools/ClockTool.h"
+#include "tools/DriveTool.h"
 #include "tools/MemoryTool.h"
 #include "tools/PerfReader.h"
 #include "tools/PerfSample.h"
@@ -76,6 +77,7 @@ void ToolWindows::Tick() {
     DropClosedWindows();
     if (clock_) clock_->RepaintAll();
     if (memory_) memory_->Tick();
+    if (driveTicks_.Tick()) DriveTool::RefreshAll();
 }
 
 bool ToolWindows::OpenClock() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StartupRules.h"
 #include "tools/ClockText.h"
 #include "tools/GaugePlan.h"
 
@@ -44,7 +45,7 @@ public:
     void Close();
     // The bar window is going: nothing here may use it any more.
     void Release();
-    // Every tick of the refresh timer.
+    // Every tick of the refresh timer; every 11th refreshes the drive tools too.
     void Tick();
     // The bar is up and shown: from now on the reader samples at each tick of its timer.
     void BarStarted() { barStarted_ = true; }
@@ -95,6 +96,7 @@ private:
     UINT perfPeriod_ = 0;
     float lastShown_ = 0.0f;
     bool barStarted_ = false;
+    RefreshTicks driveTicks_;
 };
 
 }  // namespace tools

@@ -166,7 +166,7 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
         EXPECT_EQ(winetest::FindItem(app, kGroupName)->Item().groupNumber, 2);
         EXPECT_EQ(app.GetSettings().hotKey.text.View(), std::string(31, 'h'));
         EXPECT_EQ(app.GetSettings().iconSize, 48);
-        EXPECT_EQ(app.RunHistory().size(), 100u);
+        EXPECT_EQ(app.Launches().RunHistory().size(), 100u);
     }));
     // The oversized values are cut without a word; only the item line that could not be read is named.
     ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -166,7 +166,7 @@ TEST_F(BackupRoundTrip, AWipedKeyAndDataFolderComeBackValueByValueWithTheSamePic
         after = ButtonPictures(app);
         EXPECT_EQ(app.GetSettings().hotKey.key, static_cast<std::uint32_t>(VK_F5));
         EXPECT_EQ(app.Notes().Notes().size(), 1u);
-        EXPECT_EQ(app.RunHistory().size(), 2u);
+        EXPECT_EQ(app.Launches().RunHistory().size(), 2u);
     }));
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [title, pixels] : before) EXPECT_EQ(after[title], pixels) << title;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/FrameWindow.h"
+#include "kit/TimerWindow.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -212,6 +213,31 @@ TEST(KitWindow, AWindowThatCannotBeTakenOverIsNotLeftAttached) {
     Taker taker;
     EXPECT_FALSE(taker.Take(::GetDesktopWindow()));
     EXPECT_EQ(taker.Handle(), nullptr);
+}
+
+// The ticks come to the function through the timer's own window until it stops; the window goes
+// with the stop and with the object, and a stopped timer starts again.
+TEST(KitTimerWindow, TicksUntilStoppedAndGoesWithItsWindow) {
+    int ticks = 0;
+    HWND window = nullptr;
+    {
+        kit::TimerWindow timer([&] { ++ticks; });
+        ASSERT_TRUE(timer.Start(10));
+        window = timer.Handle();
+        EXPECT_TRUE(winetest::PumpUntil([&] { return ticks >= 3; }));
+
+        timer.Stop();
+        EXPECT_FALSE(timer.Running());
+        EXPECT_FALSE(::IsWindow(window));
+        const int stoppedAt = ticks;
+        winetest::PumpFor(100);
+        EXPECT_EQ(ticks, stoppedAt);
+
+        ASSERT_TRUE(timer.Start(10));
+        window = timer.Handle();
+        EXPECT_TRUE(winetest::PumpUntil([&] { return ticks >= stoppedAt + 2; }));
+    }
+    EXPECT_FALSE(::IsWindow(window));
 }
 
 }  // namespace

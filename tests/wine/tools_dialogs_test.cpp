@@ -155,7 +155,7 @@ TEST(RunBox, TheBarsHistoryIsStoredMostRecentFirstAtTheNextSave) {
             d.SetItemText(IDC_RUN_COMMAND, "pbrush");
             winetest::Click(d.Handle(), IDOK);
         });
-        command = tools::ShowRunDialog(app.BarHandle(), app.RunHistory());
+        command = tools::ShowRunDialog(app.BarHandle(), app.Launches().RunHistory());
         kit::SetModalScript(nullptr);
         EXPECT_EQ(winetest::StoredValue("RUN0"), "CALC.EXE");  // nothing is saved by the box itself
         app.SaveAll(true, true);
@@ -286,7 +286,7 @@ TEST_F(SessionEnd, ButtonsSaveFirstThenAskTheSystemAndLeaveTheBoxOpen) {
 TEST_F(SessionEnd, TheBarsBoxSavesEverythingBeforeTheLogoff) {
     winetest::SeedBar({}, {}, {"OLD.EXE"});
     EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        app.RunHistory() = {"SAVED.EXE"};
+        app.Launches().RunHistory() = {"SAVED.EXE"};
         kit::SetModalScript([](kit::Dialog& d) {
             winetest::Click(d.Handle(), IDOK);
             winetest::Click(d.Handle(), IDCANCEL);
