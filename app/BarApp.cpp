@@ -1,6 +1,5 @@
 #include "app/BarApp.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -14,7 +13,6 @@
 #include "app/SingleBar.h"
 #include "bar/BarWindow.h"
 #include "layout/Dpi.h"
-#include "layout/DpiScale.h"
 #include "layout/Monitors.h"
 #include "app/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
@@ -28,7 +26,6 @@
 #include "kit/FrameWindow.h"
 #include "kit/MessageBox.h"
 #include "kit/Resources.h"
-#include "notes/NoteWindow.h"
 #include "progman/ImportDialog.h"
 #include "items/ShellError.h"
 #include "resource.h"
@@ -257,35 +254,6 @@ void BarApp::ApplyDpi(int dpi) {
     palette_.CreateFonts();
 }
 
-layout::LayoutMetrics BarApp::LayoutMetrics() const {
-    layout::LayoutMetrics m;
-    m.iconWidth = settings_.iconCellWidth;
-    m.iconHeight = settings_.iconCellHeight;
-    m.titleRow = layout::ScaleToDpi(settings_.titleRowHeight, dpi_);
-    m.cellFrame = layout::ScaleToDpi(layout::kCellFrame, dpi_);
-    m.captionHeight = captionHeight_;
-    // The caption of this run; the setting may already hold the style of the next start.
-    m.halfCaption = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
-    if (bar_) {
-        m.tabStripWidth = bar_->TabStrip().width;
-        m.tabStripHeight = bar_->TabStrip().height;
-    }
-    // The frame the bar really has: systems differ in what WS_BORDER adds to a thick frame, and
-    // only the real frame keeps the client a whole number of cells. A standard caption is left out:
-    // the layout counts it in the client height.
-    DWORD style = WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME, exStyle = 0;
-    if (bar_ && bar_->IsAlive()) {
-        style = static_cast<DWORD>(::GetWindowLongA(bar_->Handle(), GWL_STYLE));
-        exStyle = static_cast<DWORD>(::GetWindowLongA(bar_->Handle(), GWL_EXSTYLE));
-    }
-    RECT frame{0, 0, 0, 0};
-    layout::AdjustWindowRectAt(frame, style, false, exStyle, dpi_);
-    m.nonClientWidth = frame.right - frame.left;
-    m.nonClientHeight = frame.bottom - frame.top;
-    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= layout::SystemMetricAt(SM_CYCAPTION, dpi_);
-    return m;
-}
-
 void BarApp::AskForDataPath() {
     DataPathDialog dialog(programDir_);
     if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
@@ -371,7 +339,7 @@ void BarApp::CreateFirstRunSet() {
     };
     for (const BarItem& item : FirstRunItems(programDir_, found)) items_.CreateItem(item);
     ApplyFirstRunSettings(settings_);
-    const BarPlacement at = FirstRunPlacement(settings_, LayoutMetrics().cellFrame);
+    const BarPlacement at = FirstRunPlacement(settings_, bar_->Metrics().cellFrame);
     ::MoveWindow(bar_->Handle(), at.left, at.top, at.width, at.height, TRUE);
     firstRun_ = true;
 }
@@ -393,22 +361,7 @@ void BarApp::WriteSettings() {
     case RegistryStore::Created::Ok: break;
     }
 
-    if (bar_ && bar_->IsAlive()) {
-        if (bar_->CustomMinimized()) bar_->ToggleCustomMinimize();
-        RECT r{};
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof placement;
-        // A minimized bar is saved at the place it comes back to, not at the icon's place.
-        if (::IsIconic(bar_->Handle()) && ::GetWindowPlacement(bar_->Handle(), &placement))
-            r = placement.rcNormalPosition;
-        else
-            ::GetWindowRect(bar_->Handle(), &r);
-        const layout::LayoutMetrics m = LayoutMetrics();
-        settings_.mainLeft = r.left;
-        settings_.mainTop = r.top;
-        settings_.mainWidth = (r.right - r.left) - m.tabStripWidth;
-        settings_.mainHeight = (r.bottom - r.top) - m.tabStripHeight;
-    }
+    if (bar_ && bar_->IsAlive()) bar_->KeepPlace();
     KeepConfigToolSetting();
     toolWindows_.KeepSettings(settings_);
 
@@ -422,7 +375,7 @@ void BarApp::WriteSettings() {
 // ---- operations for every other part ----
 
 void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
-    BringBackIfTuckedAway();  // so that the real place is saved
+    if (bar_) bar_->BringBackIfTuckedAway();  // so that the real place is saved
     if (saveNotes) notes_.Save();
     if (saveIconCache && !settings_.disableICache) WriteIconCache();
     WriteSettings();
@@ -484,19 +437,13 @@ void BarApp::ShowSplash() {
 
 void BarApp::RemoveSplash() { splash_.reset(); }
 
-void BarApp::BringBackIfTuckedAway() {
-    if (!bar_ || !bar_->TuckedAway()) return;
-    ::SetFocus(bar_->Handle());
-    if (bar_->TuckedAway()) bar_->BringBack();  // the focus could not be given
-}
-
 void BarApp::CloseBar() {
     if (settings_.confirmExit &&
         kit::ShowMessage(BarHandle(), kit::LoadText(IDS_CONFIRM_EXIT), "KovDOK", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     // The notes first: a close whose notes cannot be saved keeps the bar and the notes open, as the
     // message says, unless the user chooses to lose them.
-    BringBackIfTuckedAway();
+    if (bar_) bar_->BringBackIfTuckedAway();
     std::string notesFailure;
     if (!notes_.Save(&notesFailure) && !notesFailure.empty() &&
         kit::ShowMessage(BarHandle(), notesFailure + kCloseWithoutNotesQuestion, "KovDOK",
@@ -547,10 +494,8 @@ void BarApp::EndBar() {
 void BarApp::EndWithoutBar() {
     if (endingWithoutBar_) return;
     endingWithoutBar_ = true;
-    // The items and settings live here; a note's text lives in its window, so the notes are saved
-    // only while every note window is there: a note gone with the desktop would be saved empty.
-    const auto& notes = notes_.Notes();
-    if (std::all_of(notes.begin(), notes.end(), [](const auto& note) { return note->IsAlive(); })) notes_.Save();
+    // The items and settings live here; a note's text lives in its window.
+    notes_.SaveIfEveryWindowIsThere();
     WriteSettings();
     ::PostQuitMessage(0);
 }

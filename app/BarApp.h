@@ -76,7 +76,6 @@ public:
     int CaptionHeight() const override { return captionHeight_; }
     // The DPI of the monitor the bar is on, which its cells, caption and fonts are made for.
     int Dpi() const { return dpi_; }
-    layout::LayoutMetrics LayoutMetrics() const override;
 
     const std::string& BubbleClass() const { return bubbleClass_; }
     const std::string& ButtonClass() const { return buttonClass_; }
@@ -126,8 +125,6 @@ private:
 
     // Every button's icon record into the icon cache file; each button learns its new slot.
     void WriteIconCache();
-    // A bar slid to the screen edge comes back, so that its real place is what is saved.
-    void BringBackIfTuckedAway();
 
     kit::Ctl3d ctl3d_;
     bool ctl3dRegistered_ = false;

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "layout/BarLayout.h"
-
 namespace bar {
 
 class BarOwner {
@@ -23,8 +21,6 @@ public:
     virtual int CaptionHeight() const = 0;
     // The folder the program runs from, which holds its icon library.
     virtual const std::string& ProgramDir() const = 0;
-    // What the layout needs to know, without the bar's own strips.
-    virtual layout::LayoutMetrics LayoutMetrics() const = 0;
 
 protected:
     ~BarOwner() = default;

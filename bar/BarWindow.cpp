@@ -8,6 +8,7 @@
 #include "layout/BarFrame.h"
 #include "bar/CaptionPainter.h"
 #include "layout/Dpi.h"
+#include "layout/DpiScale.h"
 #include "layout/Monitors.h"
 #include "bar/TabPainter.h"
 #include "items/ItemPropertiesDialog.h"
@@ -395,9 +396,29 @@ void BarWindow::OnExport() {
 // ---- layout and placement ----
 
 layout::LayoutMetrics BarWindow::Metrics() const {
-    layout::LayoutMetrics m = owner_.LayoutMetrics();
+    const int dpi = palette_.Dpi();  // the DPI of the monitor the bar is on
+    layout::LayoutMetrics m;
+    m.iconWidth = settings_.iconCellWidth;
+    m.iconHeight = settings_.iconCellHeight;
+    m.titleRow = layout::ScaleToDpi(settings_.titleRowHeight, dpi);
+    m.cellFrame = layout::ScaleToDpi(layout::kCellFrame, dpi);
+    m.captionHeight = owner_.CaptionHeight();
+    m.halfCaption = halfCaption_;  // this run's caption; the setting may already hold the next start's
     m.tabStripWidth = strip_.width;
     m.tabStripHeight = strip_.height;
+    // The frame the bar really has: systems differ in what WS_BORDER adds to a thick frame, and
+    // only the real frame keeps the client a whole number of cells. A standard caption is left out:
+    // the layout counts it in the client height.
+    DWORD style = WS_POPUP | WS_VISIBLE | WS_BORDER | WS_THICKFRAME, exStyle = 0;
+    if (IsAlive()) {
+        style = static_cast<DWORD>(::GetWindowLongA(hwnd_, GWL_STYLE));
+        exStyle = static_cast<DWORD>(::GetWindowLongA(hwnd_, GWL_EXSTYLE));
+    }
+    RECT frame{0, 0, 0, 0};
+    layout::AdjustWindowRectAt(frame, style, false, exStyle, dpi);
+    m.nonClientWidth = frame.right - frame.left;
+    m.nonClientHeight = frame.bottom - frame.top;
+    if ((style & WS_CAPTION) == WS_CAPTION) m.nonClientHeight -= layout::SystemMetricAt(SM_CYCAPTION, dpi);
     return m;
 }
 
@@ -534,6 +555,27 @@ void BarWindow::TuckAway() {
 void BarWindow::BringBack() {
     tuckedAway_ = false;
     ::MoveWindow(hwnd_, saved_.left, saved_.top, saved_.right - saved_.left, saved_.bottom - saved_.top, TRUE);
+}
+
+void BarWindow::BringBackIfTuckedAway() {
+    if (!tuckedAway_) return;
+    ::SetFocus(hwnd_);
+    if (tuckedAway_) BringBack();  // the focus could not be given
+}
+
+void BarWindow::KeepPlace() {
+    if (customMinimized_) ToggleCustomMinimize();
+    RECT r{};
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (::IsIconic(hwnd_) && ::GetWindowPlacement(hwnd_, &placement))
+        r = placement.rcNormalPosition;
+    else
+        ::GetWindowRect(hwnd_, &r);
+    settings_.mainLeft = r.left;
+    settings_.mainTop = r.top;
+    settings_.mainWidth = (r.right - r.left) - strip_.width;
+    settings_.mainHeight = (r.bottom - r.top) - strip_.height;
 }
 
 void BarWindow::ToggleCustomMinimize() {

@@ -49,6 +49,11 @@ public:
     void TuckAway();
     void BringBack();
     bool TuckedAway() const override { return tuckedAway_; }
+    // A tucked-away bar comes back: by the focus, as a click would, else at once.
+    void BringBackIfTuckedAway();
+    // The bar's place into the settings: a minimized bar's is where it comes back to, and the tab
+    // strip is not counted. A bar in its small custom form is made whole first.
+    void KeepPlace();
     // Minimize, or with "CustomizedMinimize" the small user-placed bar, and back.
     void ToggleCustomMinimize() override;
     bool CustomMinimized() const override { return customMinimized_; }

@@ -297,6 +297,12 @@ void NoteBook::KeepDamagedFile(std::size_t notesRead) {
     kit::ShowMessage(nullptr, text, "KovDOK Warning", MB_OK | MB_ICONEXCLAMATION);
 }
 
+bool NoteBook::SaveIfEveryWindowIsThere() {
+    const auto& notes = Notes();
+    if (!std::all_of(notes.begin(), notes.end(), [](const auto& note) { return note->IsAlive(); })) return false;
+    return Save();
+}
+
 bool NoteBook::Save(std::string* failure) {
     const auto fail = [failure](const std::string& text) {
         if (failure)

@@ -83,6 +83,9 @@ public:
     // note is open and the folder does not exist, so that nothing at all is lost.
     // With `failure`, the message is put there instead of shown, for the caller to say with more.
     bool Save(std::string* failure = nullptr);
+    // The save, only while every note has its window: a note whose window went with the desktop
+    // would be saved empty. False when nothing was saved.
+    bool SaveIfEveryWindowIsThere();
     std::string NotesFilePath() const;
     // Destroys every note window now (the end of the program).
     void CloseWindows();

@@ -479,6 +479,52 @@ TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
     });
 }
 
+// A save keeps the place the bar comes back to: not the sliver of a tucked-away bar, nor the icon of
+// a minimized one or its small custom form (which the save makes whole again); the tab strip is
+// not counted.
+TEST(BarWindow, SaveKeepsThePlaceTheBarComesBackTo) {
+    struct Case {
+        const char* how;
+        bool customMinimize;
+        std::function<void(BarWindow&)> leave;
+    };
+    const Case cases[] = {
+        {"tucked away", false, [](BarWindow& bar) { bar.TuckAway(); }},
+        {"minimized", false, [](BarWindow& bar) { ::ShowWindow(bar.Handle(), SW_MINIMIZE); }},
+        {"custom minimized", true,
+         [](BarWindow& bar) { ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0); }},
+    };
+    Session s;
+    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+        Settings& settings = app.GetSettings();
+        settings.folderTabs = FolderTabs::Left;
+        bar.CreateTabFont();
+        settings.iconizedRect = SettingsRect{500, 300, 560, 400};
+        ASSERT_GT(bar.TabStrip().width, 0);
+        RECT home{};
+        ::GetWindowRect(bar.Handle(), &home);
+        for (const Case& c : cases) {
+            settings.customizedMinimize = c.customMinimize;
+            c.leave(bar);
+            RECT now{};
+            ::GetWindowRect(bar.Handle(), &now);
+            EXPECT_TRUE(::IsIconic(bar.Handle()) || now.left != home.left) << c.how << ": the bar never left";
+
+            app.SaveAll(false, false);
+            EXPECT_EQ(winetest::StoredValue("MainLeft"), "MainLeft=" + std::to_string(home.left)) << c.how;
+            EXPECT_EQ(winetest::StoredValue("MainTop"), "MainTop=" + std::to_string(home.top)) << c.how;
+            EXPECT_EQ(winetest::StoredValue("MainWidth"),
+                      "MainWidth=" + std::to_string(home.right - home.left - bar.TabStrip().width))
+                << c.how;
+            EXPECT_EQ(winetest::StoredValue("MainHeight"),
+                      "MainHeight=" + std::to_string(home.bottom - home.top - bar.TabStrip().height))
+                << c.how;
+            if (::IsIconic(bar.Handle())) ::ShowWindow(bar.Handle(), SW_RESTORE);
+            EXPECT_FALSE(bar.TuckedAway() || bar.CustomMinimized()) << c.how;
+        }
+    });
+}
+
 // The caption is painted while the bar answers its activation, and looks active only when the bar
 // has the focus: the bar must hold it by then, not only once the system hands it over afterwards.
 TEST(BarWindow, TheBarHoldsTheFocusWhenItAnswersItsActivation) {
