@@ -449,11 +449,10 @@ void BarWindow::Relayout(int width, int height) {
     std::vector<ItemButton*> visible;
     for (const auto& button : items_.Items())
         if (items_.IsShownOnPage(*button)) visible.push_back(button.get());
-    // The page's buttons whose windows were left for later get them now; while the stored items are
-    // still being read they are left out (the layout after the reading places them).
-    auto windowless = [](const ItemButton* b) { return !b->Handle(); };
-    if (std::any_of(visible.begin(), visible.end(), windowless)) {
-        items_.MakePageWindows();
+    // While the stored items are still being read, the buttons waiting for their windows are left
+    // out (the layout after the reading places them); after it they hold their cells.
+    if (items_.Reading()) {
+        auto windowless = [](const ItemButton* b) { return !b->Handle(); };
         visible.erase(std::remove_if(visible.begin(), visible.end(), windowless), visible.end());
     }
     ItemButton* config = items_.Tool(ToolId::Config);
@@ -476,6 +475,9 @@ void BarWindow::Relayout(int width, int height) {
     cellsInUse_ = plan.cellsInUse;
     rows_ = plan.rows;
     ApplyWindowSize(plan.window);
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    bool cellLost = false;
     for (const layout::PlacedCell& cell : plan.cells) {
         if (cell.kind == layout::CellKind::Clock || cell.kind == layout::CellKind::Memory) {
             const HWND tool = cell.kind == layout::CellKind::Clock ? clock : memory;
@@ -487,8 +489,21 @@ void BarWindow::Relayout(int width, int height) {
         if (cell.kind == layout::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
         if (cell.kind == layout::CellKind::Preferences) button = config;
         if (!button) continue;
+        if (!button->Handle()) {
+            // Made at its cell, so it needs no move.
+            const RECT at{cell.rect.left, cell.rect.top, cell.rect.right, cell.rect.bottom};
+            const bool inView =
+                at.left < client.right && at.right > client.left && at.top < client.bottom && at.bottom > client.top;
+            cellLost = items_.MakeWindowAt(*button, at, inView) == items::ItemList::WindowAtCell::Gone || cellLost;
+            continue;
+        }
         PlaceChild(button->Handle(), cell.rect);
         if (cell.kind == layout::CellKind::Preferences) ::ShowWindow(button->Handle(), SW_SHOW);
+    }
+    // A button whose window could not be made has left the list: the others close up.
+    if (cellLost) {
+        Relayout(width, height);
+        return;
     }
     // One repaint of the bar and its buttons for all the moves.
     ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

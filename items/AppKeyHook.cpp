@@ -60,6 +60,7 @@ bool Reachable(const BarApp& app, const ItemButton& button) {
 }
 
 void SelectStep(BarApp& app, bool forward) {
+    app.ItemModel().MakePageWindows();  // the mark shows on a window; a launch or delete may follow
     const auto& list = app.ItemModel().Items();
     if (list.empty()) return;
     ItemButton* current = app.ItemModel().CurrentItem();
@@ -171,8 +172,14 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
         DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);
     if (action == AppKeyAction::ReturnZero) return 0;
     if (action == AppKeyAction::ItemKey) {
-        // Passed on when no item has the key.
-        if (ItemButton* button = ButtonForKey(app, static_cast<unsigned>(key))) {
+        // Passed on when no item has the key. The action finds the button again by its window,
+        // which it may still have to get (one that cannot be made leaves the list).
+        ItemButton* button = ButtonForKey(app, static_cast<unsigned>(key));
+        if (button && !button->Handle()) {
+            app.ItemModel().FinishDeferredWindows();
+            button = ButtonForKey(app, static_cast<unsigned>(key));
+        }
+        if (button && button->Handle()) {
             deferred->Post(action, button->Handle());
             return 1;
         }

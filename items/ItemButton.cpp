@@ -65,10 +65,14 @@ ItemButton::~ItemButton() {
     items_.ForgetButton(this);
 }
 
-bool ItemButton::Create(bool bordered, bool acceptFiles) {
+bool ItemButton::Create(bool bordered, bool acceptFiles, const std::optional<RECT>& cell, bool shown) {
     BarApp& app = BarApp::Get();
-    if (!kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", bordered ? kBorderedStyle : kPlainStyle,
-                                  kCreationRect, bar_.Handle(), 0, acceptFiles ? WS_EX_ACCEPTFILES : 0)) {
+    // Made where and as it is to be seen: each later move or show is another round of the system
+    // over all of the bar's child windows.
+    DWORD style = bordered ? kBorderedStyle : kPlainStyle;
+    if (!shown) style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if (!kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", style, cell.value_or(kCreationRect), bar_.Handle(), 0,
+                                  acceptFiles ? WS_EX_ACCEPTFILES : 0)) {
         kit::ShowMessage(nullptr, "Error Creating Icon Tool.", "KovDOK", MB_OK);
         return false;
     }

@@ -22,10 +22,12 @@ public:
                const BarItem& item);
     ~ItemButton() override;
 
-    // Creates the window out of sight (the layout gives it its cell) and chooses the icon; false
-    // when the window could not be made or no icon could be had. An icon from the cache or a file
-    // is made when the button first needs it (its first paint, a save of the icon cache).
-    bool Create(bool bordered, bool acceptFiles = false);
+    // Creates the window at `cell` (the bar's client coordinates), or out of sight when no cell is
+    // known yet (the layout then gives it one), shown or hidden, and chooses the icon; false when
+    // the window could not be made or no icon could be had. An icon from the cache or a file is
+    // made when the button first needs it (its first paint, a save of the icon cache).
+    bool Create(bool bordered, bool acceptFiles = false, const std::optional<RECT>& cell = std::nullopt,
+                bool shown = true);
     // A plain program's button kept without a window for now: its icon is made when asked for
     // (a save of the icon cache), or by the window later.
     void WaitForWindow() { iconPending_ = icon_ == nullptr; }

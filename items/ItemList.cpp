@@ -51,11 +51,15 @@ void ItemList::Relayout() {
     if (hooks_.relayout) hooks_.relayout();
 }
 
-bool ItemList::MakeWindow(ItemButton& button) {
+bool ItemList::MakeWindow(ItemButton& button, const std::optional<RECT>& cell, bool shown) {
     const BarItem& item = button.Item();
     // The preferences tool takes no files.
-    if (!button.Create(KindOfItem(item.path) != ItemKind::PerformanceTool, !IsTool(item.path, ToolId::Config)))
-        return false;
+    const bool wasMaking = makingWindow_;
+    makingWindow_ = true;
+    const bool made = button.Create(KindOfItem(item.path) != ItemKind::PerformanceTool,
+                                    !IsTool(item.path, ToolId::Config), cell, shown);
+    makingWindow_ = wasMaking;
+    if (!made) return false;
     if (const std::optional<ToolId> tool = button.ToolRole()) Register(*tool, &button);
     return true;
 }
@@ -63,9 +67,8 @@ bool ItemList::MakeWindow(ItemButton& button) {
 ItemButton* ItemList::CreateItem(const BarItem& item) {
     std::unique_ptr<ItemButton> button = hooks_.makeButton(item);
     ItemButton* created = button.get();
-    if (deferring_ && WindowCanWait(item)) {
+    if (phase_ == Phase::Reading && WindowCanWait(item)) {
         button->WaitForWindow();
-        ++deferredWindows_;
         items_.push_back(std::move(button));
         return created;
     }
@@ -84,33 +87,56 @@ ItemButton* ItemList::CreateItem(const BarItem& item) {
     return created;
 }
 
-void ItemList::EndDeferring() {
-    deferring_ = false;
-    MakeDeferredWindows(SIZE_MAX, true);
+ItemList::WindowAtCell ItemList::MakeWindowAt(ItemButton& button, const RECT& cell, bool inView) {
+    if (phase_ == Phase::Reading || makingWindow_ || (!inView && !pageWindowsDue_)) return WindowAtCell::Waits;
+    if (MakeWindow(button, cell)) return WindowAtCell::Made;
+    const auto at = Find(button);
+    ForgetButton(&button);
+    if (at != items_.end()) items_.erase(at);
+    return WindowAtCell::Gone;
+}
+
+bool ItemList::PageWindowsWaiting() const {
+    return std::any_of(items_.begin(), items_.end(), [&](const auto& b) { return !b->Handle() && IsShownOnPage(*b); });
+}
+
+bool ItemList::AnyWindowWaiting() const {
+    return std::any_of(items_.begin(), items_.end(), [](const auto& b) { return !b->Handle(); });
 }
 
 void ItemList::MakeDeferredWindows(std::size_t count, bool shownOnly) {
-    for (std::size_t i = 0; i < items_.size() && deferredWindows_ > 0 && count > 0;) {
+    bool shownMade = false;
+    for (std::size_t i = 0; i < items_.size() && count > 0 && !makingWindow_;) {
         ItemButton& button = *items_[i];
         if (button.Handle() || (shownOnly && !IsShownOnPage(button))) {
             ++i;
             continue;
         }
-        --deferredWindows_;
         --count;
-        if (MakeWindow(button)) {
-            if (!IsShownOnPage(button)) ::ShowWindow(button.Handle(), SW_HIDE);
+        const bool shown = IsShownOnPage(button);
+        if (MakeWindow(button, std::nullopt, shown)) {
+            shownMade = shownMade || shown;
             ++i;
             continue;
         }
         ForgetButton(&button);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        shownMade = shownMade || shown;
     }
-    if (deferredWindows_ == 0) StopDeferredWindows();
+    // Made out of sight: the layout gives them their cells.
+    if (shownMade && phase_ != Phase::Reading) Relayout();
+}
+
+void ItemList::StopWhenNoneWait() {
+    if (!AnyWindowWaiting()) StopDeferredWindows();
 }
 
 void ItemList::StartDeferredTimer(HWND window) {
-    if (deferredWindows_ == 0) return;
+    phase_ = Phase::Shown;
+    // The rest of the shown page first, before the bar's first paint: whatever acts on the bar
+    // from then on finds every button of the page.
+    MakePageWindows();
+    if (!AnyWindowWaiting()) return;
     timerRunning_ = window && ::SetTimer(window, kDeferredTimerId, kDeferredTickMs, nullptr) != 0;
     if (!timerRunning_) {
         FinishDeferredWindows();
@@ -121,16 +147,29 @@ void ItemList::StartDeferredTimer(HWND window) {
 
 bool ItemList::OnTimer(UINT_PTR id) {
     if (id != kDeferredTimerId) return false;
+    if (makingWindow_) return true;  // the box of a window that could not be made is up
     MakeDeferredWindows(kDeferredPerTick, false);
+    StopWhenNoneWait();
     return true;
 }
 
 void ItemList::MakePageWindows() {
-    if (deferredWindows_ > 0 && !deferring_) MakeDeferredWindows(SIZE_MAX, true);
+    if (phase_ == Phase::Reading || !PageWindowsWaiting()) return;
+    // The layout makes them, each at its cell.
+    const bool wasDue = pageWindowsDue_;
+    pageWindowsDue_ = true;
+    Relayout();
+    pageWindowsDue_ = wasDue;
+    // Anything the layout left (a bar that is not there) is made out of sight.
+    if (PageWindowsWaiting()) MakeDeferredWindows(SIZE_MAX, true);
+    StopWhenNoneWait();
 }
 
 void ItemList::FinishDeferredWindows() {
-    if (deferredWindows_ > 0 && !deferring_) MakeDeferredWindows(SIZE_MAX, false);
+    if (phase_ == Phase::Reading || !AnyWindowWaiting()) return;
+    MakePageWindows();
+    MakeDeferredWindows(SIZE_MAX, false);
+    StopWhenNoneWait();
 }
 
 void ItemList::StopDeferredWindows() {
@@ -153,15 +192,17 @@ void ItemList::SelectGroup(int group) {
     // stays as it is gets no call: each show or hide makes the system go over all of the bar's
     // child windows, which made one delete on a bar of 2000 items take seconds.
     currentGroup_ = group;
-    // The page's buttons that are still waiting for their windows get them now; the other pages'
-    // stay waiting (a button without a window shows nowhere).
-    MakePageWindows();
+    // A button without a window shows nowhere; the page's get theirs from the layout, each at its
+    // cell (before the bar shows, only those in view).
     auto visible = [](const ItemButton& b) { return (::GetWindowLongA(b.Handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
     for (const auto& button : items_)
-        if (!IsShownOnPage(*button) && visible(*button)) ::ShowWindow(button->Handle(), SW_HIDE);
+        if (button->Handle() && !IsShownOnPage(*button) && visible(*button)) ::ShowWindow(button->Handle(), SW_HIDE);
     for (const auto& button : items_)
-        if (IsShownOnPage(*button) && !visible(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
-    Relayout();
+        if (button->Handle() && IsShownOnPage(*button) && !visible(*button)) ::ShowWindow(button->Handle(), SW_SHOW);
+    if (phase_ == Phase::Shown && PageWindowsWaiting())
+        MakePageWindows();
+    else
+        Relayout();
 }
 
 ItemButton* ItemList::NewGroup(int owningGroup) {
@@ -244,7 +285,6 @@ void ItemList::DestroyWindows() {
 void ItemList::Clear() {
     currentItem_ = nullptr;
     std::fill(std::begin(tools_), std::end(tools_), nullptr);
-    deferredWindows_ = 0;
     items_.clear();
     configItem_.reset();
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,28 +79,45 @@ public:
     void DestroyWindows();
     void Clear();
 
-    // While the stored items are read, plain programs' buttons wait for their windows; when the
-    // reading ends the current page's get them. A button still without its window is an item
-    // like any other (it can be moved, deleted, saved); only showing it needs the window, which
-    // the page switch and the layout make first.
-    void BeginDeferring() { deferring_ = true; }
-    void EndDeferring();
-    // The rest are made a few at each tick of a timer of `window`, once the bar is visible; all
-    // at once when no timer can be had.
+    // While the stored items are read, plain programs' buttons wait for their windows and take no
+    // cell. From the end of the reading until the bar shows, the layout makes only the windows of
+    // the cells in view, each at its cell; the rest come after the show (StartDeferredTimer). A
+    // button still without its window is an item like any other (it can be moved, deleted,
+    // saved); whatever needs the windows makes them first: a page switch the page's, the find box
+    // and an item's key all of them.
+    void BeginDeferring() { phase_ = Phase::Reading; }
+    void EndDeferring() { phase_ = Phase::BeforeShow; }
+    bool Reading() const { return phase_ == Phase::Reading; }
+    // The bar has shown: the rest of its page is made at once, each at its cell, and the other
+    // pages' (hidden) a few at each tick of a timer of `window`; all at once when no timer can be had.
     void StartDeferredTimer(HWND window);
     // The timer's message; false when `id` is not its timer.
     bool OnTimer(UINT_PTR id);
+
+    // What the layout does with a button it found without its window at `cell` (the bar's client
+    // coordinates): the window is made there when the cell is in view or the whole page is due;
+    // Gone when it could not be made (the button has left the list, its cell stays empty).
+    enum class WindowAtCell { Made, Waits, Gone };
+    WindowAtCell MakeWindowAt(ItemButton& button, const RECT& cell, bool inView);
+    // Every button of the shown page gets its window, for what needs them all (the keyboard mark).
     void MakePageWindows();
     void FinishDeferredWindows();
     void StopDeferredWindows();
 
 private:
-    // Makes the button's window and registers the tool it is; false when it could not be made.
-    bool MakeWindow(ItemButton& button);
+    enum class Phase { Reading, BeforeShow, Shown };
+
+    // Makes the button's window (out of sight when no cell is given) and registers the tool it is;
+    // false when it could not be made.
+    bool MakeWindow(ItemButton& button, const std::optional<RECT>& cell = std::nullopt, bool shown = true);
     void Register(ToolId tool, ItemButton* button);
-    // Makes up to `count` deferred windows (all when `shownOnly`, of the current page only); a
-    // button whose window cannot be made leaves the list.
+    bool PageWindowsWaiting() const;
+    bool AnyWindowWaiting() const;
+    // Makes up to `count` waiting windows out of sight (when `shownOnly`, of the shown page only),
+    // in the list's order, hidden unless shown on the page; a button whose window cannot be made
+    // leaves the list.
     void MakeDeferredWindows(std::size_t count, bool shownOnly);
+    void StopWhenNoneWait();
     Buttons::iterator Find(const ItemButton& button);
     void Relayout();
 
@@ -112,8 +130,9 @@ private:
     ItemButton* currentItem_ = nullptr;
     int currentGroup_ = 0;
 
-    bool deferring_ = false;
-    std::size_t deferredWindows_ = 0;
+    Phase phase_ = Phase::Shown;
+    bool pageWindowsDue_ = false;  // also those out of view, in the layout running now
+    bool makingWindow_ = false;    // a failed window's box may run the timer
     HWND timerWindow_ = nullptr;
     bool timerRunning_ = false;
 };

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "kit/Application.h"
 #include "kit/Handles.h"
 #include "resource.h"
+#include "support/RunningBar.h"
 #include "support/WineSupport.h"
 
 namespace {
@@ -440,6 +443,89 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
     }
     winetest::DeleteSettingsKey();
     ::DeleteFileA((dir + "KOV_DOK.BCF").c_str());
+}
+
+namespace {
+
+// What the start does with the buttons' windows, seen by a hook on the bar's thread.
+struct StartWatch {
+    std::vector<HWND> made;                    // button windows, in the order they were made
+    std::map<HWND, int> moves;                 // moves and sizes after they were made
+    std::map<HWND, std::size_t> madeAtShow;    // a top-level window's first show: buttons made by then
+};
+StartWatch* g_start = nullptr;
+
+LRESULT CALLBACK WatchStart(int code, WPARAM w, LPARAM l) {
+    const auto* m = reinterpret_cast<const CWPSTRUCT*>(l);
+    if (code == HC_ACTION && g_start) {
+        char name[32] = {};
+        ::GetClassNameA(m->hwnd, name, sizeof name);
+        const bool button = std::string(name) == "KovIconButton";
+        if (m->message == WM_CREATE && button) g_start->made.push_back(m->hwnd);
+        if (m->message == WM_WINDOWPOSCHANGING && button) {
+            const UINT flags = reinterpret_cast<const WINDOWPOS*>(m->lParam)->flags;
+            if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) ++g_start->moves[m->hwnd];
+        }
+        if (m->message == WM_SHOWWINDOW && m->wParam && !(::GetWindowLongA(m->hwnd, GWL_STYLE) & WS_CHILD))
+            g_start->madeAtShow.emplace(m->hwnd, g_start->made.size());
+    }
+    return ::CallNextHookEx(nullptr, code, w, l);
+}
+
+}  // namespace
+
+// The start lays the shown page out before it makes its program buttons: before the bar shows only
+// those whose cells are in view get windows, each made in its cell; the rest of the page comes after
+// the show, also each in its cell (none of the page's is ever moved), and the other page's hidden.
+TEST(IconCacheBar, BeforeTheShowOnlyTheButtonsInViewAreMadeEachInItsCell) {
+    char self[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::vector<BarItem> items{winetest::GroupItem(1, "Other")};
+    for (int i = 0; i < 40; ++i) items.push_back(winetest::ProgramItem(self, "M" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i) items.push_back(winetest::ProgramItem(self, "O" + std::to_string(i), 1));
+    ASSERT_TRUE(winetest::SeedBar(items, [](Settings& s) {
+        s.mainLeft = 100;
+        s.mainTop = 100;
+        s.mainWidth = 300;
+        s.mainHeight = 150;
+        s.clockTool = s.memoryTool = false;
+    }));
+    StartWatch watch;
+    g_start = &watch;
+    HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchStart, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    std::set<HWND> inView, outOfView, otherPage;
+    RunBar([&](BarApp& app) {
+        ASSERT_TRUE(winetest::PumpUntil([&] { return Windowless(app) == 0; }, 30000)) << Windowless(app) << " left";
+        RECT client{};
+        ::GetClientRect(app.BarHandle(), &client);
+        for (const auto& b : app.ItemModel().Items()) {
+            if (b->Item().IsGroup()) continue;  // made as it is read, like the tools
+            RECT cell{}, seen{};
+            ::GetWindowRect(b->Handle(), &cell);
+            ::MapWindowPoints(nullptr, app.BarHandle(), reinterpret_cast<POINT*>(&cell), 2);
+            if (!app.ItemModel().IsShownOnPage(*b)) {
+                otherPage.insert(b->Handle());
+                EXPECT_FALSE(::IsWindowVisible(b->Handle())) << b->Item().title;
+                continue;
+            }
+            (::IntersectRect(&seen, &cell, &client) ? inView : outOfView).insert(b->Handle());
+            EXPECT_EQ(watch.moves[b->Handle()], 0) << b->Item().title << " was moved after it was made";
+        }
+        const auto shown = watch.madeAtShow.find(app.BarHandle());
+        ASSERT_NE(shown, watch.madeAtShow.end());
+        const std::set<HWND> beforeShow(watch.made.begin(), watch.made.begin() + static_cast<std::ptrdiff_t>(shown->second));
+        for (HWND b : inView) EXPECT_EQ(beforeShow.count(b), 1u) << "a button in view was made after the show";
+        for (HWND b : outOfView) EXPECT_EQ(beforeShow.count(b), 0u) << "a button out of view was made before the show";
+        for (HWND b : otherPage) EXPECT_EQ(beforeShow.count(b), 0u) << "a button of another page was made before the show";
+    });
+    ::UnhookWindowsHookEx(hook);
+    g_start = nullptr;
+    // The bar's place shows a few rows of the main page, not all of it.
+    EXPECT_FALSE(inView.empty());
+    EXPECT_FALSE(outOfView.empty());
+    EXPECT_EQ(otherPage.size(), 10u);
+    winetest::DeleteSettingsKey();
 }
 
 // A bar closed before its other pages got their windows still saves every item's icon.
