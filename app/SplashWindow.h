@@ -2,16 +2,14 @@
 #pragma once
 #include <windows.h>
 
-#include "kit/Dialog.h"
+#include "kit/FrameWindow.h"
 #include "kit/Handles.h"
 #include "kit/MessageTable.h"
 
 namespace app {
 
-class SplashWindow : public kit::Dialog {
+class SplashWindow : public kit::FrameWindow {
 public:
-    SplashWindow();
-
     // Shows the window at once, sized to the picture and centred; a window that cannot be made is
     // said in a box and start-up goes on without it.
     bool Create();
