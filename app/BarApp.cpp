@@ -168,7 +168,6 @@ bool BarApp::InitInstance() {
     palette_.CreateFonts();
     // Buttons are made visible; only the main group's may show (this lays the bar out too).
     items_.SelectGroup(0);
-    bar_->SetText(kit::LoadText(IDS_PRODUCT));
     bar_->SetTopMost(settings_.topMost);
 
     hotkeys::InstallHotKeyHook(bar_->Handle(), settings_.hotKey);

@@ -109,8 +109,12 @@ void ItemButton::ChooseIcon() {
 void ItemButton::MakePendingIcon() {
     if (!iconPending_) return;
     iconPending_ = false;
-    if (item_.iconCacheIndex >= 0 && !settings_.disableICache && SetIconFromCache()) return;
-    SetIconFromFile(item_.iconFile.empty() ? item_.path : item_.iconFile);
+    // A pending icon was never drawn: the paint that asks for it, or the button's first, draws it.
+    // Asking for a repaint as well painted every button of the page twice.
+    repaintForIcon_ = false;
+    if (!(item_.iconCacheIndex >= 0 && !settings_.disableICache && SetIconFromCache()))
+        SetIconFromFile(item_.iconFile.empty() ? item_.path : item_.iconFile);
+    repaintForIcon_ = true;
 }
 
 HICON ItemButton::Icon() const {
@@ -131,7 +135,7 @@ void ItemButton::SetIconFromFile(const std::string& file) {
         ownedIcon_.reset(icon);
         icon_ = icon;
     }
-    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    if (hwnd_ && repaintForIcon_) ::InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 bool ItemButton::SetIconFromCache() {
@@ -142,7 +146,7 @@ bool ItemButton::SetIconFromCache() {
     iconPending_ = false;
     ownedIcon_.reset(icon);
     icon_ = icon;
-    if (hwnd_) ::InvalidateRect(hwnd_, nullptr, FALSE);
+    if (hwnd_ && repaintForIcon_) ::InvalidateRect(hwnd_, nullptr, FALSE);
     return true;
 }
 

@@ -109,6 +109,7 @@ private:
     kit::Icon ownedIcon_;         // set when the icon was made by this button
     std::vector<std::uint8_t> cacheRecord_;
     bool iconPending_ = false;
+    bool repaintForIcon_ = true;  // off while a pending icon is made
     std::optional<ToolId> toolRole_;
     bool current_ = false;
     bool pressed_ = false;
