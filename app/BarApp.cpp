@@ -100,7 +100,7 @@ bool BarApp::InitInstance() {
     ctl3dRegistered_ = ctl3d_.Register(instance);
     ctl3d_.AutoSubclass(instance);
 
-    TabbedDialog::StartUp();
+    dialogs::TabbedDialog::StartUp();
 
     const bool monoOption = IsMonoCommandLine(CommandLine());
     if (!monoOption && !ctl3dRegistered_ && LOBYTE(LOWORD(::GetVersion())) < 4)
@@ -121,14 +121,14 @@ bool BarApp::InitInstance() {
     palette_.LoadIcons();
     RegisterWindowClasses();
 
-    bar_ = std::make_unique<BarWindow>(*this, settings_, items_, palette_, help_, notes_, toolWindows_,
+    bar_ = std::make_unique<bar::BarWindow>(*this, settings_, items_, palette_, help_, notes_, toolWindows_,
                                        settings_.halfHeightCaption);
     if (!bar_->Create(storedPlace)) {
         kit::ShowMessage(nullptr, "KovDOK could not create its window.", "KovDOK Error", MB_OK | MB_ICONSTOP);
         return false;
     }
     SetMainWindow(bar_->Handle());
-    SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
+    app::SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
     findBox_ = std::make_unique<items::FindBox>(*bar_, items_.Items(), [this] { items_.FinishDeferredWindows(); });
     bar_->SetFindBox(findBox_.get());
     backup_ = std::make_unique<backup::BackupCommands>(
@@ -200,13 +200,13 @@ int BarApp::ExitInstance() {
     items_.StopDeferredWindows();
     hotkeys::RemoveHotKeyHook();
     items::RemoveAppKeyHook();
-    TabbedDialog::ShutDown();  // also when start-up failed and the close never ran
+    dialogs::TabbedDialog::ShutDown();  // also when start-up failed and the close never ran
     // The icons are destroyed below: no class keeps one (the bar's class is every dialog's, and the
     // note class would hand its dead icon to a later registration in this process).
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
     splash_.reset();
     toolWindows_.Release();
-    if (bar_) SingleBar::Unmark(bar_->Handle());
+    if (bar_) app::SingleBar::Unmark(bar_->Handle());
     if (bar_) bar_->SetFindBox(nullptr);
     if (bar_) bar_->SetBackupCommands(nullptr);
     backup_.reset();
@@ -254,7 +254,7 @@ void BarApp::ApplyDpi(int dpi) {
 }
 
 void BarApp::AskForDataPath() {
-    DataPathDialog dialog(programDir_);
+    prefs::DataPathDialog dialog(programDir_);
     if (dialog.DoModal(bar_->Handle()) == IDOK) settings_.notesPath = dialog.Path();
 }
 
@@ -274,14 +274,14 @@ void BarApp::AskFirstRunQuestions() {
 // ---- the settings key ----
 
 void BarApp::ReadCaptionStyle() {
-    RegistryStore::Opened opened;
-    RegistryStore& store = prefetch_.Store(opened);
+    app::RegistryStore::Opened opened;
+    app::RegistryStore& store = prefetch_.Store(opened);
     switch (opened) {
-    case RegistryStore::Opened::NoSoftware:
+    case app::RegistryStore::Opened::NoSoftware:
         kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
-    case RegistryStore::Opened::NoProgramKey: return;
-    case RegistryStore::Opened::Ok: break;
+    case app::RegistryStore::Opened::NoProgramKey: return;
+    case app::RegistryStore::Opened::Ok: break;
     }
     ::ReadCaptionStyle(store, settings_);
     ::ReadBarPlace(store, settings_, AllScreens());
@@ -297,14 +297,14 @@ std::optional<layout::Rect> BarApp::StoredBarPlace() const {
 }
 
 void BarApp::ReadSettings() {
-    RegistryStore::Opened opened;
-    RegistryStore& store = prefetch_.Store(opened);
+    app::RegistryStore::Opened opened;
+    app::RegistryStore& store = prefetch_.Store(opened);
     switch (opened) {
-    case RegistryStore::Opened::NoSoftware:
+    case app::RegistryStore::Opened::NoSoftware:
         kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
-    case RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
-    case RegistryStore::Opened::Ok: break;
+    case app::RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
+    case app::RegistryStore::Opened::Ok: break;
     }
     // Read whole on the worker thread (most of the names asked for are not stored: one pass is cheaper).
 
@@ -349,15 +349,15 @@ void BarApp::KeepConfigToolSetting() {
 }
 
 void BarApp::WriteSettings() {
-    RegistryStore store;
+    app::RegistryStore store;
     switch (store.OpenForWriting()) {
-    case RegistryStore::Created::SoftwareFailed:
+    case app::RegistryStore::Created::SoftwareFailed:
         kit::ShowMessage(BarHandle(), "Problem Creating 'Software' Registry Entry.", "Error", MB_OK);
         return;
-    case RegistryStore::Created::ProgramKeyFailed:
+    case app::RegistryStore::Created::ProgramKeyFailed:
         kit::ShowMessage(BarHandle(), "Problem Creating 'KovDOK' Registry Entry.", "Error", MB_OK);
         return;
-    case RegistryStore::Created::Ok: break;
+    case app::RegistryStore::Created::Ok: break;
     }
 
     if (bar_ && bar_->IsAlive()) bar_->KeepPlace();
@@ -448,13 +448,13 @@ void BarApp::CloseBar() {
         kit::ShowMessage(BarHandle(), notesFailure + kCloseWithoutNotesQuestion, "KovDOK",
                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
         return;
-    SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
+    app::SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
     SaveAll(false, true);
     EndBar();
 }
 
 void BarApp::RestartAfterRestore() {
-    SingleBar::Unmark(BarHandle());
+    app::SingleBar::Unmark(BarHandle());
     EndBar();
     // The new copy waits for this one to end before it reads the key.
     char program[MAX_PATH + 1] = {};
@@ -481,7 +481,7 @@ void BarApp::EndBar() {
     notes_.CloseWindows();
 
     ctl3d_.Unregister(kit::Instance());
-    TabbedDialog::ShutDown();
+    dialogs::TabbedDialog::ShutDown();
 
     items_.Clear();
     launches_.RunHistory().clear();
@@ -512,7 +512,7 @@ void BarApp::OnRefreshTick() {
 
 std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
     switch (KindOfItem(item.path)) {
-    case ItemKind::DriveTool: return std::make_unique<DriveTool>(*bar_, settings_, items_, palette_, item);
+    case ItemKind::DriveTool: return std::make_unique<tools::DriveTool>(*bar_, settings_, items_, palette_, item);
     case ItemKind::PerformanceTool:
         return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, help_, toolWindows_,
                                                         [this] { SaveAll(true, true); }, item);
@@ -521,6 +521,6 @@ std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
 }
 
 void BarApp::ButtonWindowMade(ItemButton& button) {
-    if (auto* drive = dynamic_cast<DriveTool*>(&button)) drive->Refresh();
+    if (auto* drive = dynamic_cast<tools::DriveTool*>(&button)) drive->Refresh();
     if (KindOfItem(button.Item().path) == ItemKind::PerformanceTool) toolWindows_.PerformanceToolCreated(settings_);
 }

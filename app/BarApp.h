@@ -27,7 +27,7 @@
 #include "shell/Palette.h"
 #include "shell/HelpRouter.h"
 
-class BarWindow;
+namespace bar { class BarWindow; }
 namespace shell { class BarView; }
 class ItemButton;
 namespace app { class SplashWindow; }
@@ -64,7 +64,7 @@ public:
     const Settings& GetSettings() const { return settings_; }
     // The open notes, the default note font and the notes file.
     notes::NoteBook& Notes() { return notes_; }
-    BarWindow* Bar() const { return bar_.get(); }
+    bar::BarWindow* Bar() const { return bar_.get(); }
     // What the cells, tools and dialogs may ask of the bar (null before it is made).
     shell::BarView* View() const;
     HWND BarHandle() const;
@@ -135,7 +135,7 @@ private:
     Settings settings_;
     shell::Palette palette_;  // draws with the settings' fonts
     tools::LaunchDialogs launches_;  // before the item list, which is handed its dialogs
-    SettingsPrefetch prefetch_;  // the key, read while the display starts
+    app::SettingsPrefetch prefetch_;  // the key, read while the display starts
     notes::NoteBook notes_;
     items::ItemList items_;
 
@@ -145,7 +145,7 @@ private:
     bool firstRun_ = false;
 
     std::string bubbleClass_, buttonClass_, noteClass_;
-    std::unique_ptr<BarWindow> bar_;
+    std::unique_ptr<bar::BarWindow> bar_;
     std::unique_ptr<items::FindBox> findBox_;  // its window is owned by the bar
     std::unique_ptr<backup::BackupCommands> backup_;
     tools::ToolWindows toolWindows_;  // its windows are the bar's children

@@ -5,7 +5,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     // A bar runs already: it has been brought forward instead.
-    SingleBar single;
+    app::SingleBar single;
     if (!single.Claim()) return 0;
     BarApp app;
     return app.Run(instance, commandLine ? commandLine : "");

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 constexpr const char* kSoftware = "Software";
@@ -143,3 +145,5 @@ void RegistryStore::DeleteValue(const std::string& name) {
 void RegistryStore::Flush() {
     if (key_) ::RegFlushKey(key_);
 }
+
+}  // namespace app

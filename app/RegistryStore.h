@@ -9,6 +9,8 @@
 #include "app/ValueStore.h"
 #include "kit/Handles.h"
 
+namespace app {
+
 class RegistryStore : public ValueStore {
 public:
     static constexpr const char* kKeyClass = "KOV";
@@ -55,3 +57,5 @@ private:
     std::map<std::string, Value> values_;  // by the name in lower case: the registry ignores case
     bool haveAll_ = false;
 };
+
+}  // namespace app

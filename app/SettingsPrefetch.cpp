@@ -1,5 +1,7 @@
 #include "app/SettingsPrefetch.h"
 
+namespace app {
+
 namespace {
 constexpr SIZE_T kStackBytes = 64 * 1024;
 }  // namespace
@@ -40,3 +42,5 @@ RegistryStore& SettingsPrefetch::Store(RegistryStore::Opened& opened) {
     opened = opened_;
     return store_;
 }
+
+}  // namespace app

@@ -7,6 +7,8 @@
 
 #include "app/RegistryStore.h"
 
+namespace app {
+
 class SettingsPrefetch {
 public:
     SettingsPrefetch() = default;
@@ -30,3 +32,5 @@ private:
     HANDLE thread_ = nullptr;
     bool started_ = false, taken_ = false;
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include "keyhook/BringForward.h"
 #include "kit/MessageBox.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kMark = "KovDOK.RunningBar";
@@ -73,3 +75,5 @@ void SingleBar::Mark(HWND bar) {
 void SingleBar::Unmark(HWND bar) {
     if (bar && ::IsWindow(bar)) ::RemovePropA(bar, kMark);
 }
+
+}  // namespace app

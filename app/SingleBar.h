@@ -6,6 +6,8 @@
 
 #include "kit/Handles.h"
 
+namespace app {
+
 class SingleBar {
 public:
     SingleBar() = default;
@@ -25,3 +27,5 @@ private:
     kit::KernelHandle mutex_;
     bool owned_ = false;
 };
+
+}  // namespace app

@@ -31,6 +31,8 @@
 #include "tools/AsciiChart.h"
 #include "tools/DiskInfoDialog.h"
 
+namespace bar {
+
 namespace {
 
 layout::Point ToPoint(POINT p) { return layout::Point{p.x, p.y}; }
@@ -381,7 +383,7 @@ void BarWindow::OnHelp() { help_.OpenAtContext(hwnd_); }
 void BarWindow::OnAbout() { bar::ShowAbout(hwnd_, palette_.ProgramIcon()); }
 
 void BarWindow::OnAsciiChart() { tools::ShowAsciiChart(hwnd_, settings_, palette_); }
-void BarWindow::OnDiskInformation() { DiskInfoDialog::Show(hwnd_, palette_); }
+void BarWindow::OnDiskInformation() { tools::DiskInfoDialog::Show(hwnd_, palette_); }
 
 // From the item menu, which offers it for group items only.
 void BarWindow::OnExport() {
@@ -659,3 +661,5 @@ void BarWindow::FitTabStrips() {
             layout::ResizeForStrips(layout::Size{r.right - r.left, r.bottom - r.top}, before, strip_))
         ApplyWindowSize(*size);
 }
+
+}  // namespace bar

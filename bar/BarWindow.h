@@ -18,9 +18,12 @@ struct Settings;
 namespace items { class FindBox; class ItemList; }
 namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
-namespace bar { class BarOwner; }
 namespace notes { class NoteBook; }
 namespace tools { class ToolWindows; }
+
+namespace bar {
+
+class BarOwner;
 
 class BarWindow : public kit::Dialog, public shell::BarView {
 public:
@@ -168,3 +171,5 @@ private:
 
     static const kit::MessageTable<BarWindow> messages_;
 };
+
+}  // namespace bar

@@ -2,6 +2,8 @@
 
 #include <new>
 
+namespace dialogs {
+
 PageManager::PageManager(int notificationId, HWND dialog, int placeholderId)
     : notificationId_(static_cast<WORD>(notificationId & 0xFFFF)), dialog_(dialog), placeholderId_(placeholderId) {}
 
@@ -150,3 +152,5 @@ void PageManager::Release() {
     liveCount_ = 0;
     currentKey_ = -1;
 }
+
+}  // namespace dialogs

@@ -9,6 +9,8 @@
 
 #include "dialogs/DialogTemplate.h"
 
+namespace dialogs {
+
 // Sent as WM_COMMAND (notification id in the low word) when a page's controls have been created.
 constexpr WORD kPageCreatedNotification = 0x734;
 
@@ -67,3 +69,5 @@ private:
     int currentKey_ = -1;
     std::vector<std::unique_ptr<Page>> pages_;
 };
+
+}  // namespace dialogs

@@ -3,6 +3,8 @@
 #include "dialogs/TabbedDialog.h"
 #include "kit/Application.h"
 
+namespace dialogs {
+
 const kit::MessageTable<TabStrip> TabStrip::messages_ = {
     kit::OnPaint<&TabStrip::OnPaint>(),
     kit::OnSignal<&TabStrip::OnSetFocus>(WM_SETFOCUS),
@@ -60,3 +62,5 @@ void TabStrip::OnKillFocus() {
 }
 
 void TabStrip::OnLeftButtonDown(POINT, UINT) { ::SetFocus(hwnd_); }
+
+}  // namespace dialogs

@@ -5,6 +5,8 @@
 
 #include "kit/Window.h"
 
+namespace dialogs {
+
 class TabbedDialog;
 
 class TabStrip : public kit::Window {
@@ -32,3 +34,5 @@ private:
     bool focused_ = false;
     static const kit::MessageTable<TabStrip> messages_;
 };
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 #include "kit/Hook.h"
 #include "kit/MessageBox.h"
 
+namespace dialogs {
+
 namespace {
 
 // The open tabbed dialogs, for the keyboard hook, which gets no context of its own.
@@ -276,3 +278,5 @@ void TabbedDialog::OnLeftButtonDown(POINT at, UINT) {
     const int tab = dialogs::TabAt(picture_, at.x, at.y);
     if (tab >= 0) SelectTab(tab);
 }
+
+}  // namespace dialogs

@@ -13,6 +13,8 @@
 #include "dialogs/TabRows.h"
 #include "kit/Dialog.h"
 
+namespace dialogs {
+
 class TabStrip;
 
 class TabbedDialog : public kit::Dialog {
@@ -104,3 +106,5 @@ private:
 
     static const kit::MessageTable<TabbedDialog> messages_;
 };
+
+}  // namespace dialogs

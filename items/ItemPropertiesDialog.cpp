@@ -132,7 +132,7 @@ INT_PTR ItemPropertiesDialog::Show(ItemButton& item, shell::HelpRouter& help) {
 bool ItemPropertiesDialog::OnInitDialog() {
     ::DragAcceptFiles(hwnd_, TRUE);
     SetPages({"General", "Icon", "Other"}, {"APPINFO-GENERAL", "APPINFO-ICON", "APPINFO-GROUP"}, IDC_PAGE_AREA, 0);
-    TabbedDialog::OnInitDialog();
+    dialogs::TabbedDialog::OnInitDialog();
 
     const BarItem& item = item_.Item();
     SetItemText(IDC_APP_PATH, path_);
@@ -350,7 +350,7 @@ void ItemPropertiesDialog::OnOK() {
         item_.SetIconFromFile(chosenIconFile_);
         iconChanged_ = true;
     }
-    TabbedDialog::OnOK();
+    dialogs::TabbedDialog::OnOK();
     ClearIconList();
     app.SaveAll(false, iconChanged_);
     if (HWND bar = app.BarHandle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -359,9 +359,9 @@ void ItemPropertiesDialog::OnOK() {
 void ItemPropertiesDialog::OnCancel() {
     ClearIconList();
     ::DragAcceptFiles(hwnd_, FALSE);
-    TabbedDialog::OnCancel();
+    dialogs::TabbedDialog::OnCancel();
 }
 
 bool ItemPropertiesDialog::Route(const kit::Msg& m, LRESULT& result) {
-    return messages_.Dispatch(*this, m, result) || TabbedDialog::Route(m, result);
+    return messages_.Dispatch(*this, m, result) || dialogs::TabbedDialog::Route(m, result);
 }

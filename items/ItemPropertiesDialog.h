@@ -33,7 +33,7 @@ private:
     static const kit::MessageTable<IconPreview> messages_;
 };
 
-class ItemPropertiesDialog : public TabbedDialog {
+class ItemPropertiesDialog : public dialogs::TabbedDialog {
 public:
     ItemPropertiesDialog(ItemButton& item, shell::HelpRouter& help, const std::string& path,
                          const std::string& directory, const std::string& parameters, const std::string& title);

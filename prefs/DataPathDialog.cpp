@@ -8,6 +8,8 @@
 #include "kit/MessageBox.h"
 #include "resource.h"
 
+namespace prefs {
+
 namespace {
 
 constexpr int kAppDataFolder = 0x001A;  // CSIDL_APPDATA
@@ -75,3 +77,5 @@ void DataPathDialog::OnOK() {
     path_ = folder;
     End(IDOK);
 }
+
+}  // namespace prefs

@@ -6,6 +6,8 @@
 
 #include "kit/Dialog.h"
 
+namespace prefs {
+
 class DataPathDialog : public kit::Dialog {
 public:
     // `programDirectory` ends in a backslash; it is the proposal where the system names no
@@ -32,3 +34,5 @@ std::string ApplicationDataFolder();
 // Makes `folder` and every folder above it that is missing, then checks that a file can be made
 // in it. False when either fails.
 bool MakeWritableFolder(const std::string& folder);
+
+}  // namespace prefs

@@ -7,6 +7,8 @@
 #include "kit/MessageBox.h"
 #include "resource.h"
 
+namespace prefs {
+
 namespace {
 
 constexpr const char* kOtherCopyNote = "Another copy starts at log-on. Check the box to start this one:";
@@ -54,3 +56,5 @@ bool LogonStartBox::Apply(HWND dialog) {
                      "KovDOK Error", MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
+
+}  // namespace prefs

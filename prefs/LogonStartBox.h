@@ -8,6 +8,8 @@
 
 #include "app/LogonStart.h"
 
+namespace prefs {
+
 class LogonStartBox {
 public:
     // `program`: the full file name of the running program.
@@ -23,3 +25,5 @@ private:
     std::string program_;
     logon::Entry atOpening_ = logon::Entry::None;
 };
+
+}  // namespace prefs

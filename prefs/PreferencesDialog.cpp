@@ -111,13 +111,13 @@ PreferencesDialog::~PreferencesDialog() = default;
 int PreferencesDialog::ResourceWarning() { return g_resourceWarning; }
 
 bool PreferencesDialog::Route(const kit::Msg& m, LRESULT& result) {
-    return messages_.Dispatch(*this, m, result) || TabbedDialog::Route(m, result);
+    return messages_.Dispatch(*this, m, result) || dialogs::TabbedDialog::Route(m, result);
 }
 
 bool PreferencesDialog::OnInitDialog() {
     SetPages(std::vector<std::string>(std::begin(kLabels), std::end(kLabels)),
              std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
-    const bool focusSet = TabbedDialog::OnInitDialog();
+    const bool focusSet = dialogs::TabbedDialog::OnInitDialog();
 
     const Settings& s = settings_;
     halfHeightAtOpening_ = s.halfHeightCaption;
@@ -166,7 +166,7 @@ bool PreferencesDialog::AcceptDataPath() {
     const std::string path = NotesPathFromInput(ItemText(IDC_PREF_DATA_PATH));
     // The start's own rule: a folder the notes and the icon cache can be written in, made when it
     // is missing. One too deep for their file names is refused here, not at the next save.
-    if (MakeWritableFolder(path)) return true;
+    if (prefs::MakeWritableFolder(path)) return true;
     kit::ShowMessage(hwnd_,
                      "The folder " + path + " does not exist and cannot be created.\n\nPlease enter a folder "
                      "where KovDOK may create and write its files.",
@@ -189,7 +189,7 @@ void PreferencesDialog::OnOK() {
     for (prefs::PreferenceAction action : outcome.actions) Carry(action, outcome);
     logonStart_.Apply(hwnd_);  // a refusal is told; the other settings still apply
 
-    TabbedDialog::OnOK();
+    dialogs::TabbedDialog::OnOK();
     saveSettings_();
     bar_.CreateTabFont();
     items_.SelectGroup(items_.CurrentGroup());
@@ -293,11 +293,11 @@ void PreferencesDialog::OnClearSound(UINT id) {
 }
 
 void PreferencesDialog::OnNewDriveTool() {
-    ChooseDriveDialog choose;
+    tools::ChooseDriveDialog choose;
     if (choose.DoModal(hwnd_) != IDOK) return;
     const std::optional<char> letter = tools::DriveOfListEntry(choose.Entry());
     if (!letter) return;
-    items_.CreateItem(DriveTool::NewItem(*letter, items_.CurrentGroup()));
+    items_.CreateItem(tools::DriveTool::NewItem(*letter, items_.CurrentGroup()));
     items_.SelectGroup(items_.CurrentGroup());
     bar_.GrowToShowEveryCell();
 }

@@ -16,7 +16,7 @@ namespace items { class ItemList; }
 namespace shell { class BarView; class Palette; }
 namespace tools { class ToolWindows; }
 
-class PreferencesDialog : public TabbedDialog {
+class PreferencesDialog : public dialogs::TabbedDialog {
 public:
     // What OK and the font buttons change: `settings`, the fonts `palette` makes from them, the tools
     // of `items` and `tools`, and `bar`, which the dialog is modal over. OK keeps the settings with
@@ -59,7 +59,7 @@ private:
     tools::ToolWindows& tools_;  // the clock and memory tool the pages open and close
     std::function<void()> saveSettings_;
     bool halfHeightAtOpening_ = false;
-    LogonStartBox logonStart_;
+    prefs::LogonStartBox logonStart_;
 
     static const kit::MessageTable<PreferencesDialog> messages_;
 };

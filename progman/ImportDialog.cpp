@@ -183,7 +183,7 @@ void ImportDialog::ImportSelectedGroup() {
     groupItem.title = *name;
     AddItem(groupItem);
 
-    WorkingWindow* working = WorkingWindow::Open(hwnd_);
+    tools::WorkingWindow* working = tools::WorkingWindow::Open(hwnd_);
     const ConversionPlatform platform = SystemPlatform();
     const int count = kit::ListBox(Item(IDC_IMPORT_ITEMS)).Count();
     LeftOutItems leftOut;

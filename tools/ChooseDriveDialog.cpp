@@ -5,6 +5,8 @@
 #include "kit/Controls.h"
 #include "resource.h"
 
+namespace tools {
+
 const kit::MessageTable<ChooseDriveDialog> ChooseDriveDialog::messages_ = {
     kit::OnControl<&ChooseDriveDialog::OnOK>(IDC_DRIVE_LIST, LBN_DBLCLK),
 };
@@ -28,3 +30,5 @@ void ChooseDriveDialog::OnOK() {
 bool ChooseDriveDialog::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::Dialog::Route(m, result);
 }
+
+}  // namespace tools

@@ -6,6 +6,8 @@
 
 #include "kit/Dialog.h"
 
+namespace tools {
+
 class ChooseDriveDialog : public kit::Dialog {
 public:
     ChooseDriveDialog();
@@ -21,3 +23,5 @@ private:
     std::string entry_;
     static const kit::MessageTable<ChooseDriveDialog> messages_;
 };
+
+}  // namespace tools

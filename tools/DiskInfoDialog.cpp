@@ -5,6 +5,8 @@
 #include "shell/Palette.h"
 #include "tools/DiskQuery.h"
 
+namespace tools {
+
 namespace {
 
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -33,7 +35,7 @@ bool DiskInfoDialog::OnInitDialog() {
         pages.push_back(pages.empty() ? "DISKINFO" : "");
     }
     SetPages(labels, pages, IDC_PAGE_AREA, tabs.first);
-    return TabbedDialog::OnInitDialog();
+    return dialogs::TabbedDialog::OnInitDialog();
 }
 
 void DiskInfoDialog::TabSelected(int, const std::string& label) {
@@ -56,11 +58,11 @@ void DiskInfoDialog::TabSelected(int, const std::string& label) {
 bool DiskInfoDialog::Route(const kit::Msg& m, LRESULT& result) {
     if (m.message == WM_PAINT) {
         // The tabs first, then the chart over the page.
-        const bool handled = TabbedDialog::Route(m, result);
+        const bool handled = dialogs::TabbedDialog::Route(m, result);
         PaintChart();
         return handled;
     }
-    return TabbedDialog::Route(m, result);
+    return dialogs::TabbedDialog::Route(m, result);
 }
 
 void DiskInfoDialog::PaintChart() {
@@ -108,3 +110,5 @@ void DiskInfoDialog::PaintChart() {
     Line(dc, right, top, right, bottom);
     Line(dc, right - 1, top, right - 1, bottom);
 }
+
+}  // namespace tools

@@ -11,7 +11,9 @@
 
 namespace shell { class Palette; }
 
-class DiskInfoDialog : public TabbedDialog {
+namespace tools {
+
+class DiskInfoDialog : public dialogs::TabbedDialog {
 public:
     // `opensOn`: the drive whose tab is selected first (a drive tool's); 0: the first fixed drive.
     DiskInfoDialog(HWND parent, const shell::Palette& palette, char opensOn = 0);
@@ -35,3 +37,5 @@ private:
     char letter_ = 0;
     tools::DiskFigures disk_;
 };
+
+}  // namespace tools

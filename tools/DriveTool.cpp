@@ -10,6 +10,8 @@
 #include "shell/Palette.h"
 #include "tools/DiskQuery.h"
 
+namespace tools {
+
 namespace {
 
 std::vector<DriveTool*>& List() {
@@ -110,3 +112,5 @@ void DriveTool::OnMouseMove(POINT at, UINT keys) {
     }
     if (items::BubblesWanted(GetSettings().showTitles)) items::ShowBubble(hwnd_, tools::BubbleTitle(letter_, disk_), tools::BubbleText(disk_));
 }
+
+}  // namespace tools

@@ -9,6 +9,8 @@
 #include "items/ItemButton.h"
 #include "tools/DriveText.h"
 
+namespace tools {
+
 class DriveTool : public ItemButton {
 public:
     DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
@@ -39,3 +41,5 @@ private:
     tools::DiskFigures disk_;
     std::string totalText_, freeText_;
 };
+
+}  // namespace tools

@@ -2,6 +2,8 @@
 
 #include "resource.h"
 
+namespace tools {
+
 WorkingWindow::WorkingWindow() : kit::Dialog(IDD_WORKING) {}
 
 WorkingWindow* WorkingWindow::Open(HWND owner) {
@@ -17,3 +19,5 @@ WorkingWindow* WorkingWindow::Open(HWND owner) {
 }
 
 void WorkingWindow::Close() { ::PostMessageA(Handle(), WM_CLOSE, 0, 0); }
+
+}  // namespace tools

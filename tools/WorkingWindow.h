@@ -4,6 +4,8 @@
 
 #include "kit/Dialog.h"
 
+namespace tools {
+
 class WorkingWindow : public kit::Dialog {
 public:
     // Shows a new window over `owner`, top-most; null when it could not be made. The object goes
@@ -18,3 +20,5 @@ protected:
 private:
     WorkingWindow();
 };
+
+}  // namespace tools

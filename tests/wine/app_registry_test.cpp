@@ -55,13 +55,13 @@ void SetRaw(const char* name, DWORD type, const std::string& data) {
 }
 
 TEST(AppRegistry, CreatesTheKeysWithTheirClass) {
-    RegistryStore store;
-    EXPECT_EQ(store.OpenForReading(), RegistryStore::Opened::NoProgramKey);
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    app::RegistryStore store;
+    EXPECT_EQ(store.OpenForReading(), app::RegistryStore::Opened::NoProgramKey);
+    ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
     store.Close();
     EXPECT_EQ(KeyClass("Software\\KOV Applications"), "KOV");
     EXPECT_EQ(KeyClass(kProgramKey), "KOV");
-    EXPECT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+    EXPECT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
 }
 
 TEST(AppRegistry, VendorKeyAloneIsNoProgramKey) {
@@ -70,15 +70,15 @@ TEST(AppRegistry, VendorKeyAloneIsNoProgramKey) {
                                 nullptr, &key, nullptr),
               ERROR_SUCCESS);
     ::RegCloseKey(key);
-    RegistryStore store;
-    EXPECT_EQ(store.OpenForReading(), RegistryStore::Opened::NoProgramKey);
+    app::RegistryStore store;
+    EXPECT_EQ(store.OpenForReading(), app::RegistryStore::Opened::NoProgramKey);
     EXPECT_FALSE(store.IsOpen());
     EXPECT_FALSE(store.ReadText("NumApps").has_value());
 }
 
 TEST(AppRegistry, TextsWithTerminatorNumbersAsDwords) {
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
     EXPECT_TRUE(store.WriteText("MainGroupName", "Main"));
     EXPECT_TRUE(store.WriteText("RunSound", ""));
     EXPECT_TRUE(store.WriteNumber("PerfTimer", 2000));
@@ -95,7 +95,7 @@ TEST(AppRegistry, TextsWithTerminatorNumbersAsDwords) {
     ASSERT_EQ(number.data.size(), 4u);
     EXPECT_EQ(*reinterpret_cast<const DWORD*>(number.data.data()), 2000u);
 
-    ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+    ASSERT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
     EXPECT_EQ(store.ReadText("MainGroupName"), "Main");
     EXPECT_EQ(store.ReadText("RunSound"), "");
     EXPECT_EQ(store.ReadNumber("PerfTimer"), 2000u);
@@ -109,8 +109,8 @@ TEST(AppRegistry, LongTextsAreCutAtTheReadBuffer) {
     SetRaw("Exact", REG_SZ, std::string(500, 'y'));
     SetRaw("WithTerminator", REG_SZ, std::string("abc\0", 4));
     SetRaw("Binary", REG_BINARY, "abc");
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
     EXPECT_EQ(store.ReadText("Long"), std::string(500, 'x'));
     EXPECT_EQ(store.ReadText("Long", 5000), std::string(3000, 'x'));  // item lines ask for more
     EXPECT_EQ(store.ReadText("Exact"), std::string(500, 'y'));
@@ -120,8 +120,8 @@ TEST(AppRegistry, LongTextsAreCutAtTheReadBuffer) {
 
 TEST(AppRegistry, NumberOfAnotherSizeIsNotRead) {
     SetRaw("IconSize", REG_DWORD, std::string("\x10\x00", 2));
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
     EXPECT_FALSE(store.ReadNumber("IconSize").has_value());
 }
 
@@ -145,8 +145,8 @@ TEST(AppRegistry, ValuesReadInOnePassReadAsTheyDoOneByOne) {
         bool operator==(const Read& o) const { return text == o.text && wholeText == o.wholeText && number == o.number; }
     };
     const auto readAll = [&](bool onePass) {
-        RegistryStore store;
-        EXPECT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+        app::RegistryStore store;
+        EXPECT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
         if (onePass) {
             EXPECT_TRUE(store.ReadAllValues());
         }
@@ -175,8 +175,8 @@ TEST(AppRegistry, ValuesReadInOnePassReadAsTheyDoOneByOne) {
 
 TEST(AppRegistry, DeletedValueIsGoneAndMissingOnesAreFine) {
     SetRaw("RUN3", REG_SZ, "old");
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
     store.DeleteValue("RUN3");
     store.DeleteValue("RUN4");
     store.Close();
@@ -188,12 +188,12 @@ TEST(AppRegistry, NoKeyStaysOpen) {
     const Settings settings(32, 32);
     const std::vector<std::string> lines{"ICON=A.EXE", "ICON=B.EXE"};
     auto cycle = [&] {
-        RegistryStore out;
-        ASSERT_EQ(out.OpenForWriting(), RegistryStore::Created::Ok);
+        app::RegistryStore out;
+        ASSERT_EQ(out.OpenForWriting(), app::RegistryStore::Created::Ok);
         WriteSettingsValues(out, settings, lines, {"CALC"}, true);
         out.Close();
-        RegistryStore in;
-        ASSERT_EQ(in.OpenForReading(), RegistryStore::Opened::Ok);
+        app::RegistryStore in;
+        ASSERT_EQ(in.OpenForReading(), app::RegistryStore::Opened::Ok);
         Settings read(32, 32);
         std::vector<std::string> history;
         ReadSettingsValues(in, read, history, {1024, 768}, [](const std::string&) {});

@@ -89,8 +89,8 @@ private:
     char change[16] = {}, mode[16] = {};
     long n = 0;
     if (std::sscanf(what.c_str(), "%15s %15s %ld", change, mode, &n) != 3) ::ExitProcess(3);
-    RegistryStore registry;
-    if (registry.OpenForWriting() != RegistryStore::Created::Ok) ::ExitProcess(4);
+    app::RegistryStore registry;
+    if (registry.OpenForWriting() != app::RegistryStore::Created::Ok) ::ExitProcess(4);
     HANDLE reachedEvent = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, kReachedEvent);
     CountingStore store(registry, n, [&] {
         if (std::string(mode) == "stop") ::TerminateProcess(::GetCurrentProcess(), 9);
@@ -116,8 +116,8 @@ struct Outcome {
 Outcome CutSave(const std::string& change, const char* mode, long n) {
     winetest::DeleteSettingsKey();
     {
-        RegistryStore registry;
-        EXPECT_EQ(registry.OpenForWriting(), RegistryStore::Created::Ok);
+        app::RegistryStore registry;
+        EXPECT_EQ(registry.OpenForWriting(), app::RegistryStore::Created::Ok);
         WriteSettingsValues(registry, Place(8), Before(), {"CALC"}, false);
     }
     HANDLE reached = ::CreateEventA(nullptr, TRUE, FALSE, kReachedEvent);
@@ -146,8 +146,8 @@ Outcome CutSave(const std::string& change, const char* mode, long n) {
     }
     ::CloseHandle(reached);
 
-    RegistryStore registry;
-    EXPECT_EQ(registry.OpenForReading(), RegistryStore::Opened::Ok);
+    app::RegistryStore registry;
+    EXPECT_EQ(registry.OpenForReading(), app::RegistryStore::Opened::Ok);
     registry.ReadAllValues();
     Settings s(32, 32);
     std::vector<std::string> history;

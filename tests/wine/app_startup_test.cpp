@@ -467,8 +467,8 @@ TEST(AppStartup, SettingsKeyThatCannotBeMadeIsReportedAndNothingIsWritten) {
         winetest::DeleteSettingsKey();
         UnmakeableKey blocked;
         ASSERT_TRUE(blocked.Made());
-        RegistryStore store;
-        storeRefused = store.OpenForWriting() == RegistryStore::Created::ProgramKeyFailed && !store.IsOpen();
+        app::RegistryStore store;
+        storeRefused = store.OpenForWriting() == app::RegistryStore::Created::ProgramKeyFailed && !store.IsOpen();
         const std::size_t before = run.boxes.size();
         app.SaveAll(false, false);
         shownBySave.assign(run.boxes.begin() + static_cast<std::ptrdiff_t>(before), run.boxes.end());

@@ -54,7 +54,7 @@ void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 // Runs a first-run bar, hands it to `body` once start-up has finished, then closes it.
-void WithBar(Session& s, std::function<void(BarApp&, BarWindow&)> body) {
+void WithBar(Session& s, std::function<void(BarApp&, bar::BarWindow&)> body) {
     kit::SetMessageBoxAnswerer([&s](const kit::MessageBoxCall& call) {
         s.boxes.push_back(call);
         if (call.caption == "KovDOK Setup") return IDNO;  // neither the import nor the help viewer
@@ -118,7 +118,7 @@ TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
     g_endedByItself = true;
     UINT_PTR guard = 0;
     std::size_t items = 0;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         BarItem added;
         added.path = "C:\\TOOLS\\ADDED.EXE";
         added.title = "Added";
@@ -138,7 +138,7 @@ TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
 
 TEST(BarWindow, BoxOpensTheSystemMenuJustBelowIt) {
     Session s;
-    WithBar(s, [&](BarApp&, BarWindow& bar) {
+    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
         const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(2, half - 2));
         ASSERT_EQ(s.popups.size(), 1u);
@@ -163,7 +163,7 @@ TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
     Session s;
     s.closeAfterwards = false;
     bool stillThereAfterNo = false;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         const std::string question = kit::LoadText(IDS_CONFIRM_EXIT);
         s.exitAnswer = IDNO;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, At(2, 2));
@@ -183,7 +183,7 @@ TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
 
 TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         // The first-run bar is full with the clock and memory cells: without them the new button fits.
         app.Tools().CloseClock();
         app.Tools().CloseMemory();
@@ -220,8 +220,8 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
 // The item lines in the key as the next start reads them.
 std::vector<BarItem> StoredItems() {
     std::vector<BarItem> items;
-    RegistryStore store;
-    if (store.OpenForReading() != RegistryStore::Opened::Ok) return items;
+    app::RegistryStore store;
+    if (store.OpenForReading() != app::RegistryStore::Opened::Ok) return items;
     Settings settings(32, 32);
     std::vector<std::string> history;
     ReadSettingsValues(store, settings, history, ScreenSize{1024, 768}, [&](const std::string& line) {
@@ -234,7 +234,7 @@ std::vector<BarItem> StoredItems() {
 // over the 500 characters other values are read with: it must come back whole.
 TEST(BarWindow, DroppedProgramWithALongPathIsReadBackWhole) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         const std::string name = "C:\\" + std::string(200, 'd') + "\\Tool.Exe";
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({name})), 0);
         const BarItem& made = app.ItemModel().Items().back()->Item();
@@ -263,7 +263,7 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
     ASSERT_TRUE(::CopyFileA((winetest::ModuleDirectory() + "kov_record.exe").c_str(), program.c_str(), FALSE));
     ::SetEnvironmentVariableA("KOV_RECORD_FILE", record.c_str());
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         const std::size_t before = app.ItemModel().Items().size();
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({program})), 0);
@@ -292,7 +292,7 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
 
 TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         const std::size_t before = app.ItemModel().Items().size();
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\README"})), 0);
@@ -306,7 +306,7 @@ TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
 
 TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         ASSERT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);  // the first-run set's strip
         const layout::StripSize strip = bar.TabStrip();
         ASSERT_GT(strip.width, 0);
@@ -345,7 +345,7 @@ TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
 
 TEST(BarWindow, HitTestMakesTheBandACaption) {
     Session s;
-    WithBar(s, [&](BarApp&, BarWindow& bar) {
+    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
         const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
         auto hit = [&](int x, int y) {
             const POINT p = ScreenOf(bar.Handle(), POINT{x, y});
@@ -360,7 +360,7 @@ TEST(BarWindow, HitTestMakesTheBandACaption) {
 
 TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         // The first-run set has groups 1 and 2 in the main group; group 3 goes inside group 1.
         ItemButton* inner = app.ItemModel().NewGroup(1);
         ASSERT_NE(inner, nullptr);
@@ -378,7 +378,7 @@ TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
 // Grows and shrinks the bar by odd amounts: each time the client is a whole number of cells again
 // and the top-left corner stays.
 // Every shown button and tool lies wholly within the client area, borders included.
-void ExpectCellsInsideTheClient(BarWindow& bar) {
+void ExpectCellsInsideTheClient(bar::BarWindow& bar) {
     RECT client{};
     ::GetClientRect(bar.Handle(), &client);
     int shown = 0;
@@ -395,7 +395,7 @@ void ExpectCellsInsideTheClient(BarWindow& bar) {
     EXPECT_GT(shown, 0);
 }
 
-void ExpectSnapsToWholeCells(BarWindow& bar) {
+void ExpectSnapsToWholeCells(bar::BarWindow& bar) {
     const layout::LayoutMetrics m = bar.Metrics();
     const layout::Size cell = m.Cell();
     const int band = m.CellBand();
@@ -424,7 +424,7 @@ void ExpectSnapsToWholeCells(BarWindow& bar) {
 
 TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCells) {
     Session s;
-    WithBar(s, [&](BarApp&, BarWindow& bar) { ExpectSnapsToWholeCells(bar); });
+    WithBar(s, [&](BarApp&, bar::BarWindow& bar) { ExpectSnapsToWholeCells(bar); });
 }
 
 TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
@@ -435,7 +435,7 @@ TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
     ::RegSetValueExA(key, "HalfHeightCaption", 0, REG_SZ, reinterpret_cast<const BYTE*>("No"), 3);
     ::RegCloseKey(key);
     Session s;
-    WithBar(s, [&](BarApp&, BarWindow& bar) {
+    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
         ASSERT_FALSE(bar.HalfCaption());
         ASSERT_TRUE(::GetWindowLongA(bar.Handle(), GWL_STYLE) & WS_CAPTION);
         ExpectCellsInsideTheClient(bar);
@@ -445,7 +445,7 @@ TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
 
 TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         app.GetSettings().autoHide = true;
         ::MoveWindow(bar.Handle(), 20, 40, 120, 300, TRUE);
         ::SetForegroundWindow(bar.Handle());
@@ -486,16 +486,16 @@ TEST(BarWindow, SaveKeepsThePlaceTheBarComesBackTo) {
     struct Case {
         const char* how;
         bool customMinimize;
-        std::function<void(BarWindow&)> leave;
+        std::function<void(bar::BarWindow&)> leave;
     };
     const Case cases[] = {
-        {"tucked away", false, [](BarWindow& bar) { bar.TuckAway(); }},
-        {"minimized", false, [](BarWindow& bar) { ::ShowWindow(bar.Handle(), SW_MINIMIZE); }},
+        {"tucked away", false, [](bar::BarWindow& bar) { bar.TuckAway(); }},
+        {"minimized", false, [](bar::BarWindow& bar) { ::ShowWindow(bar.Handle(), SW_MINIMIZE); }},
         {"custom minimized", true,
-         [](BarWindow& bar) { ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0); }},
+         [](bar::BarWindow& bar) { ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0); }},
     };
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         Settings& settings = app.GetSettings();
         settings.folderTabs = FolderTabs::Left;
         bar.CreateTabFont();
@@ -529,7 +529,7 @@ TEST(BarWindow, SaveKeepsThePlaceTheBarComesBackTo) {
 // has the focus: the bar must hold it by then, not only once the system hands it over afterwards.
 TEST(BarWindow, TheBarHoldsTheFocusWhenItAnswersItsActivation) {
     Session s;
-    WithBar(s, [&](BarApp&, BarWindow& bar) {
+    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
         std::vector<bool> focusedWhenAnswered;
         kit::Hook watch;
         ASSERT_TRUE(watch.Install(WH_CALLWNDPROCRET, [&](int, WPARAM, LPARAM data) -> std::optional<LRESULT> {
@@ -556,7 +556,7 @@ TEST(BarWindow, TheBarHoldsTheFocusWhenItAnswersItsActivation) {
 
 TEST(BarWindow, LeftClickOnATabSelectsItsGroup) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         const int x = bar.TabStrip().width / 2;
         // Walk down the strip until the tab under the point changes from the main group's.
         int y = 11;
@@ -572,7 +572,7 @@ TEST(BarWindow, LeftClickOnATabSelectsItsGroup) {
 
 TEST(BarWindow, DoubleClickOnTheFreeAreaMakesAGroupOnlyWhenAsked) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         RECT client{};
         ::GetClientRect(bar.Handle(), &client);
         const LPARAM free = At(client.right - 3, client.bottom - 3);
@@ -593,7 +593,7 @@ TEST(BarWindow, DoubleClickOnTheFreeAreaMakesAGroupOnlyWhenAsked) {
 
 TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         app.ItemModel().SetCurrentItem(nullptr);
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
@@ -605,7 +605,7 @@ TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
 
 TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         app.GetSettings().folderTabs = FolderTabs::Top;
         bar.CreateTabFont();
         const layout::StripSize top = bar.TabStrip();
@@ -636,7 +636,7 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
 
 TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         Settings& settings = app.GetSettings();
         settings.customizedMinimize = true;
         MONITORINFO main{};
@@ -664,7 +664,7 @@ TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
 
 TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         Settings& settings = app.GetSettings();
         settings.customizedMinimize = true;
         settings.iconizedRect = SettingsRect{500, 300, 560, 400};
@@ -716,7 +716,7 @@ TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
 
 TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
     Session s;
-    WithBar(s, [&](BarApp& app, BarWindow& bar) {
+    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
         auto firstVisibleItem = [&]() -> HWND {
             for (const auto& button : app.ItemModel().Items())
                 if (app.ItemModel().IsShownOnPage(*button)) return button->Handle();

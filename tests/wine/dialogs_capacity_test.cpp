@@ -144,7 +144,7 @@ TEST(DialogsCapacity, PropertiesLeaveADroppedNameTenTimesTheirBufferAlone) {
     std::string before, after;
     ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
         WithDialog("ToolBar Item Info", [&] { app.ItemModel().Items()[0]->OpenProperties(); }, [&](HWND d) {
-            static_cast<TabbedDialog*>(TabbedDialog::OpenDialog(d))->SelectTab(1);
+            static_cast<dialogs::TabbedDialog*>(dialogs::TabbedDialog::OpenDialog(d))->SelectTab(1);
             before = kit::WindowText(::GetDlgItem(d, IDC_ICON_PATH));
             const HDROP drop = winetest::MakeDrop({"C:\\" + std::string(4997, 'n') + ".ICO"});
             ::SendMessageA(d, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);

@@ -184,8 +184,8 @@ void StoreLines(const std::string& dataDir, const std::vector<std::string>& line
     Settings settings(iconSize, iconSize);
     settings.notesPath = dataDir;
     settings.confirmExit = false;
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
     WriteSettingsValues(store, settings, lines, {}, false);
 }
 
@@ -249,8 +249,8 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     const std::vector<std::uint8_t> written = ReadAll(cachePath);
     ASSERT_EQ(written.size(), 16 + kItems * items::RecordSize(display));
     {
-        RegistryStore store;
-        ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+        app::RegistryStore store;
+        ASSERT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
         for (int i : {0, 7, 49}) {
             const auto line = store.ReadText("APP" + std::to_string(i));
             ASSERT_TRUE(line);
@@ -428,8 +428,8 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
         ASSERT_EQ(app.ItemModel().Items().size(), stored - 1);
         EXPECT_TRUE(::IsWindowVisible(app.ItemModel().Items()[4]->Handle()) == FALSE);  // now on page 5, not shown
         app.SaveAll(true, true);
-        RegistryStore store;
-        ASSERT_EQ(store.OpenForReading(), RegistryStore::Opened::Ok);
+        app::RegistryStore store;
+        ASSERT_EQ(store.OpenForReading(), app::RegistryStore::Opened::Ok);
         for (std::size_t i = 0; i < stored; ++i) saved.push_back(store.ReadText("APP" + std::to_string(i)).value_or("-"));
     });
     ASSERT_EQ(saved.size(), stored);

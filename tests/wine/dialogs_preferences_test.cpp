@@ -92,7 +92,7 @@ void ClickControl(kit::Dialog& d, int id) { ::SendMessageA(d.Item(id), BM_CLICK,
 // The steps that add a drive tool for C: with the "New Drive Tool" button and the "Choose A Drive" list.
 void AddDriveToolForC(PreferencesRun& run) {
     run.nested = [](kit::Dialog& d) {
-        if (!dynamic_cast<ChooseDriveDialog*>(&d)) return;
+        if (!dynamic_cast<tools::ChooseDriveDialog*>(&d)) return;
         HWND list = d.Item(IDC_DRIVE_LIST);
         const LRESULT at = ::SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                           reinterpret_cast<LPARAM>("[-c-]"));
@@ -421,13 +421,13 @@ TEST_F(Preferences, CancelKeepsWhatTheButtonsDidAndNothingElse) {
 TEST_F(Preferences, NewDriveToolJoinsTheGroupOnShow) {
     winetest::SeedBar({});
     const bool ran = winetest::RunBar([&](BarApp& app) {
-        ASSERT_TRUE(DriveTool::All().empty());
+        ASSERT_TRUE(tools::DriveTool::All().empty());
         PreferencesRun run;
         run.finish = IDCANCEL;  // the new tool stays all the same
         AddDriveToolForC(run);
         OpenPreferences(run);
-        ASSERT_EQ(DriveTool::All().size(), 1u);
-        DriveTool* tool = DriveTool::All()[0];
+        ASSERT_EQ(tools::DriveTool::All().size(), 1u);
+        tools::DriveTool* tool = tools::DriveTool::All()[0];
         EXPECT_EQ(tool->Item().parameters, "C");
         EXPECT_EQ(tool->Item().title, "Disk Tool");
         EXPECT_EQ(tool->Item().owningGroup, app.ItemModel().CurrentGroup());
@@ -567,12 +567,12 @@ TEST_F(Preferences, NewDriveToolOnABarWithoutAutomaticSizeIsShown) {
             run.finish = IDCANCEL;
             AddDriveToolForC(run);
             OpenPreferences(run);
-            ASSERT_EQ(DriveTool::All().size(), 1u);
+            ASSERT_EQ(tools::DriveTool::All().size(), 1u);
             RECT after{}, client{}, tool{};
             ::GetWindowRect(bar, &after);
             ::GetClientRect(bar, &client);
             ::MapWindowPoints(bar, nullptr, reinterpret_cast<POINT*>(&client), 2);
-            ::GetWindowRect(DriveTool::All()[0]->Handle(), &tool);
+            ::GetWindowRect(tools::DriveTool::All()[0]->Handle(), &tool);
             EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << atTheBottom;
             EXPECT_EQ(after.right - after.left, before.right - before.left) << atTheBottom;
             EXPECT_LE(tool.bottom, client.bottom) << "the new drive tool is out of view, at the bottom " << atTheBottom;

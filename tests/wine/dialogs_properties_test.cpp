@@ -46,14 +46,14 @@ void Seed(const std::vector<BarItem>& items) {
     s.confirmExit = false;
     std::vector<std::string> lines;
     for (const BarItem& item : items) lines.push_back(FormatItemLine(item, true));
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
     WriteSettingsValues(store, s, lines, {}, false);
 }
 
 std::optional<BarItem> Stored(int n) {
-    RegistryStore store;
-    if (store.OpenForReading() != RegistryStore::Opened::Ok) return std::nullopt;
+    app::RegistryStore store;
+    if (store.OpenForReading() != app::RegistryStore::Opened::Ok) return std::nullopt;
     const auto line = store.ReadText("APP" + std::to_string(n));
     return line ? ParseItemLine(*line) : std::nullopt;
 }
@@ -116,7 +116,7 @@ void WithDialog(StepRun& run, const std::function<void()>& open) {
 }
 
 ItemPropertiesDialog& Dialog(HWND hwnd) {
-    return *static_cast<ItemPropertiesDialog*>(TabbedDialog::OpenDialog(hwnd));
+    return *static_cast<ItemPropertiesDialog*>(dialogs::TabbedDialog::OpenDialog(hwnd));
 }
 
 void Type(HWND dialog, int id, const std::string& text) { ::SetDlgItemTextA(dialog, id, text.c_str()); }

@@ -26,7 +26,7 @@ const std::vector<std::string> kTwelveLabels{"Alpha Tab1", "Bravo Tab2", "Charli
                                              "India Tab9", "Juliet T10", "Kilo Tab11", "Lima Tab12"};
 
 // The demonstration dialog: logs the tab calls and the page notifications.
-class DemoDialog : public TabbedDialog {
+class DemoDialog : public dialogs::TabbedDialog {
 public:
     DemoDialog(std::vector<std::string> labels, std::vector<std::string> pages, bool tabsOnly = false,
                int firstTab = 0)
@@ -42,7 +42,7 @@ public:
 protected:
     bool OnInitDialog() override {
         SetPages(labels_, pages_, IDC_PAGE_AREA);
-        return TabbedDialog::OnInitDialog();
+        return dialogs::TabbedDialog::OnInitDialog();
     }
     void DoDataExchange(kit::DataExchange& dx) override { dx.Text(IDC_DEMO_EDIT, name, 20); }
     void TabSelected(int tab, const std::string& label) override {
@@ -52,7 +52,7 @@ protected:
         log.push_back("deselected " + std::to_string(tab) + " " + label);
     }
     bool Route(const kit::Msg& m, LRESULT& result) override {
-        if (m.message == WM_COMMAND && LOWORD(m.wParam) == 0xFFFF && HIWORD(m.wParam) == kPageCreatedNotification) {
+        if (m.message == WM_COMMAND && LOWORD(m.wParam) == 0xFFFF && HIWORD(m.wParam) == dialogs::kPageCreatedNotification) {
             ++pageNotifications;
             int existing = 0, visible = 0;
             for (int id : {IDC_DEMO_CHECK, IDC_DEMO_EDIT, IDC_DEMO_LABEL, IDC_DEMO_LIST, IDC_DEMO_SCROLL,
@@ -66,7 +66,7 @@ protected:
             result = 0;
             return true;
         }
-        return TabbedDialog::Route(m, result);
+        return dialogs::TabbedDialog::Route(m, result);
     }
 
 private:
@@ -186,7 +186,7 @@ void HoldForScreenshot() {
 class TabbedDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TabbedDialog::StartUp());
+        ASSERT_TRUE(dialogs::TabbedDialog::StartUp());
         WNDCLASSA wc{};
         wc.lpfnWndProc = ::DefWindowProcA;
         wc.hInstance = kit::Instance();
@@ -194,7 +194,7 @@ protected:
         wc.lpszClassName = "KovDemoSwatch";
         ::RegisterClassA(&wc);
     }
-    void TearDown() override { TabbedDialog::ShutDown(); }
+    void TearDown() override { dialogs::TabbedDialog::ShutDown(); }
 };
 
 // The size and the OK button's place of the frame template as the plain dialog manager makes it.
@@ -297,7 +297,7 @@ TEST_F(TabbedDialogTest, PagesAreMadeHiddenBeforeAnyIsShownWithOneNotificationEa
             EXPECT_EQ(d.pageNotifications, 3);
             EXPECT_EQ(d.controlsAtNotification,
                       (std::vector<std::pair<int, int>>{{3, 0}, {6, 0}, {8, 0}}));
-            PageManager* pages = d.Pages();
+            dialogs::PageManager* pages = d.Pages();
             ASSERT_NE(pages, nullptr);
             EXPECT_EQ(pages->PageCount(), 3);
             EXPECT_EQ(pages->LiveCount(), 3);
@@ -381,7 +381,7 @@ TEST_F(TabbedDialogTest, TabCallsComeInOrderAndOkDeselectsTheLastTab) {
     const INT_PTR result = RunSteps(dialog, {
         [&](DemoDialog& d) {
             hwnd = d.Handle();
-            EXPECT_EQ(TabbedDialog::OpenDialog(hwnd), &d);
+            EXPECT_EQ(dialogs::TabbedDialog::OpenDialog(hwnd), &d);
             ::UpdateWindow(d.Handle());
             ASSERT_TRUE(ClickTab(d, 1));
             ASSERT_TRUE(ClickTab(d, 1));  // the selected tab again: nothing
@@ -396,7 +396,7 @@ TEST_F(TabbedDialogTest, TabCallsComeInOrderAndOkDeselectsTheLastTab) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"selected 0 General", "deselected 0 General", "selected 1 Display",
                                                     "deselected 1 Display"}));
-    EXPECT_EQ(TabbedDialog::OpenDialog(hwnd), nullptr);
+    EXPECT_EQ(dialogs::TabbedDialog::OpenDialog(hwnd), nullptr);
 }
 
 TEST_F(TabbedDialogTest, PageControlsTakePartInTheDataExchange) {
@@ -410,7 +410,7 @@ TEST_F(TabbedDialogTest, PageControlsTakePartInTheDataExchange) {
         winetest::Click(d.Handle(), IDOK);
         // A failed check keeps the dialog working: still open, still a tabbed dialog with its pages.
         EXPECT_TRUE(::IsWindow(d.Handle()));
-        EXPECT_EQ(TabbedDialog::OpenDialog(d.Handle()), &d);
+        EXPECT_EQ(dialogs::TabbedDialog::OpenDialog(d.Handle()), &d);
         ASSERT_NE(d.Pages(), nullptr);
         EXPECT_EQ(d.Pages()->PageCount(), 3);
         d.SetItemText(IDC_DEMO_EDIT, "second");
@@ -430,7 +430,7 @@ TEST_F(TabbedDialogTest, CancelEndsWithoutDeselecting) {
     }});
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"selected 0 General"}));
-    EXPECT_EQ(TabbedDialog::OpenDialog(hwnd), nullptr);
+    EXPECT_EQ(dialogs::TabbedDialog::OpenDialog(hwnd), nullptr);
 }
 
 TEST_F(TabbedDialogTest, TabsOnlyKeepsTheFirstPageWhileTheTabsChange) {
@@ -516,7 +516,7 @@ TEST_F(TabbedDialogTest, ArrowsAndLettersSwitchOnlyWhileTheStripHasTheFocus) {
 }
 
 TEST_F(TabbedDialogTest, NoKeySwitchingOnceTheHookIsRemoved) {
-    TabbedDialog::ShutDown();
+    dialogs::TabbedDialog::ShutDown();
     DemoDialog dialog(kThreeLabels, kThreePages);
     RunSteps(dialog, {
         [&](DemoDialog& d) {

@@ -145,7 +145,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
     RunBar([&](BarApp& app) {
         std::vector<bool> diskInfo;
         Dialogs dialogs([&](kit::Dialog& d) {
-            diskInfo.push_back(dynamic_cast<DiskInfoDialog*>(&d) != nullptr);
+            diskInfo.push_back(dynamic_cast<tools::DiskInfoDialog*>(&d) != nullptr);
             winetest::Click(d.Handle(), IDCANCEL);
         });
         winetest::MessageBoxes boxes;
@@ -259,14 +259,14 @@ TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
     Seed({Tool("KOVPERF", "Perf"), drive, Tool(program_, "Ed")});
     RunBar([&](BarApp& app) {
         ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
-        ASSERT_EQ(DriveTool::All().size(), 1u);
+        ASSERT_EQ(tools::DriveTool::All().size(), 1u);
         ItemButton* other = nullptr;
         for (const auto& b : app.ItemModel().Items())
             if (b->Item().path == program_) other = b.get();
         ASSERT_NE(other, nullptr);
         // Room for every cell on the screen.
         ::SetWindowPos(app.BarHandle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ItemButton* const tools[] = {app.ItemModel().Tool(ToolId::Perf), DriveTool::All()[0]};
+        ItemButton* const tools[] = {app.ItemModel().Tool(ToolId::Perf), tools::DriveTool::All()[0]};
         for (ItemButton* tool : tools) {
             tool->MakeCurrent();
             EXPECT_EQ(FrameColours(tool->Handle()), kRed) << tool->Item().path;

@@ -362,7 +362,7 @@ TEST(WorkingWindow, TopMostCaptionOverItsOwnerUntilClosed) {
     HWND owner = ::CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, nullptr,
                                    nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
-    WorkingWindow* working = WorkingWindow::Open(owner);
+    tools::WorkingWindow* working = tools::WorkingWindow::Open(owner);
     ASSERT_NE(working, nullptr);
     HWND hwnd = working->Handle();
     char title[64] = {};

@@ -20,7 +20,7 @@
 namespace {
 
 BarItem Drive(const std::string& parameters, const std::string& title) {
-    BarItem item = DriveTool::NewItem('C', 0);
+    BarItem item = tools::DriveTool::NewItem('C', 0);
     item.parameters = parameters;
     item.title = title;
     return item;
@@ -48,10 +48,10 @@ protected:
 TEST_F(DriveTools, ToolsShowTheirDrivesFiguresAndLeaveTheListWithTheirButtons) {
     winetest::SeedBar({Drive("c:\\", "Disk C"), Drive("", "Disk Default"), Drive("q", "Disk Q")});
     const bool ran = winetest::RunBar([&](BarApp& app) {
-        ASSERT_EQ(DriveTool::All().size(), 3u);
-        DriveTool* c = DriveTool::All()[0];
-        DriveTool* byDefault = DriveTool::All()[1];
-        DriveTool* q = DriveTool::All()[2];
+        ASSERT_EQ(tools::DriveTool::All().size(), 3u);
+        tools::DriveTool* c = tools::DriveTool::All()[0];
+        tools::DriveTool* byDefault = tools::DriveTool::All()[1];
+        tools::DriveTool* q = tools::DriveTool::All()[2];
         EXPECT_EQ(c->Item().parameters, "C:\\");  // upper case in place
         EXPECT_EQ(c->Letter(), 'C');
         EXPECT_EQ(byDefault->Letter(), 'C');
@@ -74,18 +74,18 @@ TEST_F(DriveTools, ToolsShowTheirDrivesFiguresAndLeaveTheListWithTheirButtons) {
 
         // The refresh of the timer asks again.
         q->Item().parameters = "c";
-        DriveTool::RefreshAll();
+        tools::DriveTool::RefreshAll();
         EXPECT_TRUE(q->Figures().ok);
         EXPECT_EQ(q->Letter(), 'C');
 
         // A deleted tool leaves the list.
         app.ItemModel().DeleteItem(*byDefault);
-        ASSERT_EQ(DriveTool::All().size(), 2u);
-        EXPECT_EQ(DriveTool::All()[0], c);
-        EXPECT_EQ(DriveTool::All()[1], q);
+        ASSERT_EQ(tools::DriveTool::All().size(), 2u);
+        EXPECT_EQ(tools::DriveTool::All()[0], c);
+        EXPECT_EQ(tools::DriveTool::All()[1], q);
     });
     EXPECT_TRUE(ran);
-    EXPECT_TRUE(DriveTool::All().empty());
+    EXPECT_TRUE(tools::DriveTool::All().empty());
 }
 
 TEST_F(DriveTools, DiskInformationOpensOnTheFixedDriveAndFollowsTheTabs) {
@@ -95,7 +95,7 @@ TEST_F(DriveTools, DiskInformationOpensOnTheFixedDriveAndFollowsTheTabs) {
     int first = -1;
     const bool ran = winetest::RunBar([&](BarApp& app) {
         kit::SetModalScript([&](kit::Dialog& d) {
-            auto* info = dynamic_cast<DiskInfoDialog*>(&d);
+            auto* info = dynamic_cast<tools::DiskInfoDialog*>(&d);
             if (!info) return;
             labels = info->Labels();
             first = info->CurrentTab();
@@ -113,8 +113,8 @@ TEST_F(DriveTools, DiskInformationOpensOnTheFixedDriveAndFollowsTheTabs) {
                            reinterpret_cast<LPARAM>(d.Item(IDCANCEL)));
         });
         // Starting the drive tool opens the dialog, as the bar's command does.
-        ASSERT_EQ(DriveTool::All().size(), 1u);
-        items::LaunchItem(*DriveTool::All()[0], 0);
+        ASSERT_EQ(tools::DriveTool::All().size(), 1u);
+        items::LaunchItem(*tools::DriveTool::All()[0], 0);
         EXPECT_EQ(drive, "Drive: C");
         labels.clear();
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_DISK_INFO, 0);
@@ -150,15 +150,15 @@ TEST_F(DriveTools, DiskInformationFromADriveToolOpensOnItsDrive) {
     std::string label, drive;
     const bool ran = winetest::RunBar([&](BarApp&) {
         kit::SetModalScript([&](kit::Dialog& d) {
-            auto* info = dynamic_cast<DiskInfoDialog*>(&d);
+            auto* info = dynamic_cast<tools::DiskInfoDialog*>(&d);
             if (!info) return;
             label = info->Labels()[static_cast<std::size_t>(info->CurrentTab())];
             drive = TextOf(d, IDC_DISK_DRIVE);
             ::PostMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                            reinterpret_cast<LPARAM>(d.Item(IDCANCEL)));
         });
-        ASSERT_EQ(DriveTool::All().size(), 1u);
-        items::LaunchItem(*DriveTool::All()[0], 0);
+        ASSERT_EQ(tools::DriveTool::All().size(), 1u);
+        items::LaunchItem(*tools::DriveTool::All()[0], 0);
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(label, std::string(1, other) + ":");
@@ -189,7 +189,7 @@ TEST_F(DriveTools, ChooseADriveListsTheDrivesAndGivesTheSelectedEntry) {
         };
     };
 
-    ChooseDriveDialog withC;
+    tools::ChooseDriveDialog withC;
     kit::SetModalScript(pick("[-c-]"));
     EXPECT_EQ(withC.DoModal(nullptr), IDOK);
     EXPECT_GE(seen.count, 1);
@@ -198,7 +198,7 @@ TEST_F(DriveTools, ChooseADriveListsTheDrivesAndGivesTheSelectedEntry) {
     EXPECT_EQ(withC.Entry(), "[-c-]");
     EXPECT_EQ(tools::DriveOfListEntry(withC.Entry()), 'C');
 
-    ChooseDriveDialog none;
+    tools::ChooseDriveDialog none;
     kit::SetModalScript(pick(nullptr));
     EXPECT_EQ(none.DoModal(nullptr), IDOK);
     EXPECT_EQ(none.Entry(), "");

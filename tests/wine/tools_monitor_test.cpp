@@ -39,8 +39,8 @@ void Seed(const std::function<void(Settings&)>& adjust = {}) {
     program.title = "Edit";
     CompleteItemFields(perf);
     CompleteItemFields(program);
-    RegistryStore store;
-    ASSERT_EQ(store.OpenForWriting(), RegistryStore::Created::Ok);
+    app::RegistryStore store;
+    ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
     WriteSettingsValues(store, s, {FormatItemLine(perf, false), FormatItemLine(program, false)}, {}, true);
 }
 

@@ -84,8 +84,8 @@ inline void Seed(const std::vector<BarItem>& items) {
     s.confirmExit = false;
     std::vector<std::string> lines;
     for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
-    RegistryStore store;
-    if (store.OpenForWriting() != RegistryStore::Created::Ok) return;
+    app::RegistryStore store;
+    if (store.OpenForWriting() != app::RegistryStore::Created::Ok) return;
     WriteSettingsValues(store, s, lines, {}, false);
 }
 

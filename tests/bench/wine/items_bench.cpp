@@ -74,8 +74,8 @@ Figures Measure(int count) {
         f.saveMs = NowMs() - t;
 
         // Every item line written again, then the one flush that ends a save, alone.
-        RegistryStore store;
-        if (store.OpenForWriting() == RegistryStore::Created::Ok) {
+        app::RegistryStore store;
+        if (store.OpenForWriting() == app::RegistryStore::Created::Ok) {
             t = NowMs();
             for (std::size_t i = 0; i < app.ItemModel().Items().size(); ++i)
                 store.WriteText("APP" + std::to_string(i), FormatItemLine(app.ItemModel().Items()[i]->Item(), true));

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     std::vector<double> relayout, withPaint;
     int shown = 0;
     bench::RunBar([&](BarApp& app) {
-        BarWindow* bar = app.Bar();
+        bar::BarWindow* bar = app.Bar();
         for (const auto& button : app.ItemModel().Items())
             if (button->Handle() && app.ItemModel().IsShownOnPage(*button)) ++shown;
         bench::Repaint(app);

@@ -200,7 +200,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
     CancelEveryDialog();
     std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
     const std::vector<Round> rounds = {
-        {"disk information", Times(40), [](BarApp& app) { DiskInfoDialog::Show(app.BarHandle(), app.GetPalette()); }, Round::Dialog},
+        {"disk information", Times(40), [](BarApp& app) { tools::DiskInfoDialog::Show(app.BarHandle(), app.GetPalette()); }, Round::Dialog},
         {"run box", Times(100), [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
         {"exit box", Times(100), [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
         {"system information", Times(40), [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},

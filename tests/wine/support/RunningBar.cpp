@@ -55,8 +55,8 @@ bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Setting
     if (adjust) adjust(s);
     std::vector<std::string> lines;
     for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
-    RegistryStore store;
-    if (store.OpenForWriting() != RegistryStore::Created::Ok) return false;
+    app::RegistryStore store;
+    if (store.OpenForWriting() != app::RegistryStore::Created::Ok) return false;
     WriteSettingsValues(store, s, lines, runHistory, false);
     return true;
 }
