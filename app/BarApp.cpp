@@ -1,6 +1,5 @@
 #include "app/BarApp.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "prefs/DataPathDialog.h"
@@ -160,7 +159,7 @@ bool BarApp::InitInstance() {
     ReadSettings();
     palette_.FixIconImageSize();
     items_.EndDeferring();
-    iconCache_.Close();
+    items_.Icons().Close();
     settings_.resToolIsGraph = false;
 
     if (settings_.notesPath.empty()) AskForDataPath();
@@ -376,57 +375,8 @@ void BarApp::WriteSettings() {
 void BarApp::SaveAll(bool saveNotes, bool saveIconCache) {
     if (bar_) bar_->BringBackIfTuckedAway();  // so that the real place is saved
     if (saveNotes) notes_.Save();
-    if (saveIconCache && !settings_.disableICache) WriteIconCache();
+    if (saveIconCache && !settings_.disableICache) items_.Icons().Write(items_.Items(), palette_.IconImageSize());
     WriteSettings();
-}
-
-namespace {
-// What an item's icon is made from, as its cache record keeps it: a record made for another item
-// (the file replaced, the settings not yet written) is never taken for this one.
-std::uint32_t IconMark(const BarItem& item) {
-    return items::IconSourceMark(item.iconFile.empty() ? item.path : item.iconFile, item.iconIndex);
-}
-}  // namespace
-
-HICON BarApp::IconFromCache(const BarItem& item) {
-    if (settings_.disableICache) return nullptr;
-    iconCache_.UseIconSize(palette_.IconImageSize());
-    return iconCache_.IconFor(settings_.notesPath, item.iconCacheIndex, IconMark(item));
-}
-
-std::vector<std::uint8_t> BarApp::IconCacheRecord(const BarItem& item) {
-    if (settings_.disableICache) return {};
-    iconCache_.UseIconSize(palette_.IconImageSize());
-    return iconCache_.RecordFor(settings_.notesPath, item.iconCacheIndex, IconMark(item))
-        .value_or(std::vector<std::uint8_t>());
-}
-
-void BarApp::WriteIconCache() {
-    // Each button keeps its icon's record from the last write: taking the bits of every icon from
-    // the display again made each save of a bar of 500 items take a quarter of a second. A button
-    // whose icon was never made takes its record from its slot of the file, and no icon is made.
-    iconCache_.UseIconSize(palette_.IconImageSize());
-    const items::IconDisplay display = IconCache::MeasureDisplay(palette_.IconImageSize());
-    const items::ItemList::Buttons& buttons = items_.Items();
-    std::vector<IconCache::Entry> entries;
-    entries.reserve(buttons.size());
-    for (const auto& button : buttons) {
-        IconCache::Entry e;
-        e.driveTool = IsTool(button->Item().path, ToolId::Drive);
-        std::vector<std::uint8_t>& record = button->CacheRecord();
-        if (!e.driveTool && display.Storable()) {
-            const std::size_t size = items::RecordSize(display);
-            if (record.size() != size && button->IconPending()) record = IconCacheRecord(button->Item());
-            if (record.size() != size) record = IconCache::RecordOf(button->Icon(), display);
-            items::MarkRecord(record, IconMark(button->Item()));
-            e.record = &record;
-        }
-        entries.push_back(e);
-    }
-    // A file that could not be written leaves every item its slot in the old one.
-    const auto slots = iconCache_.Write(settings_.notesPath, entries);
-    if (!slots) return;
-    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->Item().iconCacheIndex = (*slots)[i];
 }
 
 void BarApp::ShowSplash() {
@@ -512,11 +462,12 @@ void BarApp::OnRefreshTick() {
 
 std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
     switch (KindOfItem(item.path)) {
-    case ItemKind::DriveTool: return std::make_unique<tools::DriveTool>(*bar_, settings_, items_, palette_, item);
+    case ItemKind::DriveTool:
+        return std::make_unique<tools::DriveTool>(*bar_, settings_, items_, palette_, help_, *this, item);
     case ItemKind::PerformanceTool:
-        return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, help_, toolWindows_,
-                                                        [this] { SaveAll(true, true); }, item);
-    default: return std::make_unique<ItemButton>(*bar_, settings_, items_, palette_, item);
+        return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, help_, *this, toolWindows_,
+                                                        item);
+    default: return std::make_unique<ItemButton>(*bar_, settings_, items_, palette_, help_, *this, item);
     }
 }
 

@@ -15,11 +15,11 @@
 #include "app/StartupRules.h"
 #include "bar/BarOwner.h"
 #include "layout/BarLayout.h"
-#include "items/IconCache.h"
 #include "kit/Application.h"
 #include "kit/Ctl3d.h"
 #include "kit/Handles.h"
 #include "kit/TimerWindow.h"
+#include "items/ButtonHost.h"
 #include "items/ItemList.h"
 #include "tools/LaunchDialogs.h"
 #include "tools/ToolWindows.h"
@@ -34,7 +34,7 @@ namespace app { class SplashWindow; }
 namespace items { class FindBox; }
 namespace backup { class BackupCommands; }
 
-class BarApp : public kit::Application, public bar::BarOwner {
+class BarApp : public kit::Application, public bar::BarOwner, public items::ButtonHost {
 public:
     BarApp();
     ~BarApp() override;
@@ -42,7 +42,8 @@ public:
     // The running application.
     static BarApp& Get();
 
-    // Makes the current state persistent: notes, icon cache, then the settings key.
+    // Makes the current state persistent: notes, icon cache, then the settings key (the bar's and
+    // the buttons' save).
     void SaveAll(bool saveNotes, bool saveIconCache) override;
 
     // The close of the bar: confirmation, saving, releasing, the quit message.
@@ -78,16 +79,15 @@ public:
     int Dpi() const { return dpi_; }
 
     const std::string& BubbleClass() const { return bubbleClass_; }
-    const std::string& ButtonClass() const { return buttonClass_; }
-    const std::string& NoteClass() const { return noteClass_; }
+
+    // ---- what the buttons ask of the program ----
+    const std::string& ButtonClass() const override { return buttonClass_; }
+    int OpenNoteCount() const override { return notes_.Count(); }
+    void ShowNotesInformation(HWND owner) override { notes_.ShowInformation(owner); }
 
     // The fonts, brushes, pen and icons every window draws with.
     shell::Palette& GetPalette() { return palette_; }
     const shell::Palette& GetPalette() const { return palette_; }
-    // A new icon from slot `index` of the icon cache file (the caller owns it); null when there is none.
-    HICON IconFromCache(const BarItem& item);
-    // The raw record of slot `index` of the icon cache file; empty when there is none.
-    std::vector<std::uint8_t> IconCacheRecord(const BarItem& item);
 
     // The bar has come to a monitor of another DPI: the caption and the fonts are made for it.
     void ApplyDpi(int dpi) override;
@@ -123,9 +123,6 @@ private:
     std::unique_ptr<ItemButton> MakeButton(const BarItem& item);
     void ButtonWindowMade(ItemButton& button);
 
-    // Every button's icon record into the icon cache file; each button learns its new slot.
-    void WriteIconCache();
-
     kit::Ctl3d ctl3d_;
     bool ctl3dRegistered_ = false;
     bool mono_ = false;
@@ -154,5 +151,4 @@ private:
 
     kit::TimerWindow refreshTimer_{[this] { OnRefreshTick(); }};
     bool endingWithoutBar_ = false;
-    IconCache iconCache_;
 };

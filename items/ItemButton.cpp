@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/BarApp.h"
 #include "shell/BarView.h"
+#include "items/ButtonHost.h"
 #include "layout/DpiScale.h"
 #include "shell/FakeSysMenu.h"
 #include "items/ItemPropertiesDialog.h"
@@ -21,6 +21,7 @@
 #include "items/Launcher.h"
 #include "items/MoveDragRules.h"
 #include "items/MoveDragLoop.h"
+#include "kit/Application.h"
 #include "kit/MessageBox.h"
 #include "shell/Palette.h"
 
@@ -48,11 +49,13 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
 };
 
 ItemButton::ItemButton(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                       const BarItem& item)
+                       shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item)
     : bar_(bar),
       settings_(settings),
       items_(items),
       palette_(palette),
+      help_(help),
+      host_(host),
       item_(item),
       iconFileGiven_(!item.iconFile.empty()) {
     CompleteItemFields(item_);
@@ -66,13 +69,12 @@ ItemButton::~ItemButton() {
 }
 
 bool ItemButton::Create(bool bordered, bool acceptFiles, const std::optional<RECT>& cell, bool shown) {
-    BarApp& app = BarApp::Get();
     // Made where and as it is to be seen: each later move or show is another round of the system
     // over all of the bar's child windows.
     DWORD style = bordered ? kBorderedStyle : kPlainStyle;
     if (!shown) style &= ~static_cast<DWORD>(WS_VISIBLE);
-    if (!kit::FrameWindow::Create(app.ButtonClass(), "KovDOK", style, cell.value_or(kCreationRect), bar_.Handle(), 0,
-                                  acceptFiles ? WS_EX_ACCEPTFILES : 0)) {
+    if (!kit::FrameWindow::Create(host_.ButtonClass(), "KovDOK", style, cell.value_or(kCreationRect), bar_.Handle(),
+                                  0, acceptFiles ? WS_EX_ACCEPTFILES : 0)) {
         kit::ShowMessage(nullptr, "Error Creating Icon Tool.", "KovDOK", MB_OK);
         return false;
     }
@@ -139,10 +141,11 @@ void ItemButton::SetIconFromFile(const std::string& file) {
 }
 
 bool ItemButton::SetIconFromCache() {
-    const HICON icon = BarApp::Get().IconFromCache(item_);
+    items::ItemIconCache& cache = items_.Icons();
+    const HICON icon = cache.IconFor(item_, palette_.IconImageSize());
     if (!icon) return false;
     // The record the icon was made from is what the next write would make of it.
-    cacheRecord_ = BarApp::Get().IconCacheRecord(item_);
+    cacheRecord_ = cache.RecordFor(item_, palette_.IconImageSize());
     iconPending_ = false;
     ownedIcon_.reset(icon);
     icon_ = icon;
@@ -181,13 +184,12 @@ bool ItemButton::ScreenPointInside(POINT screen) const {
 }
 
 void ItemButton::OnPaint(kit::PaintDC& dc) {
-    BarApp& app = BarApp::Get();
     RECT client{};
     ::GetClientRect(hwnd_, &client);
     items::ButtonLook look;
     look.icon = Icon();
     look.iconSize = settings_.iconSize;
-    look.cellFrame = layout::ScaleToDpi(layout::kCellFrame, app.Dpi());
+    look.cellFrame = layout::ScaleToDpi(layout::kCellFrame, palette_.Dpi());
     look.current = current_;
     look.pressed = pressed_;
     look.titles = settings_.showTitles;
@@ -199,12 +201,11 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
 
 // The number of open notes over the notes tool's icon, in the clock's large font.
 void ItemButton::DrawNoteCount(HDC dc, const RECT& client) {
-    BarApp& app = BarApp::Get();
     const HGDIOBJ oldFont = palette_.LargeFont() ? ::SelectObject(dc, palette_.LargeFont()) : nullptr;
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(0, 0, 255));
     ::SetTextAlign(dc, TA_LEFT | TA_TOP);
-    const std::string text = std::to_string(app.Notes().Count());
+    const std::string text = std::to_string(host_.OpenNoteCount());
     SIZE size{};
     ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
     const layout::Point at =
@@ -270,10 +271,10 @@ void ItemButton::OpenProperties() {
     if (IsPreferencesTool()) return;
     // The notes tool's right-button dialog is the notes' own.
     if (IsTool(item_.path, ToolId::Note)) {
-        BarApp::Get().Notes().ShowInformation(hwnd_);
+        host_.ShowNotesInformation(hwnd_);
         return;
     }
-    ItemPropertiesDialog::Show(*this, BarApp::Get().Help());
+    ItemPropertiesDialog::Show(*this, help_);
 }
 
 void ItemButton::ShowContextMenu(UINT keys, POINT at) {

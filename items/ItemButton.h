@@ -12,14 +12,14 @@
 #include "kit/MessageTable.h"
 
 struct Settings;
-namespace shell { class BarView; class Palette; }
-namespace items { class ItemList; }
+namespace shell { class BarView; class HelpRouter; class Palette; }
+namespace items { class ButtonHost; class ItemList; }
 
 class ItemButton : public kit::FrameWindow {
 public:
-    // `settings`, `items` and `palette` outlive every button.
+    // `settings`, `items`, `palette`, `help` and `host` outlive every button.
     ItemButton(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-               const BarItem& item);
+               shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item);
     ~ItemButton() override;
 
     // Creates the window at `cell` (the bar's client coordinates), or out of sight when no cell is
@@ -39,6 +39,8 @@ public:
     // The list that holds this button.
     items::ItemList& ItemModel() const { return items_; }
     const shell::Palette& GetPalette() const { return palette_; }
+    shell::HelpRouter& Help() const { return help_; }
+    items::ButtonHost& Host() const { return host_; }
 
     HICON Icon() const;
     // The icon is still to be made from the cache slot or the icon file.
@@ -103,6 +105,8 @@ private:
     Settings& settings_;
     items::ItemList& items_;
     const shell::Palette& palette_;
+    shell::HelpRouter& help_;
+    items::ButtonHost& host_;
     BarItem item_;
     bool iconFileGiven_ = false;  // the item came with an icon file of its own
     HICON icon_ = nullptr;        // shared or owned

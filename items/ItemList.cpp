@@ -32,7 +32,7 @@ const BarItem& ItemOf(const std::unique_ptr<ItemButton>& button) { return button
 }  // namespace
 
 ItemList::ItemList(const Settings& settings, const std::string& programDir, Hooks hooks)
-    : settings_(settings), programDir_(programDir), hooks_(std::move(hooks)) {}
+    : settings_(settings), programDir_(programDir), hooks_(std::move(hooks)), iconCache_(settings) {}
 
 ItemList::~ItemList() {
     StopDeferredWindows();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/BarItem.h"
+#include "items/ItemIconCache.h"
 #include "items/ToolDialogs.h"
 
 class ItemButton;
@@ -51,6 +52,8 @@ public:
     ItemButton* Tool(ToolId tool) const;
     ItemButton* ConfigItem() const { return configItem_.get(); }
     const ToolDialogs& Dialogs() const { return hooks_.toolDialogs; }
+    // The items' icons as the icon cache file keeps them.
+    ItemIconCache& Icons() { return iconCache_; }
 
     // Builds the window of a new item and appends it to the list (a preferences tool is kept
     // apart). Null when the item could not get a window or an icon.
@@ -124,6 +127,7 @@ private:
     const Settings& settings_;
     const std::string& programDir_;
     Hooks hooks_;
+    ItemIconCache iconCache_;  // outlives the buttons
     Buttons items_;
     std::unique_ptr<ItemButton> configItem_;  // never part of the list
     ItemButton* tools_[8] = {};

@@ -3,16 +3,18 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
-#include "app/BarApp.h"
 #include "base/Text.h"
+#include "items/ButtonHost.h"
 #include "items/ItemProperties.h"
 #include "items/ShortcutFile.h"
 #include "items/ItemButton.h"
 #include "items/ItemList.h"
+#include "kit/Application.h"
 #include "kit/Controls.h"
 #include "kit/CodePages.h"
 #include "kit/MessageBox.h"
 #include "resource.h"
+#include "shell/BarView.h"
 #include "shell/Palette.h"
 
 namespace {
@@ -115,6 +117,8 @@ ItemPropertiesDialog::ItemPropertiesDialog(ItemButton& item, shell::HelpRouter& 
       item_(item),
       help_(help),
       palette_(item.GetPalette()),
+      bar_(item.Bar()),
+      host_(item.Host()),
       helpContext_(help, HELP_ITEM_PROPERTIES),
       path_(path),
       directory_(directory),
@@ -338,7 +342,6 @@ void ItemPropertiesDialog::OnOK() {
 
     ::DragAcceptFiles(hwnd_, FALSE);
     ClosePreview();
-    BarApp& app = BarApp::Get();
     const items::PropertyOutcome out = items::ApplyProperties(in, item_.Item());
     if (out.showMainGroup) item_.ItemModel().SelectGroup(0);
     if (out.refreshDrive) item_.Refresh();
@@ -352,8 +355,8 @@ void ItemPropertiesDialog::OnOK() {
     }
     dialogs::TabbedDialog::OnOK();
     ClearIconList();
-    app.SaveAll(false, iconChanged_);
-    if (HWND bar = app.BarHandle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    host_.SaveAll(false, iconChanged_);
+    if (HWND bar = bar_.Handle()) ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ItemPropertiesDialog::OnCancel() {

@@ -14,7 +14,8 @@
 #include "shell/HelpRouter.h"
 
 class ItemButton;
-namespace shell { class Palette; }
+namespace items { class ButtonHost; }
+namespace shell { class BarView; class Palette; }
 
 // The small framed window of the icon page that shows the chosen icon; it does not own the icon.
 class IconPreview : public kit::FrameWindow {
@@ -71,7 +72,10 @@ private:
 
     ItemButton& item_;
     shell::HelpRouter& help_;
-    const shell::Palette& palette_;  // kept apart: the button may go while the dialog is up
+    // Kept apart: the button may go while the dialog is up.
+    const shell::Palette& palette_;
+    shell::BarView& bar_;
+    items::ButtonHost& host_;
     shell::HelpGuard helpContext_;
     std::string path_, directory_, parameters_, title_;
     std::vector<kit::Icon> icons_;

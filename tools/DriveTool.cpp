@@ -27,8 +27,8 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 DriveTool::DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                     const BarItem& item)
-    : ItemButton(bar, settings, items, palette, item) {
+                     shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item)
+    : ItemButton(bar, settings, items, palette, help, host, item) {
     List().push_back(this);
 }
 

@@ -14,7 +14,7 @@ namespace tools {
 class DriveTool : public ItemButton {
 public:
     DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-              const BarItem& item);
+              shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item);
     ~DriveTool() override;
 
     // The item of a new drive tool for `letter` in `group`.

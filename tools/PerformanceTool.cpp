@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/BarView.h"
+#include "items/ButtonHost.h"
 #include "items/ButtonPainter.h"
 #include "items/ItemList.h"
 #include "kit/DataExchange.h"
@@ -33,9 +34,9 @@ void DrawText(HDC dc, int x, int y, const std::string& text) {
 // ---- the tool ----
 
 PerformanceTool::PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items,
-                                 const shell::Palette& palette, shell::HelpRouter& help, ToolWindows& tools,
-                                 std::function<void()> saveAll, const BarItem& item)
-    : ItemButton(bar, settings, items, palette, item), help_(help), tools_(tools), saveAll_(std::move(saveAll)) {}
+                                 const shell::Palette& palette, shell::HelpRouter& help, items::ButtonHost& host,
+                                 ToolWindows& tools, const BarItem& item)
+    : ItemButton(bar, settings, items, palette, help, host, item), tools_(tools) {}
 
 PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
 
@@ -127,7 +128,7 @@ void PerformanceTool::OnMouseMove(POINT, UINT) {
 
 void PerformanceTool::OpenProperties() {
     Settings& settings = GetSettings();
-    PerfConfigDialog dialog(help_);
+    PerfConfigDialog dialog(Help());
     dialog.loadType = settings.perfUsage ? 0 : 1;
     dialog.display = settings.perfNumerical ? 0 : 1;
     dialog.allGroups = settings.alwaysShowPerf;
@@ -144,7 +145,7 @@ void PerformanceTool::OpenProperties() {
     settings.alwaysShowPerf = dialog.allGroups;
     ::InvalidateRect(hwnd_, nullptr, TRUE);
     list.SelectGroup(list.CurrentGroup());
-    saveAll_();
+    Host().SaveAll(true, true);
 }
 
 // ---- the configuration dialog ----

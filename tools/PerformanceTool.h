@@ -16,10 +16,9 @@ class ToolWindows;
 
 class PerformanceTool : public ItemButton {
 public:
-    // `tools` samples the load and runs the timer this tool shows; `saveAll` keeps a new
-    // configuration.
+    // `tools` samples the load and runs the timer this tool shows.
     PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                    shell::HelpRouter& help, ToolWindows& tools, std::function<void()> saveAll, const BarItem& item);
+                    shell::HelpRouter& help, items::ButtonHost& host, ToolWindows& tools, const BarItem& item);
     ~PerformanceTool() override;
 
     // A new figure: the number's whole window, or the gauge's strip.
@@ -38,9 +37,7 @@ protected:
 private:
     void StopTimerIfMine();
 
-    shell::HelpRouter& help_;
     ToolWindows& tools_;
-    std::function<void()> saveAll_;
     RECT labelArea_{};
 };
 
