@@ -171,11 +171,11 @@ bool BarApp::InitInstance() {
 
     hotkeys::InstallHotKeyHook(bar_->Handle(), settings_.hotKey);
     hotkeys::HotKeyEditor::SetBarWindow(bar_->Handle());  // the editor takes its module from kit
-    items::InstallAppKeyHook(*this, {[this] { return toolWindows_.Memory() != nullptr; },
-                                     [this] {
-                                         if (tools::MemoryTool* memory = toolWindows_.Memory())
-                                             memory->OpenTaskListAtCorner();
-                                     }});
+    items::InstallAppKeyHook(*bar_, settings_, items_,
+                             {[this] { return toolWindows_.Memory() != nullptr; },
+                              [this] {
+                                  if (tools::MemoryTool* memory = toolWindows_.Memory()) memory->OpenTaskListAtCorner();
+                              }});
 
     RemoveSplash();
     ::ShowWindow(bar_->Handle(), SW_SHOWNORMAL);

@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/BarApp.h"
+#include "app/Settings.h"
 #include "layout/BarFrame.h"
 #include "shell/BarView.h"
 #include "items/AppKeyRules.h"
 #include "items/ItemButton.h"
+#include "items/ItemList.h"
 #include "items/Launcher.h"
 #include "kit/Application.h"
 #include "kit/Hook.h"
@@ -25,11 +26,19 @@ kit::Hook hook;
 constexpr UINT kCarryMessage = WM_APP + 1;  // wParam: the action, lParam: the item key's button
 constexpr const char* kActionsClass = "KovAppKeyActions";
 
+// What the keys act on, handed in at the install.
+struct KeyTargets {
+    shell::BarView& bar;
+    const Settings& settings;
+    ItemList& items;
+};
+
 // The actions run after the hook has returned: a menu, box or dialog opened inside the hook would
 // see the very key that opened it again, as the system removes it from the queue only afterwards.
 class DeferredActions : public kit::Window {
 public:
-    DeferredActions(BarApp& app, TaskListKey taskList) : app_(app), taskList_(std::move(taskList)) {}
+    DeferredActions(const KeyTargets& targets, TaskListKey taskList)
+        : targets_(targets), taskList_(std::move(taskList)) {}
     bool Create() {
         WNDCLASSA wc{};
         wc.lpfnWndProc = &kit::Window::StaticProc;
@@ -42,28 +51,29 @@ public:
         ::PostMessageA(hwnd_, kCarryMessage, static_cast<WPARAM>(action), reinterpret_cast<LPARAM>(button));
     }
     const TaskListKey& TaskList() const { return taskList_; }
+    const KeyTargets& Targets() const { return targets_; }
 
 protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
 
 private:
-    BarApp& app_;
+    KeyTargets targets_;
     TaskListKey taskList_;
 };
 
 std::unique_ptr<DeferredActions> deferred;
 
-bool Reachable(const BarApp& app, const ItemButton& button) {
+bool Reachable(const KeyTargets& targets, const ItemButton& button) {
     const BarItem& item = button.Item();
-    if (item.IsGroup() && app.GetSettings().hideGroups) return false;
-    return item.owningGroup == app.ItemModel().CurrentGroup() || item.showInAllGroups;
+    if (item.IsGroup() && targets.settings.hideGroups) return false;
+    return item.owningGroup == targets.items.CurrentGroup() || item.showInAllGroups;
 }
 
-void SelectStep(BarApp& app, bool forward) {
-    app.ItemModel().MakePageWindows();  // the mark shows on a window; a launch or delete may follow
-    const auto& list = app.ItemModel().Items();
+void SelectStep(const KeyTargets& targets, bool forward) {
+    targets.items.MakePageWindows();  // the mark shows on a window; a launch or delete may follow
+    const auto& list = targets.items.Items();
     if (list.empty()) return;
-    ItemButton* current = app.ItemModel().CurrentItem();
+    ItemButton* current = targets.items.CurrentItem();
     std::optional<std::size_t> at;
     if (current) {
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -74,33 +84,32 @@ void SelectStep(BarApp& app, bool forward) {
         }
     }
     std::vector<bool> reachable(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) reachable[i] = Reachable(app, *list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i) reachable[i] = Reachable(targets, *list[i]);
     const std::optional<std::size_t> next = StepReachable(reachable, at, forward);
     if (!next) return;  // nothing in this group can take the mark
     if (current) current->SetCurrent(false);
     list[*next]->MakeCurrent();
 }
 
-ItemButton* ButtonForKey(BarApp& app, unsigned key) {
-    for (const auto& button : app.ItemModel().Items())
+ItemButton* ButtonForKey(const KeyTargets& targets, unsigned key) {
+    for (const auto& button : targets.items.Items())
         if (ItemKeyMatches(static_cast<unsigned char>(button->Item().key & 0xFF), key)) return button.get();
     return nullptr;
 }
 
 // The button of a window that may have gone since the key was pressed.
-ItemButton* ButtonOf(BarApp& app, HWND hwnd) {
-    for (const auto& button : app.ItemModel().Items())
+ItemButton* ButtonOf(const KeyTargets& targets, HWND hwnd) {
+    for (const auto& button : targets.items.Items())
         if (button->Handle() == hwnd) return button.get();
     return nullptr;
 }
 
 void Command(HWND bar, UINT id) { ::SendMessageA(bar, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
-    shell::BarView* bar = app.View();
-    if (!bar) return;
-    const HWND barWindow = bar->Handle();
-    ItemButton* current = app.ItemModel().CurrentItem();
+void Carry(const KeyTargets& targets, AppKeyAction action, HWND keyButton) {
+    shell::BarView& bar = targets.bar;
+    const HWND barWindow = bar.Handle();
+    ItemButton* current = targets.items.CurrentItem();
     switch (action) {
     case AppKeyAction::PassOn:
     case AppKeyAction::ReturnZero:
@@ -108,7 +117,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::BarSystemMenu: {
         POINT at{-1, ::GetSystemMetrics(SM_CYCAPTION) / 2 - 1};
         ::ClientToScreen(barWindow, &at);
-        bar->ShowSystemMenu(at);
+        bar.ShowSystemMenu(at);
         return;
     }
     case AppKeyAction::ItemMenu:
@@ -118,7 +127,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::TaskList:
         if (deferred && deferred->TaskList().open) deferred->TaskList().open();
         return;
-    case AppKeyAction::MinimizeRestore: bar->ToggleCustomMinimize(); return;
+    case AppKeyAction::MinimizeRestore: bar.ToggleCustomMinimize(); return;
     case AppKeyAction::Properties:
         if (current) current->OpenProperties();
         return;
@@ -126,7 +135,7 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
         if (current) LaunchItem(*current, 0);
         return;
     case AppKeyAction::NewNote:
-        if (ItemButton* notes = app.ItemModel().Tool(ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
+        if (ItemButton* notes = targets.items.Tool(ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
         return;
     case AppKeyAction::TagAlong: ::SendMessageA(barWindow, WM_SYSCOMMAND, 291, 0); return;
     case AppKeyAction::MoveTo: Command(barWindow, IDM_BAR_MOVE_ITEM); return;
@@ -139,34 +148,37 @@ void Carry(BarApp& app, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::NewGroup: Command(barWindow, IDM_BAR_NEW_GROUP); return;
     case AppKeyAction::NewItem: Command(barWindow, IDM_BAR_NEW_ITEM); return;
     case AppKeyAction::UpOneGroup: {
-        ItemList& list = app.ItemModel();
+        ItemList& list = targets.items;
         list.SelectGroup(layout::GroupAbove(list.CurrentGroup(), list.Items(),
                                             [](const auto& b) -> const BarItem& { return b->Item(); }));
         return;
     }
-    case AppKeyAction::NextItem: SelectStep(app, true); return;
-    case AppKeyAction::PreviousItem: SelectStep(app, false); return;
+    case AppKeyAction::NextItem: SelectStep(targets, true); return;
+    case AppKeyAction::PreviousItem: SelectStep(targets, false); return;
     case AppKeyAction::ItemKey:
-        if (ItemButton* button = ButtonOf(app, keyButton)) LaunchItem(*button, 0);
+        if (ItemButton* button = ButtonOf(targets, keyButton)) LaunchItem(*button, 0);
         return;
     }
 }
 
 bool DeferredActions::Route(const kit::Msg& m, LRESULT& result) {
     if (m.message != kCarryMessage) return kit::Window::Route(m, result);
-    Carry(app_, static_cast<AppKeyAction>(m.wParam), reinterpret_cast<HWND>(m.lParam));
+    // A copy: the hook and this window may be removed while an action's dialog runs.
+    const KeyTargets targets = targets_;
+    Carry(targets, static_cast<AppKeyAction>(m.wParam), reinterpret_cast<HWND>(m.lParam));
     result = 0;
     return true;
 }
 
-std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) {
-    if (!deferred || !app.View()) return std::nullopt;
+std::optional<LRESULT> OnAppKey(int code, WPARAM key, LPARAM data) {
+    if (!deferred) return std::nullopt;
+    const KeyTargets& targets = deferred->Targets();
     AppKeyState state;
-    state.interfaceOn = app.View()->KeyboardInterface();
-    state.halfCaption = app.View()->HalfCaption();
-    state.hasCurrentItem = app.ItemModel().CurrentItem() != nullptr;
+    state.interfaceOn = targets.bar.KeyboardInterface();
+    state.halfCaption = targets.bar.HalfCaption();
+    state.hasCurrentItem = targets.items.CurrentItem() != nullptr;
     state.memoryTool = deferred->TaskList().present && deferred->TaskList().present();
-    state.notesTool = app.ItemModel().Tool(ToolId::Note) != nullptr;
+    state.notesTool = targets.items.Tool(ToolId::Note) != nullptr;
     const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const AppKeyAction action =
         DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);
@@ -174,10 +186,10 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
     if (action == AppKeyAction::ItemKey) {
         // Passed on when no item has the key. The action finds the button again by its window,
         // which it may still have to get (one that cannot be made leaves the list).
-        ItemButton* button = ButtonForKey(app, static_cast<unsigned>(key));
+        ItemButton* button = ButtonForKey(targets, static_cast<unsigned>(key));
         if (button && !button->Handle()) {
-            app.ItemModel().FinishDeferredWindows();
-            button = ButtonForKey(app, static_cast<unsigned>(key));
+            targets.items.FinishDeferredWindows();
+            button = ButtonForKey(targets, static_cast<unsigned>(key));
         }
         if (button && button->Handle()) {
             deferred->Post(action, button->Handle());
@@ -186,7 +198,7 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
     } else if (action != AppKeyAction::PassOn) {
         // Steps of the current item are no dialogs: they run at once, so quick presses add up.
         if (action == AppKeyAction::NextItem || action == AppKeyAction::PreviousItem)
-            Carry(app, action, nullptr);
+            Carry(targets, action, nullptr);
         else
             deferred->Post(action, nullptr);
         return 1;
@@ -196,12 +208,11 @@ std::optional<LRESULT> OnAppKey(BarApp& app, int code, WPARAM key, LPARAM data) 
 
 }  // namespace
 
-void InstallAppKeyHook(BarApp& app, TaskListKey taskList) {
+void InstallAppKeyHook(shell::BarView& bar, const Settings& settings, ItemList& items, TaskListKey taskList) {
     if (hook.Installed()) return;
-    deferred = std::make_unique<DeferredActions>(app, std::move(taskList));
+    deferred = std::make_unique<DeferredActions>(KeyTargets{bar, settings, items}, std::move(taskList));
     if (!deferred->Create()) deferred.reset();
-    const auto onKey = [&app](int code, WPARAM key, LPARAM data) { return OnAppKey(app, code, key, data); };
-    if (!deferred || !hook.Install(WH_KEYBOARD, onKey)) {
+    if (!deferred || !hook.Install(WH_KEYBOARD, &OnAppKey)) {
         deferred.reset();
         kit::ShowMessage(nullptr, "App Hook Failed! - No AppKey Functions Will Be Available", "KovDOK", MB_OK);
     }

@@ -6,9 +6,12 @@
 
 #include <functional>
 
-class BarApp;
+struct Settings;
+namespace shell { class BarView; }
 
 namespace items {
+
+class ItemList;
 
 // The memory tool's task list, which a key opens; the tool is built on the items, so it is handed in.
 struct TaskListKey {
@@ -16,8 +19,9 @@ struct TaskListKey {
     std::function<void()> open;     // its task list at the bar's corner
 };
 
-// Installs the hook; a failure is shown and the bar runs without the keyboard interface.
-void InstallAppKeyHook(BarApp& app, TaskListKey taskList);
+// Installs the hook; a failure is shown and the bar runs without the keyboard interface. `bar`,
+// `settings` and `items` are used until the hook is removed.
+void InstallAppKeyHook(shell::BarView& bar, const Settings& settings, ItemList& items, TaskListKey taskList);
 void RemoveAppKeyHook();
 bool AppKeyHookInstalled();
 

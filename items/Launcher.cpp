@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/BarApp.h"
 #include "app/BarItem.h"
+#include "app/Settings.h"
 #include "shell/BarView.h"
 #include "items/Bubble.h"
 #include "items/ItemButton.h"
@@ -60,11 +60,10 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 
 // ---- steps of a launch ----
 
-void MinimizeOnUse(BarApp& app, const Settings& settings) {
-    shell::BarView* bar = app.View();
-    if (!settings.minimizeWin || !bar || !bar->IsAlive()) return;
-    if (::IsIconic(bar->Handle()) || bar->CustomMinimized()) return;
-    bar->ToggleCustomMinimize();
+void MinimizeOnUse(shell::BarView& bar, const Settings& settings) {
+    if (!settings.minimizeWin || !bar.IsAlive()) return;
+    if (::IsIconic(bar.Handle()) || bar.CustomMinimized()) return;
+    bar.ToggleCustomMinimize();
 }
 
 // What a built-in tool does when it is started; true when the launch ends with it.
@@ -244,8 +243,9 @@ void StartProgram(const std::string& directory, const std::string& programPath, 
 
 void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>& parameters) {
     HideBubble();
-    BarApp& app = BarApp::Get();
-    // The settings and the list outlive the button, which a message handled during the launch may delete.
+    // The bar, the settings and the list outlive the button, which a message handled during the
+    // launch may delete.
+    shell::BarView& bar = button.Bar();
     const Settings& settings = button.GetSettings();
     ItemList& list = button.ItemModel();
     const HWND hwnd = button.Handle();
@@ -274,7 +274,7 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     }
 
     SetLaunchIndicator(hwnd, kLaunchIndicatorMs);
-    MinimizeOnUse(app, settings);
+    MinimizeOnUse(bar, settings);
     // The user's clicks during a launch are not lost; a quit message is left for the loop, and the
     // bar's keys go through its dialog navigation as they do in the loop.
     kit::PumpWaitingMessages();
