@@ -16,6 +16,7 @@
 #include "app/SplashWindow.h"
 #include "dialogs/TabbedDialog.h"
 #include "items/AppKeyHook.h"
+#include "items/Bubble.h"
 #include "items/FindBox.h"
 #include "backup/BackupCommands.h"
 #include "items/ItemButton.h"
@@ -211,6 +212,7 @@ int BarApp::ExitInstance() {
     backup_.reset();
     findBox_.reset();
     bar_.reset();
+    items::SetBubbleHost({});  // the bubble went with the bar
     notes_.CloseWindows();  // a start-up that never reached the loop may have opened some
     if (!noteClass_.empty() && ::UnregisterClassA(noteClass_.c_str(), kit::Instance())) noteClass_.clear();
     // Items and tool windows still alive (start-up that never reached the loop) go with the bar.
@@ -225,6 +227,8 @@ void BarApp::RegisterWindowClasses() {
     const HBRUSH grey = static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH));
     const HBRUSH white = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
     bubbleClass_ = kit::RegisterWindowClass({"KovBubble", CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS, grey, nullptr, nullptr});
+    items::SetBubbleHost({bubbleClass_, [this] { return View(); }, [this] { return dpi_; },
+                          [this] { return captionHeight_; }});
     // The button class carries the mono background, so it is registered anew for each mode.
     const std::string buttonName = mono_ ? "KovIconButtonMono" : "KovIconButton";
     buttonClass_ = kit::RegisterWindowClass(

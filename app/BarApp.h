@@ -75,10 +75,6 @@ public:
     bool FirstRun() const { return firstRun_; }
     bool StartupFinished() const { return startupFinished_; }
     int CaptionHeight() const override { return captionHeight_; }
-    // The DPI of the monitor the bar is on, which its cells, caption and fonts are made for.
-    int Dpi() const { return dpi_; }
-
-    const std::string& BubbleClass() const { return bubbleClass_; }
 
     // ---- what the buttons ask of the program ----
     const std::string& ButtonClass() const override { return buttonClass_; }
@@ -137,7 +133,7 @@ private:
     items::ItemList items_;
 
     int captionHeight_ = 0;
-    int dpi_ = 96;
+    int dpi_ = 96;  // of the monitor the bar is on, which its cells, caption and fonts are made for
     bool startupFinished_ = false;
     bool firstRun_ = false;
 

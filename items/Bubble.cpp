@@ -1,6 +1,8 @@
 #include "items/Bubble.h"
 
-#include "app/BarApp.h"
+#include <algorithm>
+#include <utility>
+
 #include "shell/BarView.h"
 #include "layout/DpiScale.h"
 #include "items/BubblePlacement.h"
@@ -13,6 +15,9 @@ namespace items {
 namespace {
 
 Bubble* g_bubble = nullptr;
+BubbleHost g_host;
+
+shell::BarView* HostBar() { return g_host.bar ? g_host.bar() : nullptr; }
 
 layout::Rect ScreenRect(HWND hwnd) {
     RECT r{};
@@ -52,7 +57,7 @@ Bubble::~Bubble() {
 }
 
 bool Bubble::Create(HWND owner) {
-    return CreateEx(0, BarApp::Get().BubbleClass().c_str(), "Bubble", WS_POPUP, 0, 0, 100, 25, owner, nullptr);
+    return CreateEx(0, g_host.windowClass.c_str(), "Bubble", WS_POPUP, 0, 0, 100, 25, owner, nullptr);
 }
 
 bool Bubble::Route(const kit::Msg& m, LRESULT& result) {
@@ -62,7 +67,7 @@ bool Bubble::Route(const kit::Msg& m, LRESULT& result) {
 void Bubble::ShowFor(HWND window, const std::optional<std::string>& line1, const std::optional<std::string>& line2) {
     if (!IsAlive() || !window) return;
     if (owner_ == window) return;  // the texts of the first show stay
-    shell::BarView* bar = BarApp::Get().View();
+    shell::BarView* bar = HostBar();
     if (!bar || !bar->IsAlive()) return;
 
     const bool wasHidden = owner_ == nullptr;
@@ -78,7 +83,7 @@ void Bubble::ShowFor(HWND window, const std::optional<std::string>& line1, const
     }
 
     // The text has the size of the bar's DPI.
-    if (const int dpi = BarApp::Get().Dpi(); dpi != fontDpi_) {
+    if (const int dpi = g_host.dpi ? g_host.dpi() : fontDpi_; dpi != fontDpi_) {
         font_ = MakeBubbleFont(dpi);
         fontDpi_ = dpi;
     }
@@ -107,8 +112,7 @@ void Bubble::Hide() {
 
 void Bubble::OnTimer(UINT_PTR id) {
     if (id != kWatchTimer) return;
-    BarApp& app = BarApp::Get();
-    shell::BarView* bar = app.View();
+    shell::BarView* bar = HostBar();
     if (!bar || !bar->IsAlive()) {
         Hide();
         return;
@@ -122,7 +126,8 @@ void Bubble::OnTimer(UINT_PTR id) {
     POINT at{};
     ::GetCursorPos(&at);
     const bool inside = BubbleKeptAt(ScreenRect(bar->Handle()), clientOnScreen, layout::Point{at.x, at.y}, strip.width,
-                                     strip.height, bar->HalfCaption(), app.CaptionHeight());
+                                     strip.height, bar->HalfCaption(),
+                                     g_host.captionHeight ? g_host.captionHeight() : 0);
     if (!inside) Hide();
 }
 
@@ -155,7 +160,7 @@ LRESULT Bubble::OnSetFocus(const kit::Msg& m) {
 }
 
 void Bubble::OnClose() {
-    if (shell::BarView* bar = BarApp::Get().View(); bar && bar->IsAlive()) ::PostMessageA(bar->Handle(), WM_CLOSE, 0, 0);
+    if (shell::BarView* bar = HostBar(); bar && bar->IsAlive()) ::PostMessageA(bar->Handle(), WM_CLOSE, 0, 0);
     Destroy();
 }
 
@@ -165,8 +170,10 @@ void Bubble::OnWindowGone() {
     delete this;
 }
 
+void SetBubbleHost(BubbleHost host) { g_host = std::move(host); }
+
 bool BarShowsBubbles() {
-    shell::BarView* bar = BarApp::Get().View();
+    shell::BarView* bar = HostBar();
     return bar && !bar->TuckedAway();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,19 @@
 #include "kit/MessageTable.h"
 #include "kit/Window.h"
 
+namespace shell { class BarView; }
+
 namespace items {
+
+// What the program's one bubble asks of the program around it. The composition root sets it once
+// the bubble's window class is registered; without it no bar is known and no bubble shows.
+struct BubbleHost {
+    std::string windowClass;
+    std::function<shell::BarView*()> bar;  // null while there is no bar
+    std::function<int()> dpi;              // the bar's monitor's, which the text is made for
+    std::function<int()> captionHeight;    // the bar's caption of this run
+};
+void SetBubbleHost(BubbleHost host);
 
 class Bubble : public kit::Window {
 public:
