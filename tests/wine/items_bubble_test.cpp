@@ -277,6 +277,9 @@ TEST(BubbleHelp, FocusGoesBackAndCloseClosesTheBar) {
         MouseOver(*calc);
         EXPECT_TRUE(Shown());
     }));
+    // The bubble went with the bar, and nothing is left that could show one for the bar gone.
+    EXPECT_EQ(Bubble::Current(), nullptr);
+    EXPECT_FALSE(items::BarShowsBubbles());
 }
 
 }  // namespace
