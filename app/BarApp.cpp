@@ -34,6 +34,8 @@
 #include "tools/MemoryTool.h"
 #include "tools/PerformanceTool.h"
 
+namespace app {
+
 namespace {
 // The stored-position rule keeps the bar within the right and bottom edges of all monitors together.
 ScreenSize AllScreens() {
@@ -65,7 +67,7 @@ BarApp::BarApp()
       launches_([this] { SaveAll(true, true); }),
       notes_(settings_, help_),
       items_(settings_, programDir_,
-             {[this](const BarItem& item) { return MakeButton(item); }, [this](ItemButton& b) { ButtonWindowMade(b); },
+             {[this](const BarItem& item) { return MakeButton(item); }, [this](items::ItemButton& b) { ButtonWindowMade(b); },
               [this] {
                   if (bar_) bar_->Relayout();
               },
@@ -128,7 +130,7 @@ bool BarApp::InitInstance() {
         return false;
     }
     SetMainWindow(bar_->Handle());
-    app::SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
+    SingleBar::Mark(bar_->Handle());  // from now on a second copy hands over to this bar
     findBox_ = std::make_unique<items::FindBox>(*bar_, items_.Items(), [this] { items_.FinishDeferredWindows(); });
     bar_->SetFindBox(findBox_.get());
     backup_ = std::make_unique<backup::BackupCommands>(
@@ -206,7 +208,7 @@ int BarApp::ExitInstance() {
     if (bar_ && bar_->IsAlive()) ::SetClassLongPtrA(bar_->Handle(), GCLP_HICON, 0);
     splash_.reset();
     toolWindows_.Release();
-    if (bar_) app::SingleBar::Unmark(bar_->Handle());
+    if (bar_) SingleBar::Unmark(bar_->Handle());
     if (bar_) bar_->SetFindBox(nullptr);
     if (bar_) bar_->SetBackupCommands(nullptr);
     backup_.reset();
@@ -277,14 +279,14 @@ void BarApp::AskFirstRunQuestions() {
 // ---- the settings key ----
 
 void BarApp::ReadCaptionStyle() {
-    app::RegistryStore::Opened opened;
-    app::RegistryStore& store = prefetch_.Store(opened);
+    RegistryStore::Opened opened;
+    RegistryStore& store = prefetch_.Store(opened);
     switch (opened) {
-    case app::RegistryStore::Opened::NoSoftware:
+    case RegistryStore::Opened::NoSoftware:
         kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
-    case app::RegistryStore::Opened::NoProgramKey: return;
-    case app::RegistryStore::Opened::Ok: break;
+    case RegistryStore::Opened::NoProgramKey: return;
+    case RegistryStore::Opened::Ok: break;
     }
     ::ReadCaptionStyle(store, settings_);
     ::ReadBarPlace(store, settings_, AllScreens());
@@ -300,14 +302,14 @@ std::optional<layout::Rect> BarApp::StoredBarPlace() const {
 }
 
 void BarApp::ReadSettings() {
-    app::RegistryStore::Opened opened;
-    app::RegistryStore& store = prefetch_.Store(opened);
+    RegistryStore::Opened opened;
+    RegistryStore& store = prefetch_.Store(opened);
     switch (opened) {
-    case app::RegistryStore::Opened::NoSoftware:
+    case RegistryStore::Opened::NoSoftware:
         kit::ShowMessage(nullptr, kNoSoftwareText, "Error", MB_OK | MB_ICONEXCLAMATION);
         return;
-    case app::RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
-    case app::RegistryStore::Opened::Ok: break;
+    case RegistryStore::Opened::NoProgramKey: CreateFirstRunSet(); return;
+    case RegistryStore::Opened::Ok: break;
     }
     // Read whole on the worker thread (most of the names asked for are not stored: one pass is cheaper).
 
@@ -347,20 +349,20 @@ void BarApp::CreateFirstRunSet() {
 }
 
 void BarApp::KeepConfigToolSetting() {
-    const ItemButton* config = items_.ConfigItem();
+    const items::ItemButton* config = items_.ConfigItem();
     settings_.configTool = config && config->IsAlive();
 }
 
 void BarApp::WriteSettings() {
-    app::RegistryStore store;
+    RegistryStore store;
     switch (store.OpenForWriting()) {
-    case app::RegistryStore::Created::SoftwareFailed:
+    case RegistryStore::Created::SoftwareFailed:
         kit::ShowMessage(BarHandle(), "Problem Creating 'Software' Registry Entry.", "Error", MB_OK);
         return;
-    case app::RegistryStore::Created::ProgramKeyFailed:
+    case RegistryStore::Created::ProgramKeyFailed:
         kit::ShowMessage(BarHandle(), "Problem Creating 'KovDOK' Registry Entry.", "Error", MB_OK);
         return;
-    case app::RegistryStore::Created::Ok: break;
+    case RegistryStore::Created::Ok: break;
     }
 
     if (bar_ && bar_->IsAlive()) bar_->KeepPlace();
@@ -402,13 +404,13 @@ void BarApp::CloseBar() {
         kit::ShowMessage(BarHandle(), notesFailure + kCloseWithoutNotesQuestion, "KovDOK",
                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
         return;
-    app::SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
+    SingleBar::Unmark(BarHandle());  // a copy started from now on waits for this one to end
     SaveAll(false, true);
     EndBar();
 }
 
 void BarApp::RestartAfterRestore() {
-    app::SingleBar::Unmark(BarHandle());
+    SingleBar::Unmark(BarHandle());
     EndBar();
     // The new copy waits for this one to end before it reads the key.
     char program[MAX_PATH + 1] = {};
@@ -464,18 +466,20 @@ void BarApp::OnRefreshTick() {
 
 // ---- items and groups ----
 
-std::unique_ptr<ItemButton> BarApp::MakeButton(const BarItem& item) {
+std::unique_ptr<items::ItemButton> BarApp::MakeButton(const BarItem& item) {
     switch (KindOfItem(item.path)) {
     case ItemKind::DriveTool:
         return std::make_unique<tools::DriveTool>(*bar_, settings_, items_, palette_, help_, *this, item);
     case ItemKind::PerformanceTool:
         return std::make_unique<tools::PerformanceTool>(*bar_, settings_, items_, palette_, help_, *this, toolWindows_,
                                                         item);
-    default: return std::make_unique<ItemButton>(*bar_, settings_, items_, palette_, help_, *this, item);
+    default: return std::make_unique<items::ItemButton>(*bar_, settings_, items_, palette_, help_, *this, item);
     }
 }
 
-void BarApp::ButtonWindowMade(ItemButton& button) {
+void BarApp::ButtonWindowMade(items::ItemButton& button) {
     if (auto* drive = dynamic_cast<tools::DriveTool*>(&button)) drive->Refresh();
     if (KindOfItem(button.Item().path) == ItemKind::PerformanceTool) toolWindows_.PerformanceToolCreated(settings_);
 }
+
+}  // namespace app

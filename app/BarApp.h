@@ -29,10 +29,12 @@
 
 namespace bar { class BarWindow; }
 namespace shell { class BarView; }
-class ItemButton;
-namespace app { class SplashWindow; }
-namespace items { class FindBox; }
+namespace items { class FindBox; class ItemButton; }
 namespace backup { class BackupCommands; }
+
+namespace app {
+
+class SplashWindow;
 
 class BarApp : public kit::Application, public bar::BarOwner, public items::ButtonHost {
 public:
@@ -116,8 +118,8 @@ private:
     void MakeCaption();
     void KeepConfigToolSetting();
     void OnRefreshTick();
-    std::unique_ptr<ItemButton> MakeButton(const BarItem& item);
-    void ButtonWindowMade(ItemButton& button);
+    std::unique_ptr<items::ItemButton> MakeButton(const BarItem& item);
+    void ButtonWindowMade(items::ItemButton& button);
 
     kit::Ctl3d ctl3d_;
     bool ctl3dRegistered_ = false;
@@ -128,7 +130,7 @@ private:
     Settings settings_;
     shell::Palette palette_;  // draws with the settings' fonts
     tools::LaunchDialogs launches_;  // before the item list, which is handed its dialogs
-    app::SettingsPrefetch prefetch_;  // the key, read while the display starts
+    SettingsPrefetch prefetch_;  // the key, read while the display starts
     notes::NoteBook notes_;
     items::ItemList items_;
 
@@ -148,3 +150,5 @@ private:
     kit::TimerWindow refreshTimer_{[this] { OnRefreshTick(); }};
     bool endingWithoutBar_ = false;
 };
+
+}  // namespace app

@@ -7,6 +7,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     // A bar runs already: it has been brought forward instead.
     app::SingleBar single;
     if (!single.Claim()) return 0;
-    BarApp app;
+    app::BarApp app;
     return app.Run(instance, commandLine ? commandLine : "");
 }

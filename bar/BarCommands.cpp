@@ -15,7 +15,7 @@
 
 namespace bar {
 
-void DeleteWithConfirmation(BarOwner& owner, ItemButton& button) {
+void DeleteWithConfirmation(BarOwner& owner, items::ItemButton& button) {
     items::ItemList& list = button.ItemModel();
     const HWND hwnd = button.Handle();
     const std::string question = items::DeleteQuestion(button.Item().title);
@@ -31,7 +31,7 @@ void DeleteWithConfirmation(BarOwner& owner, ItemButton& button) {
 
 bool RunBarCommand(shell::BarView& bar, BarOwner& owner, items::ItemList& items, shell::HelpRouter& help,
                    tools::ToolWindows& tools, UINT command) {
-    ItemButton* current = items.CurrentItem();
+    items::ItemButton* current = items.CurrentItem();
     const items::HookDecision d =
         items::RouteBarCommand(static_cast<int>(command), tools.TaskCount(), current != nullptr);
     switch (d.action) {

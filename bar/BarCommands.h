@@ -3,8 +3,7 @@
 #pragma once
 #include <windows.h>
 
-class ItemButton;
-namespace items { class ItemList; }
+namespace items { class ItemButton; class ItemList; }
 namespace shell { class BarView; class HelpRouter; }
 namespace tools { class ToolWindows; }
 
@@ -18,6 +17,6 @@ bool RunBarCommand(shell::BarView& bar, BarOwner& owner, items::ItemList& items,
                    tools::ToolWindows& tools, UINT command);
 
 // Asks, then removes the item (with a group item, the group's own items) and saves.
-void DeleteWithConfirmation(BarOwner& owner, ItemButton& button);
+void DeleteWithConfirmation(BarOwner& owner, items::ItemButton& button);
 
 }  // namespace bar

@@ -289,10 +289,10 @@ LRESULT BarWindow::OnNcRightButton(const kit::Msg& m) {
 }
 
 void BarWindow::OpenPreferences() {
-    ShowPreferences(*this, settings_, items_, palette_, help_, tools_, [this] { owner_.SaveAll(false, false); });
+    prefs::ShowPreferences(*this, settings_, items_, palette_, help_, tools_, [this] { owner_.SaveAll(false, false); });
 }
 
-void BarWindow::OpenItemMenu(ItemButton& button, UINT flags, POINT client) {
+void BarWindow::OpenItemMenu(items::ItemButton& button, UINT flags, POINT client) {
     // With MK_SHIFT the button takes the point as the bar's.
     button.ShowContextMenu(flags, client);
 }
@@ -339,10 +339,10 @@ void BarWindow::OnNewItem() {
     BarItem fields;
     fields.owningGroup = items_.CurrentGroup();
     fields.iconCacheIndex = -1;
-    ItemButton* button = items_.CreateItem(fields);
+    items::ItemButton* button = items_.CreateItem(fields);
     if (!button) return;
     const HWND hwnd = button->Handle();
-    const INT_PTR result = ItemPropertiesDialog::Show(*button, help_);
+    const INT_PTR result = items::ItemPropertiesDialog::Show(*button, help_);
     if (!items::StillThere(*button, hwnd)) return;
     if (result != IDOK) {
         items_.DeleteItem(*button);
@@ -387,7 +387,7 @@ void BarWindow::OnDiskInformation() { tools::DiskInfoDialog::Show(hwnd_, palette
 
 // From the item menu, which offers it for group items only.
 void BarWindow::OnExport() {
-    const ItemButton* current = items_.CurrentItem();
+    const items::ItemButton* current = items_.CurrentItem();
     if (!current || !current->Item().IsGroup()) return;
     const BarItem group = current->Item();
     std::vector<BarItem> items;
@@ -448,16 +448,16 @@ void BarWindow::PlaceChild(HWND child, const layout::Rect& cell) {
 
 void BarWindow::Relayout(int width, int height) {
     if (!IsAlive()) return;
-    std::vector<ItemButton*> visible;
+    std::vector<items::ItemButton*> visible;
     for (const auto& button : items_.Items())
         if (items_.IsShownOnPage(*button)) visible.push_back(button.get());
     // While the stored items are still being read, the buttons waiting for their windows are left
     // out (the layout after the reading places them); after it they hold their cells.
     if (items_.Reading()) {
-        auto windowless = [](const ItemButton* b) { return !b->Handle(); };
+        auto windowless = [](const items::ItemButton* b) { return !b->Handle(); };
         visible.erase(std::remove_if(visible.begin(), visible.end(), windowless), visible.end());
     }
-    ItemButton* config = items_.Tool(ToolId::Config);
+    items::ItemButton* config = items_.Tool(ToolId::Config);
 
     layout::LayoutInput in;
     in.metrics = Metrics();
@@ -487,7 +487,7 @@ void BarWindow::Relayout(int width, int height) {
             ::ShowWindow(tool, SW_SHOW);
             continue;
         }
-        ItemButton* button = nullptr;
+        items::ItemButton* button = nullptr;
         if (cell.kind == layout::CellKind::Item && cell.item < static_cast<int>(visible.size())) button = visible[cell.item];
         if (cell.kind == layout::CellKind::Preferences) button = config;
         if (!button) continue;

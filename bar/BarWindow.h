@@ -13,9 +13,8 @@
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
 
-class ItemButton;
+namespace items { class FindBox; class ItemButton; class ItemList; }
 struct Settings;
-namespace items { class FindBox; class ItemList; }
 namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
 namespace notes { class NoteBook; }
@@ -138,7 +137,7 @@ private:
     void OnSaveBackup();
     void OnRestoreBackup();
 
-    void OpenItemMenu(ItemButton& button, UINT flags, POINT client);
+    void OpenItemMenu(items::ItemButton& button, UINT flags, POINT client);
     void PaintChrome();
     void GoUpOneGroup();
     bool OnBox(POINT client) const;

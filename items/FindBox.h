@@ -13,7 +13,7 @@
 #include "kit/Dialog.h"
 
 namespace shell { class BarView; }
-class ItemButton;
+namespace items { class ItemButton; }
 
 namespace items {
 

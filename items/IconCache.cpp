@@ -4,6 +4,8 @@
 
 #include "kit/Handles.h"
 
+namespace items {
+
 namespace {
 
 // A cache larger than this is not a file of ours: it is left unread.
@@ -184,3 +186,5 @@ std::optional<std::vector<std::int32_t>> IconCache::Write(const std::string& dat
     Close();
     return items::NumberRecords(drive);
 }
+
+}  // namespace items

@@ -10,6 +10,8 @@
 
 #include "items/IconCacheFile.h"
 
+namespace items {
+
 class IconCache {
 public:
     // The colour format of the desktop window's display, for the buttons' icon size. The header
@@ -60,3 +62,5 @@ private:
     items::IconDisplay display_;
     std::vector<std::uint8_t> file_;  // empty when there is no usable file
 };
+
+}  // namespace items

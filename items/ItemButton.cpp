@@ -25,6 +25,8 @@
 #include "kit/MessageBox.h"
 #include "shell/Palette.h"
 
+namespace items {
+
 namespace {
 constexpr DWORD kBorderedStyle = 0x50800010;  // WS_CHILD | WS_VISIBLE | WS_BORDER and the class bit
 constexpr DWORD kPlainStyle = WS_CHILD | WS_VISIBLE;
@@ -359,3 +361,5 @@ void ItemButton::MoveDrag() {
         case items::MoveOutcome::MoveBefore: items_.MoveBefore(*this, *list[out.target]); break;
     }
 }
+
+}  // namespace items

@@ -13,7 +13,11 @@
 
 struct Settings;
 namespace shell { class BarView; class HelpRouter; class Palette; }
-namespace items { class ButtonHost; class ItemList; }
+
+namespace items {
+
+class ButtonHost;
+class ItemList;
 
 class ItemButton : public kit::FrameWindow {
 public:
@@ -124,3 +128,5 @@ private:
     static bool buttonHeld_;
     static const kit::MessageTable<ItemButton> messages_;
 };
+
+}  // namespace items

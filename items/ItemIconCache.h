@@ -10,7 +10,7 @@
 #include "app/BarItem.h"
 #include "items/IconCache.h"
 
-class ItemButton;
+namespace items { class ItemButton; }
 struct Settings;
 
 namespace items {

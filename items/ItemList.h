@@ -15,7 +15,7 @@
 #include "items/ItemIconCache.h"
 #include "items/ToolDialogs.h"
 
-class ItemButton;
+namespace items { class ItemButton; }
 struct Settings;
 
 namespace items {

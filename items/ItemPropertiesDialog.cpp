@@ -17,6 +17,8 @@
 #include "shell/BarView.h"
 #include "shell/Palette.h"
 
+namespace items {
+
 namespace {
 
 constexpr int kCell = 34;  // every entry of the icon list
@@ -368,3 +370,5 @@ void ItemPropertiesDialog::OnCancel() {
 bool ItemPropertiesDialog::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || dialogs::TabbedDialog::Route(m, result);
 }
+
+}  // namespace items

@@ -13,9 +13,12 @@
 #include "kit/MessageTable.h"
 #include "shell/HelpRouter.h"
 
-class ItemButton;
-namespace items { class ButtonHost; }
 namespace shell { class BarView; class Palette; }
+
+namespace items {
+
+class ItemButton;
+class ButtonHost;
 
 // The small framed window of the icon page that shows the chosen icon; it does not own the icon.
 class IconPreview : public kit::FrameWindow {
@@ -89,3 +92,5 @@ private:
     kit::Icon keptPreviewIcon_;     // the preview's icon while the list it came from is refilled
     static const kit::MessageTable<ItemPropertiesDialog> messages_;
 };
+
+}  // namespace items

@@ -11,7 +11,7 @@
 #include "items/LaunchRules.h"
 #include "items/ToolDialogs.h"
 
-class ItemButton;
+namespace items { class ItemButton; }
 
 namespace items {
 

@@ -9,6 +9,8 @@
 #include "kit/CodePages.h"
 #include "kit/Handles.h"
 
+namespace items {
+
 namespace {
 
 // The identities of the shell's link object and its two interfaces (kept here, so that no import
@@ -74,3 +76,5 @@ std::optional<ShortcutTarget> ReadShortcut(const std::string& file) {
     if (SUCCEEDED(initialized)) coUninitialize();
     return out;
 }
+
+}  // namespace items

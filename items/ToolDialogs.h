@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-class ItemButton;
+namespace items { class ItemButton; }
 
 namespace items {
 

@@ -21,6 +21,8 @@
 #include "tools/DriveTool.h"
 #include "tools/ToolWindows.h"
 
+namespace prefs {
+
 namespace {
 
 constexpr std::size_t kSoundPathBuffer = 300;
@@ -207,7 +209,7 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
         case A::ShowPerfDisplay:
             // A tool made a step before has taken its defaults: the page's choice goes over them.
             settings_.perfNumerical = outcome.perfNumerical;
-            if (ItemButton* perf = items_.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
+            if (items::ItemButton* perf = items_.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
             break;
         case A::CreateConfigTool: items_.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
         case A::CloseConfigTool: items_.CloseConfigTool(); break;
@@ -312,3 +314,5 @@ void ShowPreferences(shell::BarView& bar, Settings& settings, items::ItemList& i
     PreferencesDialog dialog(bar, settings, items, palette, help, tools, std::move(saveSettings));
     dialog.Run();
 }
+
+}  // namespace prefs

@@ -16,6 +16,8 @@ namespace items { class ItemList; }
 namespace shell { class BarView; class Palette; }
 namespace tools { class ToolWindows; }
 
+namespace prefs {
+
 class PreferencesDialog : public dialogs::TabbedDialog {
 public:
     // What OK and the font buttons change: `settings`, the fonts `palette` makes from them, the tools
@@ -59,7 +61,7 @@ private:
     tools::ToolWindows& tools_;  // the clock and memory tool the pages open and close
     std::function<void()> saveSettings_;
     bool halfHeightAtOpening_ = false;
-    prefs::LogonStartBox logonStart_;
+    LogonStartBox logonStart_;
 
     static const kit::MessageTable<PreferencesDialog> messages_;
 };
@@ -68,3 +70,5 @@ private:
 // preferences (the bar's menu and caption, the preferences tool, the clock) comes here.
 void ShowPreferences(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
                      shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings);
+
+}  // namespace prefs

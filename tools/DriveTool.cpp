@@ -107,7 +107,7 @@ void DriveTool::OnPaint(kit::PaintDC& dc) {
 void DriveTool::OnMouseMove(POINT at, UINT keys) {
     // Tucked away or pressed: the plain button's handling; the picture shows no pressed state.
     if (Bar().TuckedAway() || ButtonHeld()) {
-        ItemButton::OnMouseMove(at, keys);
+        items::ItemButton::OnMouseMove(at, keys);
         return;
     }
     if (items::BubblesWanted(GetSettings().showTitles)) items::ShowBubble(hwnd_, tools::BubbleTitle(letter_, disk_), tools::BubbleText(disk_));

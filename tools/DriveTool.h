@@ -11,7 +11,7 @@
 
 namespace tools {
 
-class DriveTool : public ItemButton {
+class DriveTool : public items::ItemButton {
 public:
     DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
               shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item);

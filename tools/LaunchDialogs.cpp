@@ -14,7 +14,7 @@ LaunchDialogs::LaunchDialogs(std::function<void()> saveAll) : saveAll_(std::move
 
 items::ToolDialogs LaunchDialogs::Dialogs() {
     items::ToolDialogs dialogs;
-    dialogs.diskInfo = [](ItemButton& tool) {
+    dialogs.diskInfo = [](items::ItemButton& tool) {
         if (auto* drive = dynamic_cast<DriveTool*>(&tool))
             DiskInfoDialog::Show(tool.Handle(), tool.GetPalette(), drive->Letter());
         else

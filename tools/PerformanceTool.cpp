@@ -47,7 +47,7 @@ void PerformanceTool::StopTimerIfMine() {
 
 bool PerformanceTool::Route(const kit::Msg& m, LRESULT& result) {
     if (m.message == WM_DESTROY) StopTimerIfMine();  // the button's own clean-up follows
-    return ItemButton::Route(m, result);
+    return items::ItemButton::Route(m, result);
 }
 
 void PerformanceTool::RepaintFigure() {

@@ -14,7 +14,7 @@ namespace tools {
 
 class ToolWindows;
 
-class PerformanceTool : public ItemButton {
+class PerformanceTool : public items::ItemButton {
 public:
     // `tools` samples the load and runs the timer this tool shows.
     PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,

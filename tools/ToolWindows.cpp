@@ -169,7 +169,7 @@ void ToolWindows::OnPerfTimer() {
 }
 
 void ToolWindows::ReportPerfFailure() {
-    if (ItemButton* tool = items_.Tool(ToolId::Perf)) {
+    if (items::ItemButton* tool = items_.Tool(ToolId::Perf)) {
         // Out of the item list and gone; its destruction stops the timer.
         items_.DeleteItem(*tool);
         StopPerfTimer();

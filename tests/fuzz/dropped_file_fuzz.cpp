@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = lines[0], answer = Line(lines, 1), shortName = Line(lines, 2);
 
     if (items::IsShortcutName(name)) {
-        ShortcutTarget target;
+        items::ShortcutTarget target;
         target.path = LinkField(lines, 3);
         target.arguments = LinkField(lines, 4);
         target.directory = LinkField(lines, 5);

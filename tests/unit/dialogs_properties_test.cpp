@@ -215,7 +215,7 @@ TEST(ShortcutTest, AShortcutBecomesAnItemForItsTarget) {
     EXPECT_FALSE(IsShortcutName("lnk"));
     EXPECT_FALSE(IsShortcutName("C:\\A.LNK.TXT"));
 
-    ShortcutTarget t;
+    items::ShortcutTarget t;
     t.path = "C:\\TOOLS\\ED.EXE";
     t.arguments = "-x";
     t.directory = "C:\\WORK";
@@ -238,5 +238,5 @@ TEST(ShortcutTest, AShortcutBecomesAnItemForItsTarget) {
 
     t.arguments = "a,b";  // the stored line could not keep it
     EXPECT_FALSE(ItemFromShortcut(t, "x.lnk", 0));
-    EXPECT_FALSE(ItemFromShortcut(ShortcutTarget{}, "x.lnk", 0));
+    EXPECT_FALSE(ItemFromShortcut(items::ShortcutTarget{}, "x.lnk", 0));
 }

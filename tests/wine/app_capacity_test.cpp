@@ -135,7 +135,7 @@ std::vector<Oversized> OversizedValues() {
     return v;
 }
 
-std::vector<std::string> Titles(BarApp& app) {
+std::vector<std::string> Titles(app::BarApp& app) {
     std::vector<std::string> titles;
     for (const auto& b : app.ItemModel().Items()) titles.push_back(b->Item().title);
     return titles;
@@ -147,7 +147,7 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
     // What the bar writes from the same key without the oversized values.
     Seed();
     std::vector<std::string> plainTitles;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { plainTitles = Titles(app); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { plainTitles = Titles(app); }));
     const Snapshot plain = TakeSnapshot();
     ASSERT_FALSE(plain.empty());
 
@@ -161,7 +161,7 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
     SetRaw("NumApps", REG_SZ, std::to_string(std::stol(items) + 1));
 
     winetest::MessageBoxes boxes;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         EXPECT_EQ(Titles(app), plainTitles);
         EXPECT_EQ(winetest::FindItem(app, kGroupName)->Item().groupNumber, 2);
         EXPECT_EQ(app.GetSettings().hotKey.text.View(), std::string(31, 'h'));
@@ -185,7 +185,7 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
     for (const auto& [name, value] : first) EXPECT_TRUE(expected.count(name)) << name << " was written as well";
 
     // The values as cut read back as they are: a second start and save write the same key.
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(Titles(app), plainTitles); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(Titles(app), plainTitles); }));
     EXPECT_TRUE(TakeSnapshot() == first);
     winetest::DeleteSettingsKey();
 }
@@ -197,7 +197,7 @@ TEST(AppCapacity, DataFolderTenTimesItsFieldIsCutAndTheFailedSaveIsSaid) {
     const std::string folder = "C:\\" + std::string(2587, 'n') + "\\";
     SetRaw("NotesPath", REG_SZ, folder);
     winetest::MessageBoxes boxes;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(app.GetSettings().notesPath, folder.substr(0, 259)); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(app.GetSettings().notesPath, folder.substr(0, 259)); }));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text.rfind("Error saving the note.", 0), 0u) << boxes.Calls()[0].text;
     EXPECT_EQ(winetest::StoredValue("NotesPath"), folder.substr(0, 259));
@@ -223,7 +223,7 @@ TEST(AppCapacity, DataPathDialogRefusesTenTimesItsFieldAndTakesAFolderThatFits) 
         d.SetItemText(IDC_DATA_PATH, fits);
         winetest::Click(d.Handle(), IDOK);
     });
-    EXPECT_TRUE(winetest::RunBar([](BarApp&) {}));
+    EXPECT_TRUE(winetest::RunBar([](app::BarApp&) {}));
     kit::SetModalScript(nullptr);
     EXPECT_EQ(refusals, std::vector<std::string>{"Please enter no more than 249 characters."});
     EXPECT_EQ(winetest::StoredValue("NotesPath"), fits);

@@ -83,7 +83,7 @@ TEST_P(Names, DroppedProgramBecomesAnItemThatStartsItByThatNameAfterARestart) {
     const std::string program = Recorder(Folder(name.folder) + name.stem + ".exe");
     ASSERT_TRUE(winetest::SeedBar({}));
     BarItem made;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeWideDrop({program})), 0);
         ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
@@ -96,8 +96,8 @@ TEST_P(Names, DroppedProgramBecomesAnItemThatStartsItByThatNameAfterARestart) {
         EXPECT_EQ(r["wcommand"], made.path);
         EXPECT_EQ(winetest::Lower(r["wdirectory"] + "\\"), winetest::Lower(made.directory));
     }));
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ItemButton* button = winetest::FindItem(app, name.stem);
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* button = winetest::FindItem(app, name.stem);
         ASSERT_NE(button, nullptr) << "the item did not come back";
         EXPECT_EQ(button->Item().path, made.path);
         EXPECT_EQ(button->Item().directory, made.directory);
@@ -111,8 +111,8 @@ TEST_P(Names, DocumentDroppedOnAProgramButtonReachesItByThatName) {
     const std::string program = Recorder(base_ + "viewer.exe");
     const std::string document = Document(Folder(name.folder) + name.stem + " notes.txt");
     ASSERT_TRUE(winetest::SeedBar({winetest::ProgramItem(program, "Viewer")}));
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ItemButton* button = winetest::FindItem(app, "Viewer");
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* button = winetest::FindItem(app, "Viewer");
         ASSERT_NE(button, nullptr);
         ::SendMessageA(button->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeWideDrop({document})),
                        0);
@@ -136,7 +136,7 @@ TEST_P(Names, DroppedDocumentIsKeptAsTheProgramsParameterAfterARestart) {
     ASSERT_TRUE(winetest::SeedBar({}));
     BarItem made;
     winetest::MessageBoxes boxes;
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeWideDrop({document})),
                        0);
@@ -146,8 +146,8 @@ TEST_P(Names, DroppedDocumentIsKeptAsTheProgramsParameterAfterARestart) {
         EXPECT_EQ(made.parameters, document);
         EXPECT_EQ(made.title, std::string(name.stem) + ".kovnam");
     }));
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ItemButton* button = winetest::FindItem(app, made.title);
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* button = winetest::FindItem(app, made.title);
         ASSERT_NE(button, nullptr) << "the item did not come back";
         EXPECT_EQ(button->Item(), made);
         items::LaunchItem(*button, 0);

@@ -50,7 +50,7 @@ struct BarRun {
 std::function<void()> g_onRunning;
 
 void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    BarApp* app = static_cast<BarApp*>(kit::Application::Current());
+    app::BarApp* app = static_cast<app::BarApp*>(kit::Application::Current());
     if (!app || !app->StartupFinished() || !g_onRunning) return;
     ::KillTimer(nullptr, timer);
     auto onRunning = std::move(g_onRunning);
@@ -59,11 +59,11 @@ void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 bool BarVisible() {
-    BarApp* app = static_cast<BarApp*>(kit::Application::Current());
+    app::BarApp* app = static_cast<app::BarApp*>(kit::Application::Current());
     return app && app->BarHandle() && ::IsWindowVisible(app->BarHandle());
 }
 
-void RunBar(BarRun& run, const std::string& commandLine = "", std::function<void(BarApp&)> whileRunning = {}) {
+void RunBar(BarRun& run, const std::string& commandLine = "", std::function<void(app::BarApp&)> whileRunning = {}) {
     kit::SetMessageBoxAnswerer([&run](const kit::MessageBoxCall& call) {
         run.boxes.push_back({call.text, call.caption, call.type, BarVisible()});
         if (call.caption == "KovDOK Setup") return IDNO;  // neither the import nor the help viewer
@@ -82,7 +82,7 @@ void RunBar(BarRun& run, const std::string& commandLine = "", std::function<void
         EXPECT_EQ(run.boxes.size(), before) << "the data folder was refused: " << run.dataPathAnswer;
         if (run.boxes.size() != before) winetest::Click(dialog.Handle(), IDCANCEL);  // it stays open otherwise
     });
-    BarApp app;
+    app::BarApp app;
     g_onRunning = [&app, whileRunning] {
         if (whileRunning) whileRunning(app);
         ::PostMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
@@ -203,7 +203,7 @@ std::vector<std::string> Names(const Key& key) {
     return names;  // a map: already sorted
 }
 
-std::string Titles(const BarApp& app, bool visibleOnly) {
+std::string Titles(const app::BarApp& app, bool visibleOnly) {
     std::string titles;
     for (const auto& button : app.ItemModel().Items())
         if (!visibleOnly || ::IsWindowVisible(button->Handle())) titles += button->Item().title + ";";
@@ -217,7 +217,7 @@ TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
     ASSERT_TRUE(SystemFinds("EXPLORER.EXE"));
     BarRun run;
     std::vector<BarItem> items;
-    RunBar(run, "", [&](BarApp& app) {
+    RunBar(run, "", [&](app::BarApp& app) {
         for (const auto& b : app.ItemModel().Items()) items.push_back(b->Item());
     });
     std::string titles;
@@ -240,7 +240,7 @@ TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
 TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
     const TableProgramsOnPath table;
     BarRun run;
-    RunBar(run, "", [](BarApp& app) {
+    RunBar(run, "", [](app::BarApp& app) {
         EXPECT_TRUE(app.FirstRun());
         EXPECT_EQ(app.ItemModel().Items().size(), 16u);
         EXPECT_EQ(app.ItemModel().Count(), 17);  // and the preferences tool, which is not in the list
@@ -312,7 +312,7 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
 
     // A second start reads all of it back: no questions, and the same key is written again.
     BarRun second;
-    RunBar(second, "", [](BarApp& app) {
+    RunBar(second, "", [](app::BarApp& app) {
         EXPECT_FALSE(app.FirstRun());
         EXPECT_EQ(app.ItemModel().Items().size(), 16u);
         EXPECT_EQ(app.GetSettings().notesPath, "C:\\kovdata\\");
@@ -340,7 +340,7 @@ TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
     const Key before = ReadKey();
     BarRun noCount;
     std::string titles;
-    RunBar(noCount, "", [&](BarApp& app) {
+    RunBar(noCount, "", [&](app::BarApp& app) {
         EXPECT_FALSE(app.FirstRun());
         titles = Titles(app, false);
         EXPECT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
@@ -361,7 +361,7 @@ TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
     ::RegCloseKey(key);
 
     BarRun noKey;
-    RunBar(noKey, "", [](BarApp& app) { EXPECT_TRUE(app.FirstRun()); });
+    RunBar(noKey, "", [](app::BarApp& app) { EXPECT_TRUE(app.FirstRun()); });
     ASSERT_FALSE(noKey.boxes.empty());
     EXPECT_EQ(noKey.boxes[0].caption, "Warning");
     EXPECT_EQ(Text(ReadKey(), "NumApps"), "16");
@@ -418,7 +418,7 @@ TEST(AppStartup, DataPathProposesAFolderAndTakesOnlyOneItCanWrite) {
 
 TEST(AppStartup, NoConfirmationWhenConfirmExitIsOff) {
     BarRun first;
-    RunBar(first, "", [](BarApp& app) { app.GetSettings().confirmExit = false; });
+    RunBar(first, "", [](app::BarApp& app) { app.GetSettings().confirmExit = false; });
     EXPECT_EQ(first.boxes.size(), 3u);  // the settings message and the two questions, no confirmation
     EXPECT_EQ(Text(ReadKey(), "ConfirmExit"), "No");
 }
@@ -462,7 +462,7 @@ TEST(AppStartup, SettingsKeyThatCannotBeMadeIsReportedAndNothingIsWritten) {
     BarRun run;
     std::vector<Shown> shownBySave;
     bool storeRefused = false;
-    RunBar(run, "", [&](BarApp& app) {
+    RunBar(run, "", [&](app::BarApp& app) {
         app.GetSettings().confirmExit = false;
         winetest::DeleteSettingsKey();
         UnmakeableKey blocked;
@@ -485,7 +485,7 @@ TEST(AppStartup, DeclinedCloseKeepsTheBar) {
     const TableProgramsOnPath table;
     BarRun run;
     bool stillThere = false;
-    RunBar(run, "", [&stillThere](BarApp& app) {
+    RunBar(run, "", [&stillThere](app::BarApp& app) {
         kit::SetMessageBoxAnswerer([](const kit::MessageBoxCall&) { return IDNO; });
         ::SendMessageA(app.BarHandle(), WM_CLOSE, 0, 0);
         stillThere = ::IsWindow(app.BarHandle()) && !app.ItemModel().Items().empty();
@@ -502,7 +502,7 @@ TEST(AppStartup, CloseWhoseNotesCannotBeSavedKeepsTheBarUntilToldToLoseThem) {
     BarRun run;
     bool keptOpen = false;
     std::vector<std::string> asked;
-    RunBar(run, "", [&](BarApp& app) {
+    RunBar(run, "", [&](app::BarApp& app) {
         notes::NoteWindow* note = app.Notes().NewNote(app.BarHandle());
         ASSERT_NE(note, nullptr);
         note->SetNoteText("typed and not yet saved");
@@ -543,7 +543,7 @@ TEST(AppStartup, MonoModeFromTheCommandLine) {
     };
     for (const Case& c : {Case{"/MONO", true}, Case{"/mono", true}, Case{"/Mono", false}, Case{"", false}}) {
         BarRun run;
-        RunBar(run, c.line, [&c](BarApp& app) {
+        RunBar(run, c.line, [&c](app::BarApp& app) {
             EXPECT_EQ(app.Mono(), c.mono) << c.line;
             const shell::Palette& palette = app.GetPalette();
             EXPECT_EQ(BrushColour(palette.HighBrush()), c.mono ? RGB(255, 255, 255) : RGB(255, 0, 0)) << c.line;
@@ -559,7 +559,7 @@ TEST(AppStartup, MonoModeFromTheCommandLine) {
 
 TEST(AppStartup, SharedFontsFollowTheSettings) {
     BarRun run;
-    RunBar(run, "", [](BarApp& app) {
+    RunBar(run, "", [](app::BarApp& app) {
         struct Case {
             HFONT font;
             int height, weight;
@@ -600,13 +600,13 @@ TEST(AppStartup, FullCaptionStyleUsesTheStandardCaption) {
     ::RegSetValueExA(key, "HalfHeightCaption", 0, REG_SZ, reinterpret_cast<const BYTE*>("No"), 2);
     ::RegCloseKey(key);
     BarRun run;
-    RunBar(run, "", [](BarApp& app) {
+    RunBar(run, "", [](app::BarApp& app) {
         EXPECT_FALSE(app.GetSettings().halfHeightCaption);
         EXPECT_EQ(app.CaptionHeight(), ::GetSystemMetrics(SM_CYCAPTION));
         EXPECT_TRUE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);
     });
     BarRun back;
-    RunBar(back, "", [](BarApp& app) {
+    RunBar(back, "", [](app::BarApp& app) {
         EXPECT_TRUE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);  // the style was written back
     });
 }
@@ -636,7 +636,7 @@ TEST(AppStartup, StoredPlaceOffTheScreenStillShowsTheCaption) {
         StoreText("MainWidth", "MainWidth=" + std::to_string(p.width));
         StoreText("MainHeight", "MainHeight=" + std::to_string(p.height));
         BarRun run;
-        RunBar(run, "", [&](BarApp& app) {
+        RunBar(run, "", [&](app::BarApp& app) {
             RECT r{};
             ::GetWindowRect(app.BarHandle(), &r);
             const std::string at = std::to_string(r.left) + "," + std::to_string(r.top) + " " +
@@ -654,7 +654,7 @@ TEST(AppStartup, StoredPlaceOffTheScreenStillShowsTheCaption) {
 // for such a group on the running bar.
 TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
     BarRun run;
-    RunBar(run, "", [](BarApp& app) {
+    RunBar(run, "", [](app::BarApp& app) {
         // The first run's groups 1 and 2 hold items; the performance tool shows in every group.
         int hidden = 0;
         for (const auto& b : app.ItemModel().Items()) {
@@ -667,7 +667,7 @@ TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
         later.path = "NOTEPAD.EXE";
         later.title = "Later";
         later.owningGroup = 2;
-        ItemButton* made = app.ItemModel().CreateItem(later);
+        items::ItemButton* made = app.ItemModel().CreateItem(later);
         ASSERT_NE(made, nullptr);
         EXPECT_FALSE(::IsWindowVisible(made->Handle()));
         app.ItemModel().SelectGroup(2);
@@ -680,10 +680,10 @@ TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
 TEST(AppStartup, GroupOperationsOnTheBar) {
     const TableProgramsOnPath table;
     BarRun run;
-    RunBar(run, "", [](BarApp& app) {
+    RunBar(run, "", [](app::BarApp& app) {
         const auto& items = app.ItemModel().Items();
         // A new group takes the next number and its picture from the icon library beside the program.
-        ItemButton* group = app.ItemModel().NewGroup(0);
+        items::ItemButton* group = app.ItemModel().NewGroup(0);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->Item().groupNumber, 3);
         EXPECT_EQ(group->Item().iconFile, app.ProgramDir() + "KOVDOK16.EXE");
@@ -693,8 +693,8 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
         EXPECT_EQ(app.ItemModel().Count(), 18);
 
         // Write moves before the notes tool; then into the new group.
-        ItemButton* write = items[8].get();
-        ItemButton* notes = items[3].get();
+        items::ItemButton* write = items[8].get();
+        items::ItemButton* notes = items[3].get();
         ASSERT_EQ(write->Item().title, "Write");
         app.ItemModel().MoveBefore(*write, *notes);
         EXPECT_EQ(items[3].get(), write);
@@ -704,7 +704,7 @@ TEST(AppStartup, GroupOperationsOnTheBar) {
         EXPECT_EQ(Titles(app, true), "KOVPERF;Write;");
 
         // Deleting "Applications" takes PaintBrush with it; Write, now in group 3, stays.
-        ItemButton* applications = nullptr;
+        items::ItemButton* applications = nullptr;
         for (const auto& b : items)
             if (b->Item().title == "Applications") applications = b.get();
         ASSERT_NE(applications, nullptr);
@@ -727,7 +727,7 @@ TEST(AppStartup, EndOfSessionSavesEverything) {
     BarRun run;
     LRESULT answer = 0;
     Key saved;
-    RunBar(run, "", [&](BarApp& app) {
+    RunBar(run, "", [&](app::BarApp& app) {
         answer = ::SendMessageA(app.BarHandle(), WM_QUERYENDSESSION, 0, 0);
         saved = ReadKey();
     });

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kData = "C:\\kovdata\\";
 
 // Every button's picture by its title, each group shown in turn so that every button has made its icon.
-std::map<std::string, std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
+std::map<std::string, std::vector<std::uint8_t>> ButtonPictures(app::BarApp& app) {
     std::map<std::string, std::vector<std::uint8_t>> pictures;
     app.ItemModel().FinishDeferredWindows();
     for (int group : {0, 1, 2}) {
@@ -118,7 +118,7 @@ TEST_F(BackupRoundTrip, AWipedKeyAndDataFolderComeBackValueByValueWithTheSamePic
     }
 
     std::map<std::string, std::vector<std::uint8_t>> before;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         before = ButtonPictures(app);
         backup::BackupCommands commands(app.BarHandle(), app.GetSettings().notesPath,
                                         [&] { app.SaveAll(true, true); }, {});
@@ -162,7 +162,7 @@ TEST_F(BackupRoundTrip, AWipedKeyAndDataFolderComeBackValueByValueWithTheSamePic
     EXPECT_EQ(notesBack[0].text, note.text);
 
     std::map<std::string, std::vector<std::uint8_t>> after;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         after = ButtonPictures(app);
         EXPECT_EQ(app.GetSettings().hotKey.key, static_cast<std::uint32_t>(VK_F5));
         EXPECT_EQ(app.Notes().Notes().size(), 1u);

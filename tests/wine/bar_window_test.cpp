@@ -45,7 +45,7 @@ struct Session {
 std::function<void()> g_body;
 
 void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    auto* app = static_cast<app::BarApp*>(kit::Application::Current());
     if (!app || !app->StartupFinished() || !g_body) return;
     ::KillTimer(nullptr, timer);
     auto body = std::move(g_body);
@@ -54,7 +54,7 @@ void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 // Runs a first-run bar, hands it to `body` once start-up has finished, then closes it.
-void WithBar(Session& s, std::function<void(BarApp&, bar::BarWindow&)> body) {
+void WithBar(Session& s, std::function<void(app::BarApp&, bar::BarWindow&)> body) {
     kit::SetMessageBoxAnswerer([&s](const kit::MessageBoxCall& call) {
         s.boxes.push_back(call);
         if (call.caption == "KovDOK Setup") return IDNO;  // neither the import nor the help viewer
@@ -70,7 +70,7 @@ void WithBar(Session& s, std::function<void(BarApp&, bar::BarWindow&)> body) {
         s.popups.push_back(open);
         return 0u;
     });
-    BarApp app;
+    app::BarApp app;
     bool ran = false;
     g_body = [&] {
         ran = true;
@@ -118,7 +118,7 @@ TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
     g_endedByItself = true;
     UINT_PTR guard = 0;
     std::size_t items = 0;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         BarItem added;
         added.path = "C:\\TOOLS\\ADDED.EXE";
         added.title = "Added";
@@ -138,7 +138,7 @@ TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
 
 TEST(BarWindow, BoxOpensTheSystemMenuJustBelowIt) {
     Session s;
-    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp&, bar::BarWindow& bar) {
         const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDOWN, 0, At(2, half - 2));
         ASSERT_EQ(s.popups.size(), 1u);
@@ -163,7 +163,7 @@ TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
     Session s;
     s.closeAfterwards = false;
     bool stillThereAfterNo = false;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         const std::string question = kit::LoadText(IDS_CONFIRM_EXIT);
         s.exitAnswer = IDNO;
         ::SendMessageA(bar.Handle(), WM_LBUTTONDBLCLK, 0, At(2, 2));
@@ -183,7 +183,7 @@ TEST(BarWindow, DoubleClickOnTheBoxAsksAndCloses) {
 
 TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         // The first-run bar is full with the clock and memory cells: without them the new button fits.
         app.Tools().CloseClock();
         app.Tools().CloseMemory();
@@ -234,7 +234,7 @@ std::vector<BarItem> StoredItems() {
 // over the 500 characters other values are read with: it must come back whole.
 TEST(BarWindow, DroppedProgramWithALongPathIsReadBackWhole) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         const std::string name = "C:\\" + std::string(200, 'd') + "\\Tool.Exe";
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({name})), 0);
         const BarItem& made = app.ItemModel().Items().back()->Item();
@@ -263,13 +263,13 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
     ASSERT_TRUE(::CopyFileA((winetest::ModuleDirectory() + "kov_record.exe").c_str(), program.c_str(), FALSE));
     ::SetEnvironmentVariableA("KOV_RECORD_FILE", record.c_str());
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         const std::size_t before = app.ItemModel().Items().size();
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({program})), 0);
         ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
         EXPECT_TRUE(s.boxes.empty());
-        ItemButton& button = *app.ItemModel().Items().back();
+        items::ItemButton& button = *app.ItemModel().Items().back();
         const BarItem made = button.Item();
         EXPECT_EQ(made.path.find(','), std::string::npos) << made.path;
         EXPECT_EQ(made.directory.find(','), std::string::npos) << made.directory;
@@ -292,7 +292,7 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
 
 TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         const std::size_t before = app.ItemModel().Items().size();
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\README"})), 0);
@@ -306,7 +306,7 @@ TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
 
 TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         ASSERT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);  // the first-run set's strip
         const layout::StripSize strip = bar.TabStrip();
         ASSERT_GT(strip.width, 0);
@@ -345,7 +345,7 @@ TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
 
 TEST(BarWindow, HitTestMakesTheBandACaption) {
     Session s;
-    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp&, bar::BarWindow& bar) {
         const int half = ::GetSystemMetrics(SM_CYCAPTION) / 2;
         auto hit = [&](int x, int y) {
             const POINT p = ScreenOf(bar.Handle(), POINT{x, y});
@@ -360,9 +360,9 @@ TEST(BarWindow, HitTestMakesTheBandACaption) {
 
 TEST(BarWindow, RightPressOnTheCaptionGoesUpOneGroup) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         // The first-run set has groups 1 and 2 in the main group; group 3 goes inside group 1.
-        ItemButton* inner = app.ItemModel().NewGroup(1);
+        items::ItemButton* inner = app.ItemModel().NewGroup(1);
         ASSERT_NE(inner, nullptr);
         ASSERT_EQ(inner->Item().groupNumber, 3);
         app.ItemModel().SelectGroup(3);
@@ -424,7 +424,7 @@ void ExpectSnapsToWholeCells(bar::BarWindow& bar) {
 
 TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCells) {
     Session s;
-    WithBar(s, [&](BarApp&, bar::BarWindow& bar) { ExpectSnapsToWholeCells(bar); });
+    WithBar(s, [&](app::BarApp&, bar::BarWindow& bar) { ExpectSnapsToWholeCells(bar); });
 }
 
 TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
@@ -435,7 +435,7 @@ TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
     ::RegSetValueExA(key, "HalfHeightCaption", 0, REG_SZ, reinterpret_cast<const BYTE*>("No"), 3);
     ::RegCloseKey(key);
     Session s;
-    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp&, bar::BarWindow& bar) {
         ASSERT_FALSE(bar.HalfCaption());
         ASSERT_TRUE(::GetWindowLongA(bar.Handle(), GWL_STYLE) & WS_CAPTION);
         ExpectCellsInsideTheClient(bar);
@@ -445,7 +445,7 @@ TEST(BarWindow, SizeChosenByTheUserSnapsToWholeCellsUnderTheStandardCaption) {
 
 TEST(BarWindow, TucksAwayWhenLeftAndComesBackWhenActivated) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         app.GetSettings().autoHide = true;
         ::MoveWindow(bar.Handle(), 20, 40, 120, 300, TRUE);
         ::SetForegroundWindow(bar.Handle());
@@ -495,7 +495,7 @@ TEST(BarWindow, SaveKeepsThePlaceTheBarComesBackTo) {
          [](bar::BarWindow& bar) { ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0); }},
     };
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         Settings& settings = app.GetSettings();
         settings.folderTabs = FolderTabs::Left;
         bar.CreateTabFont();
@@ -529,7 +529,7 @@ TEST(BarWindow, SaveKeepsThePlaceTheBarComesBackTo) {
 // has the focus: the bar must hold it by then, not only once the system hands it over afterwards.
 TEST(BarWindow, TheBarHoldsTheFocusWhenItAnswersItsActivation) {
     Session s;
-    WithBar(s, [&](BarApp&, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp&, bar::BarWindow& bar) {
         std::vector<bool> focusedWhenAnswered;
         kit::Hook watch;
         ASSERT_TRUE(watch.Install(WH_CALLWNDPROCRET, [&](int, WPARAM, LPARAM data) -> std::optional<LRESULT> {
@@ -556,7 +556,7 @@ TEST(BarWindow, TheBarHoldsTheFocusWhenItAnswersItsActivation) {
 
 TEST(BarWindow, LeftClickOnATabSelectsItsGroup) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         const int x = bar.TabStrip().width / 2;
         // Walk down the strip until the tab under the point changes from the main group's.
         int y = 11;
@@ -572,7 +572,7 @@ TEST(BarWindow, LeftClickOnATabSelectsItsGroup) {
 
 TEST(BarWindow, DoubleClickOnTheFreeAreaMakesAGroupOnlyWhenAsked) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         RECT client{};
         ::GetClientRect(bar.Handle(), &client);
         const LPARAM free = At(client.right - 3, client.bottom - 3);
@@ -593,7 +593,7 @@ TEST(BarWindow, DoubleClickOnTheFreeAreaMakesAGroupOnlyWhenAsked) {
 
 TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         app.ItemModel().SetCurrentItem(nullptr);
         s.boxes.clear();
         ::SendMessageA(bar.Handle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
@@ -605,7 +605,7 @@ TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
 
 TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         app.GetSettings().folderTabs = FolderTabs::Top;
         bar.CreateTabFont();
         const layout::StripSize top = bar.TabStrip();
@@ -636,7 +636,7 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
 
 TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         Settings& settings = app.GetSettings();
         settings.customizedMinimize = true;
         MONITORINFO main{};
@@ -664,7 +664,7 @@ TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
 
 TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         Settings& settings = app.GetSettings();
         settings.customizedMinimize = true;
         settings.iconizedRect = SettingsRect{500, 300, 560, 400};
@@ -716,7 +716,7 @@ TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
 
 TEST(BarWindow, ToolWindowsTakeTheFirstCellsAndTheButtonsFollow) {
     Session s;
-    WithBar(s, [&](BarApp& app, bar::BarWindow& bar) {
+    WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         auto firstVisibleItem = [&]() -> HWND {
             for (const auto& button : app.ItemModel().Items())
                 if (app.ItemModel().IsShownOnPage(*button)) return button->Handle();

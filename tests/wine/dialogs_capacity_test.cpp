@@ -103,11 +103,11 @@ TEST(DialogsCapacity, PropertiesFieldsTenTimesTheirBuffersAreCutOrRefusedAndTheI
     Seed(items);
 
     std::vector<std::string> want;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), cases.size());
         for (std::size_t n = 0; n < cases.size(); ++n) {
             const FieldCase& c = cases[n];
-            ItemButton& button = *app.ItemModel().Items()[n];
+            items::ItemButton& button = *app.ItemModel().Items()[n];
             BarItem expected = button.Item();
             if (c.expected) c.expected(expected);
             winetest::MessageBoxes boxes;
@@ -128,7 +128,7 @@ TEST(DialogsCapacity, PropertiesFieldsTenTimesTheirBuffersAreCutOrRefusedAndTheI
     }));
 
     // Saved at the close and read again: every item, as the dialog left it.
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), cases.size());
         for (std::size_t n = 0; n < cases.size(); ++n)
             EXPECT_EQ(Described(app.ItemModel().Items()[n]->Item()), want[n]) << cases[n].name;
@@ -142,7 +142,7 @@ TEST(DialogsCapacity, PropertiesLeaveADroppedNameTenTimesTheirBufferAlone) {
     Seed({ProgramItem("C:\\TOOLS\\PROG.EXE", "Prog")});
     winetest::MessageBoxes boxes;
     std::string before, after;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         WithDialog("ToolBar Item Info", [&] { app.ItemModel().Items()[0]->OpenProperties(); }, [&](HWND d) {
             static_cast<dialogs::TabbedDialog*>(dialogs::TabbedDialog::OpenDialog(d))->SelectTab(1);
             before = kit::WindowText(::GetDlgItem(d, IDC_ICON_PATH));
@@ -172,7 +172,7 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
     winetest::MessageBoxes boxes;
     std::vector<std::string> refusal;
     std::vector<std::string> plainItems;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         for (const auto& b : app.ItemModel().Items()) plainItems.push_back(Described(b->Item()));
         bool refusedOpen = false;
         const auto open = [&] {
@@ -195,7 +195,7 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
         const Settings& s = app.GetSettings();
         EXPECT_EQ(s.mainGroupName, group);
         EXPECT_EQ(s.memWarning, 42);
-        EXPECT_EQ(PreferencesDialog::ResourceWarning(), 7);
+        EXPECT_EQ(prefs::PreferencesDialog::ResourceWarning(), 7);
         EXPECT_EQ(s.notesPath, data);
     }));
     ASSERT_EQ(refusal.size(), 1u);
@@ -206,7 +206,7 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
     EXPECT_EQ(winetest::StoredValue("MemWarning"), "42");
     EXPECT_EQ(winetest::StoredValue("NotesPath"), data);
 
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         EXPECT_EQ(app.GetSettings().mainGroupName, group);
         EXPECT_EQ(app.GetSettings().memWarning, 42);
         std::vector<std::string> items;

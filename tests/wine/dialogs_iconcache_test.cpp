@@ -66,12 +66,12 @@ TEST(IconCacheFile, IconsComeBackFromTheFileAsTheyWent) {
     kit::Icon run = ResourceIcon(IDI_KOVRUN), note = ResourceIcon(IDI_KOVNOTE);
     ASSERT_TRUE(run && note);
 
-    IconCache cache;
+    items::IconCache cache;
     const auto slots = cache.Write(dir, {{false, run.get(), nullptr}, {true, nullptr, nullptr}, {false, note.get(), nullptr}});
     ASSERT_TRUE(slots);
     EXPECT_EQ(*slots, (std::vector<std::int32_t>{0, 0, 1}));
 
-    const items::IconDisplay display = IconCache::MeasureDisplay();
+    const items::IconDisplay display = items::IconCache::MeasureDisplay();
     const std::vector<std::uint8_t> file = ReadAll(path);
     EXPECT_EQ(file.size(), 16 + 2 * (display.ColourBytes() + 152));
     EXPECT_TRUE(items::CacheHeaderFits(file.data(), file.size(), display));
@@ -109,14 +109,14 @@ TEST(IconCacheFile, MarkedRecordIsUsedOnlyForItsOwnIcon) {
     const std::string dir = TestDir();
     const std::string path = dir + "KOV_DOK.BCF";
     kit::Icon run = ResourceIcon(IDI_KOVRUN), note = ResourceIcon(IDI_KOVNOTE);
-    const items::IconDisplay display = IconCache::MeasureDisplay();
+    const items::IconDisplay display = items::IconCache::MeasureDisplay();
     const std::uint32_t runMark = items::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 3);
     const std::uint32_t noteMark = items::IconSourceMark("C:\\KOV\\KOVDOK16.EXE", 4);
-    std::vector<std::uint8_t> runRecord = IconCache::RecordOf(run.get(), display);
-    std::vector<std::uint8_t> noteRecord = IconCache::RecordOf(note.get(), display);
+    std::vector<std::uint8_t> runRecord = items::IconCache::RecordOf(run.get(), display);
+    std::vector<std::uint8_t> noteRecord = items::IconCache::RecordOf(note.get(), display);
     items::MarkRecord(runRecord, runMark);
     items::MarkRecord(noteRecord, noteMark);
-    IconCache cache;
+    items::IconCache cache;
     ASSERT_TRUE(cache.Write(dir, {{false, nullptr, &runRecord}, {false, nullptr, &noteRecord}}));
 
     kit::Icon own(cache.IconFor(dir, 1, noteMark));
@@ -133,7 +133,7 @@ TEST(IconCacheFile, AWriteThatFailsLeavesTheOldFile) {
     const std::string dir = TestDir();
     const std::string path = dir + "KOV_DOK.BCF";
     kit::Icon run = ResourceIcon(IDI_KOVRUN);
-    IconCache cache;
+    items::IconCache cache;
     ASSERT_TRUE(cache.Write(dir, {{false, run.get(), nullptr}}));
     const std::vector<std::uint8_t> before = ReadAll(path);
 
@@ -155,10 +155,10 @@ namespace {
 
 constexpr int kItems = 50;
 
-std::function<void(BarApp&)> g_whileRunning;
+std::function<void(app::BarApp&)> g_whileRunning;
 
 void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    auto* app = static_cast<app::BarApp*>(kit::Application::Current());
     if (!app || !app->StartupFinished() || !g_whileRunning) return;
     ::KillTimer(nullptr, timer);
     auto whileRunning = std::move(g_whileRunning);
@@ -168,9 +168,9 @@ void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 // Starts the bar, lets `whileRunning` look at it, and closes it (which saves).
-void RunBar(std::function<void(BarApp&)> whileRunning) {
+void RunBar(std::function<void(app::BarApp&)> whileRunning) {
     winetest::MessageBoxes boxes;
-    BarApp app;
+    app::BarApp app;
     g_whileRunning = std::move(whileRunning);
     // Due at once: it runs at the loop's first turn, before the bar's own later ticks.
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 1, &WhenRunning);
@@ -202,7 +202,7 @@ void StoreItems(const std::string& dataDir, const std::string& iconFile) {
     StoreLines(dataDir, lines);
 }
 
-std::vector<std::vector<std::uint8_t>> ButtonPictures(BarApp& app) {
+std::vector<std::vector<std::uint8_t>> ButtonPictures(app::BarApp& app) {
     std::vector<std::vector<std::uint8_t>> pictures;
     for (const auto& button : app.ItemModel().Items()) pictures.push_back(Pixels(button->Icon()));
     return pictures;
@@ -241,11 +241,11 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
 
     // First start: no cache yet; the close saves it with the slots in the item lines.
     StoreItems(dir, iconFile);
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
     });
-    const items::IconDisplay display = IconCache::MeasureDisplay();
+    const items::IconDisplay display = items::IconCache::MeasureDisplay();
     const std::vector<std::uint8_t> written = ReadAll(cachePath);
     ASSERT_EQ(written.size(), 16 + kItems * items::RecordSize(display));
     {
@@ -263,7 +263,7 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     // Second start with the program file gone: only the cache can give the items their icons
     // (extraction from a missing file gives the default icon).
     ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
         // What a missing file would have given instead.
@@ -282,14 +282,14 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
     damaged[8] = 3;  // another version
     WriteAll(cachePath, damaged);
     StoreItems(dir, iconFile);
-    RunBar([&](BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
+    RunBar([&](app::BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
     // The close wrote a good one again.
     EXPECT_EQ(ReadAll(cachePath), written);
 
     // No cache at all: the files again.
     ASSERT_TRUE(::DeleteFileA(cachePath.c_str()));
     StoreItems(dir, iconFile);
-    RunBar([&](BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
+    RunBar([&](app::BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
 
     winetest::DeleteSettingsKey();
     ::DeleteFileA(cachePath.c_str());
@@ -308,8 +308,8 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
     const auto fromFile = FilePictures(iconFile);
 
     StoreItems(dir, iconFile);
-    RunBar([&](BarApp& app) { ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems)); });
-    const items::IconDisplay display = IconCache::MeasureDisplay();
+    RunBar([&](app::BarApp& app) { ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems)); });
+    const items::IconDisplay display = items::IconCache::MeasureDisplay();
     std::vector<std::uint8_t> file = ReadAll(cachePath);
     ASSERT_EQ(file.size(), 16 + kItems * items::RecordSize(display));
     // The cache as the delete of the first item writes it; the settings as they were.
@@ -318,14 +318,14 @@ TEST(IconCacheBar, SlotsOfTheSettingsBeforeTheCacheOfADeleteStillGiveEachItemIts
         std::ofstream out(cachePath, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), static_cast<std::size_t>(kItems));
         EXPECT_EQ(ButtonPictures(app), fromFile);
     });
     // The close wrote each item's own record in its slot: with the program file gone, the cache
     // alone gives every item its icon.
     ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
-    RunBar([&](BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
+    RunBar([&](app::BarApp& app) { EXPECT_EQ(ButtonPictures(app), fromFile); });
     ::DeleteFileA(cachePath.c_str());
 }
 
@@ -353,7 +353,7 @@ std::vector<std::string> PagedBarLines() {
     return lines;
 }
 
-std::ptrdiff_t Windowless(const BarApp& app) {
+std::ptrdiff_t Windowless(const app::BarApp& app) {
     const auto& buttons = app.ItemModel().Items();
     return std::count_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b->Handle(); });
 }
@@ -366,7 +366,7 @@ TEST(IconCacheBar, TheOtherPagesGetTheirWindowsByThemselvesAfterTheBarShows) {
     const std::string dir = TestDir();
     const std::vector<std::string> lines = PagedBarLines();
     StoreLines(dir, lines);
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), lines.size());
         ASSERT_GT(Windowless(app), 0);
         EXPECT_TRUE(winetest::PumpUntil([&] { return Windowless(app) == 0; }, 30000)) << Windowless(app) << " left";
@@ -386,7 +386,7 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
 
     StoreLines(dir, lines);
     std::vector<std::string> saved;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), stored);
         // The main page is complete; the other pages are still waiting.
         for (const auto& b : app.ItemModel().Items()) {
@@ -495,7 +495,7 @@ TEST(IconCacheBar, BeforeTheShowOnlyTheButtonsInViewAreMadeEachInItsCell) {
     HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchStart, nullptr, ::GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     std::set<HWND> inView, outOfView, otherPage;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(winetest::PumpUntil([&] { return Windowless(app) == 0; }, 30000)) << Windowless(app) << " left";
         RECT client{};
         ::GetClientRect(app.BarHandle(), &client);
@@ -550,12 +550,12 @@ TEST(IconCacheBar, AnEarlyCloseSavesTheIconsOfButtonsWithoutWindows) {
         lines.push_back(FormatItemLine(item, true));
     }
     StoreLines(dir, lines);
-    RunBar([&](BarApp& app) { ASSERT_FALSE(app.ItemModel().Items()[1]->Handle()); });  // the close follows at once
+    RunBar([&](app::BarApp& app) { ASSERT_FALSE(app.ItemModel().Items()[1]->Handle()); });  // the close follows at once
 
     // The next start, with the file gone, shows the file's icons from the cache.
     const auto fromFile = FilePictures(iconFile);
     ASSERT_TRUE(::DeleteFileA(iconFile.c_str()));
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_EQ(app.ItemModel().Items().size(), 9u);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(Pixels(app.ItemModel().Items()[static_cast<std::size_t>(i) + 1]->Icon()), fromFile[static_cast<std::size_t>(i)]) << i;
     });
@@ -664,7 +664,7 @@ TEST(IconCacheBar, EachIconSizeShowsTheFilesImageOfItsSizeAndTheCacheKeepsItsSiz
         } else {
             StoreLines(dir, lines, step.iconSize);
         }
-        RunBar([&](BarApp& app) {
+        RunBar([&](app::BarApp& app) {
             ASSERT_EQ(app.ItemModel().Items().size(), 1u);
             const auto seen = PaintedIcon(app.ItemModel().Items()[0]->Icon(), step.iconSize);
             EXPECT_EQ(seen.first, step.seen);

@@ -49,17 +49,17 @@ BarItem Program(const char* path, const char* title) {
 // Runs `steps` once the preferences are up (inside their own modal loop), then presses `finish` (OK or
 // Cancel) unless the steps ended the dialog themselves. Other modal dialogs go to `nested`.
 struct PreferencesRun {
-    std::function<void(PreferencesDialog&)> steps;
+    std::function<void(prefs::PreferencesDialog&)> steps;
     std::function<void(kit::Dialog&)> nested;
     int finish = IDOK;
     bool stillOpenAfterFinish = false;
 };
 PreferencesRun* g_run = nullptr;
-PreferencesDialog* g_dialog = nullptr;
+prefs::PreferencesDialog* g_dialog = nullptr;
 
 void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD) {
     ::KillTimer(nullptr, timer);
-    PreferencesDialog& d = *g_dialog;
+    prefs::PreferencesDialog& d = *g_dialog;
     const HWND hwnd = d.Handle();
     if (g_run->steps) g_run->steps(d);
     if (!::IsWindow(hwnd)) return;
@@ -71,14 +71,14 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD) {
 void OpenPreferences(PreferencesRun& run) {
     g_run = &run;
     kit::SetModalScript([&run](kit::Dialog& d) {
-        if (auto* prefs = dynamic_cast<PreferencesDialog*>(&d)) {
+        if (auto* prefs = dynamic_cast<prefs::PreferencesDialog*>(&d)) {
             g_dialog = prefs;
             ::SetTimer(nullptr, 0, 30, &RunSteps);
         } else if (run.nested) {
             run.nested(d);
         }
     });
-    BarApp& app = BarApp::Get();
+    app::BarApp& app = app::BarApp::Get();
     app.View()->OpenPreferences();
     kit::SetModalScript(nullptr);
     g_run = nullptr;
@@ -99,13 +99,13 @@ void AddDriveToolForC(PreferencesRun& run) {
         ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
         winetest::Click(d.Handle(), IDOK);
     };
-    run.steps = [](PreferencesDialog& d) {
+    run.steps = [](prefs::PreferencesDialog& d) {
         d.SelectTab(3);
         ClickControl(d, IDC_PREF_NEW_DRIVE);
     };
 }
 
-int IndexOf(BarApp& app, const ItemButton* button) {
+int IndexOf(app::BarApp& app, const items::ItemButton* button) {
     for (std::size_t i = 0; i < app.ItemModel().Items().size(); ++i)
         if (app.ItemModel().Items()[i].get() == button) return static_cast<int>(i);
     return -1;
@@ -132,14 +132,14 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
                            "ChimeSound", "RunSound", "AutoSize", "FolderTabs", "MainGroupName", "NumApps", "APP0",
                            "APP1", "HalfHeightCaption", "DateFormat", "TimeDisplay", "ConfigTool", "MainLeft", "MainWidth"};
     // What a run of the bar without the preferences leaves is the baseline.
-    ASSERT_TRUE(winetest::RunBar([](BarApp&) {}));
+    ASSERT_TRUE(winetest::RunBar([](app::BarApp&) {}));
     std::vector<std::string> before;
     for (const char* name : names) before.push_back(StoredValue(name));
     winetest::MessageBoxes boxes;
     std::vector<std::string> seen;
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         PreferencesRun run;
-        run.steps = [&](PreferencesDialog& d) {
+        run.steps = [&](prefs::PreferencesDialog& d) {
             EXPECT_EQ(app.Help().Context(), 22);
             EXPECT_EQ(d.TabCount(), 12);
             // Every tab once: the three that never change stay disabled on every page.
@@ -177,13 +177,13 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
 TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
     winetest::SeedBar({Program("C:\\windows\\notepad.exe", "First"), Tool("KOVRUN", "RUN"),
                        Program("C:\\windows\\regedit.exe", "Last")});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
-        ItemButton* run = app.ItemModel().Tool(ToolId::Run);
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* run = app.ItemModel().Tool(ToolId::Run);
         ASSERT_NE(run, nullptr);
         const HWND old = run->Handle();
         const int count = app.ItemModel().Count();
         PreferencesRun off;
-        off.steps = [](PreferencesDialog& d) {
+        off.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
             ClickControl(d, IDC_PREF_RUN_TOOL);
         };
@@ -195,13 +195,13 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
         EXPECT_EQ(StoredValue("NumApps"), "2");
 
         PreferencesRun on;
-        on.steps = [](PreferencesDialog& d) {
+        on.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
             EXPECT_FALSE(Checked(d, IDC_PREF_RUN_TOOL));
             ClickControl(d, IDC_PREF_RUN_TOOL);
         };
         OpenPreferences(on);
-        ItemButton* again = app.ItemModel().Tool(ToolId::Run);
+        items::ItemButton* again = app.ItemModel().Tool(ToolId::Run);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(IndexOf(app, again), 2);
         EXPECT_EQ(again->Item().title, "RUN");
@@ -215,10 +215,10 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
 
 TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
     winetest::SeedBar({Tool("KOVNOTE", "NOTE"), Tool("KOVEXIT", "EXIT")});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         ASSERT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
         PreferencesRun flip;
-        flip.steps = [](PreferencesDialog& d) {
+        flip.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
             for (int id : {IDC_PREF_NOTE_TOOL, IDC_PREF_EXIT_TOOL, IDC_PREF_PRINT_TOOL, IDC_PREF_CONFIG_TOOL})
                 ClickControl(d, id);
@@ -234,7 +234,7 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
         EXPECT_EQ(StoredValue("ConfigTool"), "No");
 
         PreferencesRun back;
-        back.steps = [](PreferencesDialog& d) {
+        back.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
             ClickControl(d, IDC_PREF_CONFIG_TOOL);
         };
@@ -249,12 +249,12 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
 
 TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesChoice) {
     winetest::SeedBar({Program("C:\\windows\\notepad.exe", "Edit")});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         ASSERT_NE(app.Tools().Clock(), nullptr);
         ASSERT_NE(app.Tools().Memory(), nullptr);
         ASSERT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
         PreferencesRun off;
-        off.steps = [](PreferencesDialog& d) {
+        off.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
             EXPECT_TRUE(Checked(d, IDC_PREF_CLOCK_TOOL));
             EXPECT_TRUE(Checked(d, IDC_PREF_MEMORY_TOOL));
@@ -271,7 +271,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
         EXPECT_EQ(StoredValue("PerfDisplay"), "Numerical");
 
         PreferencesRun on;
-        on.steps = [](PreferencesDialog& d) {
+        on.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(4);
             EXPECT_FALSE(Checked(d, IDC_PREF_PERF_GRAPH));
             ClickControl(d, IDC_PREF_PERF_GRAPH);
@@ -286,7 +286,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
         EXPECT_FALSE(app.GetSettings().perfNumerical);
 
         PreferencesRun noPerf;
-        noPerf.steps = [](PreferencesDialog& d) { ClickControl(d, IDC_PREF_PERF_TOOL); };
+        noPerf.steps = [](prefs::PreferencesDialog& d) { ClickControl(d, IDC_PREF_PERF_TOOL); };
         OpenPreferences(noPerf);
         EXPECT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
         EXPECT_EQ(app.ItemModel().Items().size(), 1u);
@@ -299,10 +299,10 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
 TEST_F(Preferences, EveryPlaceThatOffersThePreferencesOpensThem) {
     winetest::SeedBar({});
     std::vector<std::string> opened;
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         std::string from;
         kit::SetModalScript([&](kit::Dialog& d) {
-            if (!dynamic_cast<PreferencesDialog*>(&d)) return;
+            if (!dynamic_cast<prefs::PreferencesDialog*>(&d)) return;
             opened.push_back(from);
             ::PostMessageA(d.Handle(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                            reinterpret_cast<LPARAM>(d.Item(IDCANCEL)));
@@ -319,7 +319,7 @@ TEST_F(Preferences, EveryPlaceThatOffersThePreferencesOpensThem) {
         ASSERT_NE(app.Tools().Clock(), nullptr);
         ::SendMessageA(app.Tools().Clock()->Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(3, 3));
         from = "tool";
-        ItemButton* config = app.ItemModel().Tool(ToolId::Config);
+        items::ItemButton* config = app.ItemModel().Tool(ToolId::Config);
         ASSERT_NE(config, nullptr);
         ::SendMessageA(config->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
         ::SendMessageA(config->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
@@ -332,10 +332,10 @@ TEST_F(Preferences, EveryPlaceThatOffersThePreferencesOpensThem) {
 TEST_F(Preferences, CaptionStyleChangeShowsTheRestartMessageOnceAndBackAndForthNone) {
     winetest::SeedBar({});
     winetest::MessageBoxes boxes;
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         const bool half = app.GetSettings().halfHeightCaption;
         PreferencesRun flip;
-        flip.steps = [](PreferencesDialog& d) { ClickControl(d, IDC_PREF_HALF_CAPTION); };
+        flip.steps = [](prefs::PreferencesDialog& d) { ClickControl(d, IDC_PREF_HALF_CAPTION); };
         OpenPreferences(flip);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Warning");
@@ -345,7 +345,7 @@ TEST_F(Preferences, CaptionStyleChangeShowsTheRestartMessageOnceAndBackAndForthN
         EXPECT_EQ(app.Bar()->HalfCaption(), half);  // this run keeps its caption
 
         PreferencesRun twice;
-        twice.steps = [](PreferencesDialog& d) {
+        twice.steps = [](prefs::PreferencesDialog& d) {
             ClickControl(d, IDC_PREF_HALF_CAPTION);
             ClickControl(d, IDC_PREF_HALF_CAPTION);
         };
@@ -364,9 +364,9 @@ TEST_F(Preferences, DataFolderThatCannotBeMadeKeepsTheDialogOpen) {
     winetest::SeedBar({});
     winetest::MessageBoxes boxes;
     bool refusedStayedOpen = false;
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         PreferencesRun bad;
-        bad.steps = [](PreferencesDialog& d) {
+        bad.steps = [](prefs::PreferencesDialog& d) {
             d.SetItemText(IDC_PREF_DATA_PATH, "Q:\\nowhere");
             ClickControl(d, IDC_PREF_AUTO_HIDE);
         };
@@ -376,7 +376,7 @@ TEST_F(Preferences, DataFolderThatCannotBeMadeKeepsTheDialogOpen) {
         EXPECT_FALSE(app.GetSettings().autoHide);  // nothing of OK happened
 
         PreferencesRun good;
-        good.steps = [&fresh](PreferencesDialog& d) { d.SetItemText(IDC_PREF_DATA_PATH, fresh); };
+        good.steps = [&fresh](prefs::PreferencesDialog& d) { d.SetItemText(IDC_PREF_DATA_PATH, fresh); };
         OpenPreferences(good);
         EXPECT_FALSE(good.stillOpenAfterFinish);
         EXPECT_EQ(app.GetSettings().notesPath, fresh + "\\");
@@ -398,11 +398,11 @@ TEST_F(Preferences, CancelKeepsWhatTheButtonsDidAndNothingElse) {
         s.chimeSound = "C:\\sounds\\ding.wav";
         s.runSound = "C:\\sounds\\go.wav";
     });
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         PreferencesRun run;
         run.finish = IDCANCEL;
         std::string shown;
-        run.steps = [&shown](PreferencesDialog& d) {
+        run.steps = [&shown](prefs::PreferencesDialog& d) {
             d.SelectTab(9);
             ClickControl(d, IDC_PREF_CHIME_CLEAR);
             shown = d.ItemText(IDC_PREF_CHIME_FILE);
@@ -420,7 +420,7 @@ TEST_F(Preferences, CancelKeepsWhatTheButtonsDidAndNothingElse) {
 
 TEST_F(Preferences, NewDriveToolJoinsTheGroupOnShow) {
     winetest::SeedBar({});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(tools::DriveTool::All().empty());
         PreferencesRun run;
         run.finish = IDCANCEL;  // the new tool stays all the same
@@ -467,13 +467,13 @@ TEST_F(Preferences, LogonBoxShowsAndChangesTheRunValue) {
     };
     winetest::SeedBar({});
     winetest::MessageBoxes boxes;
-    const bool ran = winetest::RunBar([&](BarApp&) {
+    const bool ran = winetest::RunBar([&](app::BarApp&) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.stored.value_or("<none>") + (c.click ? " click" : "") + (c.finish == IDOK ? " OK" : " Cancel"));
             ASSERT_EQ(c.stored ? logon::WriteRunValue(*c.stored) : logon::RemoveRunValue(), ERROR_SUCCESS);
             PreferencesRun run;
             run.finish = c.finish;
-            run.steps = [&c](PreferencesDialog& d) {
+            run.steps = [&c](prefs::PreferencesDialog& d) {
                 EXPECT_TRUE(::IsWindowVisible(d.Item(IDC_PREF_LOGON_START)));  // the General page opens first
                 EXPECT_EQ(d.ItemText(IDC_PREF_LOGON_START), "Start KovDOK when I log on");
                 EXPECT_EQ(Checked(d, IDC_PREF_LOGON_START), c.checked);
@@ -494,9 +494,9 @@ TEST_F(Preferences, LogonValueChangedWhileThePageWasOpenIsLeftAlone) {
     const std::string ours = logon::RunCommand(logon::RunningProgramPath());
     winetest::SeedBar({});
     ASSERT_EQ(logon::WriteRunValue(ours), ERROR_SUCCESS);
-    const bool ran = winetest::RunBar([&](BarApp&) {
+    const bool ran = winetest::RunBar([&](app::BarApp&) {
         PreferencesRun run;
-        run.steps = [](PreferencesDialog& d) {
+        run.steps = [](prefs::PreferencesDialog& d) {
             ClickControl(d, IDC_PREF_LOGON_START);  // cleared ...
             // ... while another copy's installer points the value at itself.
             ASSERT_EQ(logon::WriteRunValue("\"D:\\KovDOK\\KovDOK.exe\""), ERROR_SUCCESS);
@@ -512,7 +512,7 @@ TEST_F(Preferences, LogonValueChangedWhileThePageWasOpenIsLeftAlone) {
 // when it closes: the bar behind the still-open preferences stays disabled.
 TEST_F(Preferences, TheBarStaysDisabledAfterTheHotKeyEditorIsCancelled) {
     winetest::SeedBar({});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         const HWND bar = app.BarHandle();
         PreferencesRun run;
         run.finish = IDCANCEL;
@@ -523,7 +523,7 @@ TEST_F(Preferences, TheBarStaysDisabledAfterTheHotKeyEditorIsCancelled) {
             barEnabledInEditor = ::IsWindowEnabled(bar) != FALSE;
             winetest::Click(d.Handle(), IDCANCEL);
         };
-        run.steps = [&](PreferencesDialog& d) {
+        run.steps = [&](prefs::PreferencesDialog& d) {
             d.SelectTab(5);
             ClickControl(d, IDC_PREF_EDIT_HOTKEY);
             barEnabledAfter = ::IsWindowEnabled(bar) != FALSE;
@@ -544,7 +544,7 @@ TEST_F(Preferences, TheBarStaysDisabledAfterTheHotKeyEditorIsCancelled) {
 TEST_F(Preferences, NewDriveToolOnABarWithoutAutomaticSizeIsShown) {
     for (const bool atTheBottom : {false, true}) {
         winetest::SeedBar({Program("NOTEPAD.EXE", "One"), Program("NOTEPAD.EXE", "Two")});
-        const bool ran = winetest::RunBar([&](BarApp& app) {
+        const bool ran = winetest::RunBar([&](app::BarApp& app) {
             const HWND bar = app.BarHandle();
             // One full row: every cell in use, none free.
             app.GetSettings().autoSize = AutoSize::Horizontal;

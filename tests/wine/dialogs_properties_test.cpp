@@ -33,7 +33,7 @@ using Step = std::function<void(HWND dialog)>;
 
 // ---- a running bar ----
 
-void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
     EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
@@ -115,8 +115,8 @@ void WithDialog(StepRun& run, const std::function<void()>& open) {
     g_run = nullptr;
 }
 
-ItemPropertiesDialog& Dialog(HWND hwnd) {
-    return *static_cast<ItemPropertiesDialog*>(dialogs::TabbedDialog::OpenDialog(hwnd));
+items::ItemPropertiesDialog& Dialog(HWND hwnd) {
+    return *static_cast<items::ItemPropertiesDialog*>(dialogs::TabbedDialog::OpenDialog(hwnd));
 }
 
 void Type(HWND dialog, int id, const std::string& text) { ::SetDlgItemTextA(dialog, id, text.c_str()); }
@@ -141,8 +141,8 @@ protected:
 
 TEST_F(Properties, OkStoresTheEditedFieldsInItsOrder) {
     Seed({Item("C:\\TOOLS\\OLD.EXE", "Old")});
-    RunBar([](BarApp& app) {
-        ItemButton& button = *app.ItemModel().Items()[0];
+    RunBar([](app::BarApp& app) {
+        items::ItemButton& button = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             Pause(),
@@ -185,7 +185,7 @@ TEST_F(Properties, ToolsLockTheFieldsTheyDoNotUse) {
     BarItem drive = Item("KOVDRIVE", "C");
     drive.parameters = "C";
     Seed({Item("KOVRUN", "Run"), drive, Item("KOVGROUP", "G1", 1), Item(SelfPath(), "Prog")});
-    RunBar([](BarApp& app) {
+    RunBar([](app::BarApp& app) {
         struct Expect {
             const char* tool;
             bool path, parameters, runState, prompt, hideGroup;
@@ -197,7 +197,7 @@ TEST_F(Properties, ToolsLockTheFieldsTheyDoNotUse) {
             {"", true, true, true, true, false},
         };
         for (const Expect& c : cases) {
-            ItemButton* button = nullptr;
+            items::ItemButton* button = nullptr;
             for (const auto& b : app.ItemModel().Items())
                 if (b->Item().path == (*c.tool ? std::string(c.tool) : SelfPath())) button = b.get();
             ASSERT_NE(button, nullptr) << c.tool;
@@ -225,9 +225,9 @@ TEST_F(Properties, ToolsLockTheFieldsTheyDoNotUse) {
 
 TEST_F(Properties, HidingAGroupFromTheTabsShowsTheMainGroup) {
     Seed({Item("KOVGROUP", "G1", 1), Item(SelfPath(), "Inner", 0, 1)});
-    RunBar([](BarApp& app) {
+    RunBar([](app::BarApp& app) {
         app.ItemModel().SelectGroup(1);
-        ItemButton& group = *app.ItemModel().Items()[0];
+        items::ItemButton& group = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             [](HWND d) { Dialog(d).SelectTab(2); },
@@ -246,8 +246,8 @@ TEST_F(Properties, HidingAGroupFromTheTabsShowsTheMainGroup) {
 TEST_F(Properties, TheIconPickerChangesTheSavedIconFileAndIndex) {
     const std::string self = SelfPath();
     Seed({Item(self, "Prog")});
-    RunBar([&](BarApp& app) {
-        ItemButton& button = *app.ItemModel().Items()[0];
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton& button = *app.ItemModel().Items()[0];
         const auto count =
             reinterpret_cast<UINT_PTR>(::ExtractIconA(::GetModuleHandleA(nullptr), self.c_str(), static_cast<UINT>(-1)));
         ASSERT_GT(count, 3u);
@@ -256,7 +256,7 @@ TEST_F(Properties, TheIconPickerChangesTheSavedIconFileAndIndex) {
             [](HWND d) { Dialog(d).SelectTab(1); },
             Pause(),
             [&](HWND d) {
-                ItemPropertiesDialog& dialog = Dialog(d);
+                items::ItemPropertiesDialog& dialog = Dialog(d);
                 EXPECT_EQ(::SendDlgItemMessageA(d, IDC_ICON_LIST, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(count));
                 EXPECT_EQ(dialog.IconCount(), count);
                 EXPECT_EQ(::GetWindowTextLengthA(::GetDlgItem(d, IDC_ICON_PATH)), static_cast<int>(self.size()));
@@ -266,7 +266,7 @@ TEST_F(Properties, TheIconPickerChangesTheSavedIconFileAndIndex) {
             },
             Pause(),
             [&](HWND d) {
-                ItemPropertiesDialog& dialog = Dialog(d);
+                items::ItemPropertiesDialog& dialog = Dialog(d);
                 EXPECT_NE(dialog.Preview()->Icon(), button.Icon());  // the chosen one
                 EXPECT_EQ(::SendDlgItemMessageA(d, IDC_ICON_LIST, LB_GETCURSEL, 0, 0), 3);
                 winetest::Click(d, IDOK);  // on the icon page: OK hands the choice over
@@ -285,8 +285,8 @@ TEST_F(Properties, TheIconPickerChangesTheSavedIconFileAndIndex) {
 TEST_F(Properties, CancelKeepsAnIconAlreadyHandedOverAndSavesNothing) {
     const std::string self = SelfPath();
     Seed({Item(self, "Prog")});
-    RunBar([&](BarApp& app) {
-        ItemButton& button = *app.ItemModel().Items()[0];
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton& button = *app.ItemModel().Items()[0];
         const HICON before = button.Icon();
         StepRun run;
         run.steps = {
@@ -319,9 +319,9 @@ TEST_F(Properties, DroppedFilesFillTheIconListAndAFileWithoutIconsIsNamed) {
         ::CloseHandle(f);
     }
     Seed({Item("C:\\NOWHERE\\NONE.EXE", "Prog")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         winetest::MessageBoxes boxes;
-        ItemButton& button = *app.ItemModel().Items()[0];
+        items::ItemButton& button = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             // On the General page: the hidden list is filled from the dropped file.
@@ -353,9 +353,9 @@ TEST_F(Properties, DroppedFilesFillTheIconListAndAFileWithoutIconsIsNamed) {
 
 TEST_F(Properties, ACommaInAFieldIsRefusedByName) {
     Seed({Item("C:\\A.EXE", "Prog")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         winetest::MessageBoxes boxes;
-        ItemButton& button = *app.ItemModel().Items()[0];
+        items::ItemButton& button = *app.ItemModel().Items()[0];
         StepRun run;
         run.steps = {
             [](HWND d) {
@@ -378,7 +378,7 @@ TEST_F(Properties, ACommaInAFieldIsRefusedByName) {
 TEST_F(Properties, NewItemAddsAnItemOnOkAndDeletesItOnCancel) {
     const std::string self = SelfPath();
     Seed({Item(self, "Prog")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         StepRun cancel;
         cancel.steps = {[](HWND d) { winetest::Click(d, IDCANCEL); }};
         WithDialog(cancel, [&] { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); });
@@ -452,7 +452,7 @@ TEST_F(Properties, AShortcutDroppedOnTheBarBecomesAnItemForItsTarget) {
     const std::string shortcut = dir + "My Tool.lnk";
     ASSERT_TRUE(MakeShortcut(shortcut, self, "-x 1", dir));
     Seed({Item(self, "Prog")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         winetest::MessageBoxes boxes;
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({shortcut})), 0);
         ASSERT_EQ(app.ItemModel().Items().size(), 2u) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);

@@ -59,7 +59,7 @@ TEST(Splash, ShowsThePictureAtItsSizeCentredOnTheScreen) {
 // Watches the thread's windows being shown and destroyed, in order.
 std::vector<std::string> g_events;
 HWND BarOfTheRunningApp() {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    auto* app = static_cast<app::BarApp*>(kit::Application::Current());
     return app ? app->BarHandle() : nullptr;
 }
 LRESULT CALLBACK WatchShows(int code, WPARAM wParam, LPARAM lParam) {
@@ -82,7 +82,7 @@ TEST(Splash, ComesAtStartAndGoesBeforeTheBarShows) {
     HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchShows, nullptr, ::GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     bool barShownAtEnd = false;
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         barShownAtEnd = ::IsWindowVisible(app.BarHandle()) != FALSE;
     });
     ::UnhookWindowsHookEx(hook);

@@ -51,7 +51,7 @@ BarItem Group(int number, const std::string& title) {
     return item;
 }
 
-std::string CurrentTitle(BarApp& app) { return app.ItemModel().CurrentItem() ? app.ItemModel().CurrentItem()->Item().title : "<none>"; }
+std::string CurrentTitle(app::BarApp& app) { return app.ItemModel().CurrentItem() ? app.ItemModel().CurrentItem()->Item().title : "<none>"; }
 
 class AppKeys : public ::testing::Test {
 protected:
@@ -70,8 +70,8 @@ protected:
         winetest::DeleteSettingsKey();
     }
 
-    static bool Activate(BarApp& app) { return winetest::ActivateBar(app); }
-    static bool WaitForCurrent(BarApp& app, const std::string& title) {
+    static bool Activate(app::BarApp& app) { return winetest::ActivateBar(app); }
+    static bool WaitForCurrent(app::BarApp& app, const std::string& title) {
         return winetest::PumpUntil([&] { return CurrentTitle(app) == title; }, 20000);
     }
 
@@ -81,7 +81,7 @@ protected:
 TEST_F(AppKeys, ArrowsWalkTheShownButtonsAndWrapAround) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A'), Item(recorder_, "Beta", 0), Group(1, "Tools"),
                        Item(recorder_, "Delta", 'D', 1)});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(items::AppKeyHookInstalled());
         ASSERT_TRUE(Activate(app));
         const char* const walk[][2] = {
@@ -105,7 +105,7 @@ TEST_F(AppKeys, EnterAndItemKeysStartItemsWithoutSwitchingTheGroup) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A', 0, "alpha"), Group(1, "Tools"),
                        Item(recorder_, "Delta", 'D', 1, "delta"), Item(recorder_, "Echo", 'e', 1, "echo"),
                        Item(recorder_, "Papa", 'P', 1, "papa")});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(Activate(app));
         Tap(VK_RIGHT);
         ASSERT_TRUE(WaitForCurrent(app, "Alpha"));
@@ -125,7 +125,7 @@ TEST_F(AppKeys, EnterAndItemKeysStartItemsWithoutSwitchingTheGroup) {
 TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A'), Group(1, "Tools"), Item(recorder_, "Delta", 'D', 1)});
     winetest::MessageBoxes boxes;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         app.ItemModel().SelectGroup(1);
         ASSERT_TRUE(Activate(app));
         Tap(VK_ESCAPE);
@@ -149,7 +149,7 @@ TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
 // the memory tool's task list at its corner; the bar's keys are off while either is open.
 TEST_F(AppKeys, AltKeysOpenTheBarsMenusWithTheKeysOffMeanwhile) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A')}, [](Settings& s) { s.halfHeightCaption = true; });
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(app.Bar()->HalfCaption());
         tools::MemoryTool* memory = app.Tools().Memory();
         ASSERT_NE(memory, nullptr);
@@ -242,7 +242,7 @@ void CALLBACK DriveMove(HWND, UINT, UINT_PTR, DWORD) {
 // Escape puts it back; Enter ends the move where it is and starts nothing.
 TEST_F(AppKeys, AltMMovesTheBarWithTheBarsKeysOff) {
     winetest::SeedBar({Item(recorder_, "Alpha", 'A', 0, "alpha"), Item(recorder_, "Beta", 'B', 0, "beta")});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const HWND bar = app.BarHandle();
         ASSERT_TRUE(Activate(app));
         Tap(VK_RIGHT);

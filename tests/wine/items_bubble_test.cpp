@@ -31,7 +31,7 @@ RECT WindowRect(HWND hwnd) {
     return r;
 }
 
-void MouseOver(ItemButton& b) { ::SendMessageA(b.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4)); }
+void MouseOver(items::ItemButton& b) { ::SendMessageA(b.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4)); }
 
 bool Shown() { return Bubble::Current() && ::IsWindowVisible(Bubble::Current()->Handle()); }
 
@@ -78,9 +78,9 @@ void Seed(TitleMode mode, bool halfCaption = false) {
 
 TEST(BubbleHelp, ShownBesideTheBarAndMovedFromButtonToButton) {
     Seed(TitleMode::Popup);
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ItemButton* calc = FindItem(app, "Calc");
-        ItemButton* edit = FindItem(app, "Edit");
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* calc = FindItem(app, "Calc");
+        items::ItemButton* edit = FindItem(app, "Edit");
         ASSERT_TRUE(calc && edit);
         EXPECT_EQ(Bubble::Current(), nullptr);  // made on first use
         MouseOver(*calc);
@@ -145,8 +145,8 @@ TEST(BubbleHelp, ADriveToolShowsItsFiguresOnTwoLines) {
     drive.parameters = "C";
     winetest::SeedBar({drive}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
     ParkPointer();
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ItemButton* tool = nullptr;
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* tool = nullptr;
         for (const auto& b : app.ItemModel().Items())
             if (b->Item().path == "KOVDRIVE") tool = b.get();
         ASSERT_NE(tool, nullptr);
@@ -163,7 +163,7 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM param) {
 }
 
 template <class Tool>
-HWND FindTool(BarApp& app) {
+HWND FindTool(app::BarApp& app) {
     std::vector<HWND> children;
     ::EnumChildWindows(app.BarHandle(), &CollectChild, reinterpret_cast<LPARAM>(&children));
     for (HWND child : children)
@@ -174,7 +174,7 @@ HWND FindTool(BarApp& app) {
 TEST(BubbleHelp, TheClockAndMemoryToolsShowTheirOwnLines) {
     winetest::SeedBar({}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
     ParkPointer();
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const HWND clock = FindTool<tools::ClockTool>(app);
         const HWND memory = FindTool<tools::MemoryTool>(app);
         ASSERT_TRUE(clock && memory);
@@ -203,7 +203,7 @@ TEST(BubbleHelp, TheClockAndMemoryToolsShowTheirOwnLines) {
 TEST(BubbleHelp, OnlyWhenTitlesGoToBubbles) {
     for (TitleMode mode : {TitleMode::No, TitleMode::Yes, TitleMode::Both}) {
         Seed(mode);
-        EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+        EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
             MouseOver(*FindItem(app, "Calc"));
             EXPECT_EQ(Shown(), mode == TitleMode::Both) << static_cast<int>(mode);
         }));
@@ -213,9 +213,9 @@ TEST(BubbleHelp, OnlyWhenTitlesGoToBubbles) {
 TEST(BubbleHelp, TheWatchHidesItWhenThePointerLeavesTheButtonArea) {
     for (bool halfCaption : {false, true}) {
         Seed(TitleMode::Popup, halfCaption);
-        EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+        EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
             ASSERT_EQ(app.Bar()->HalfCaption(), halfCaption);
-            ItemButton* calc = FindItem(app, "Calc");
+            items::ItemButton* calc = FindItem(app, "Calc");
             const RECT button = WindowRect(calc->Handle());
             const RECT bar = WindowRect(app.BarHandle());
             POINT client{0, 0};
@@ -256,8 +256,8 @@ TEST(BubbleHelp, TheWatchHidesItWhenThePointerLeavesTheButtonArea) {
 
 TEST(BubbleHelp, FocusGoesBackAndCloseClosesTheBar) {
     Seed(TitleMode::Popup);
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
-        ItemButton* calc = FindItem(app, "Calc");
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
+        items::ItemButton* calc = FindItem(app, "Calc");
         MouseOver(*calc);
         ASSERT_TRUE(Shown());
         const HWND bubble = Bubble::Current()->Handle();

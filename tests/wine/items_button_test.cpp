@@ -65,13 +65,13 @@ void Seed(const std::vector<BarItem>& items, const std::function<void(Settings&)
 }
 
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over.
-void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
     EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
-ItemButton* Find(BarApp& app, const std::string& title) { return winetest::FindItem(app, title); }
+items::ItemButton* Find(app::BarApp& app, const std::string& title) { return winetest::FindItem(app, title); }
 
-std::string Titles(BarApp& app) {
+std::string Titles(app::BarApp& app) {
     std::string t;
     for (const auto& b : app.ItemModel().Items()) t += b->Item().title + ";";
     return t;
@@ -111,10 +111,10 @@ protected:
 
     Record WaitForRecord() { return winetest::ReadRecord(record_); }
 
-    static void DoubleClick(ItemButton& b, UINT keys = 0) {
+    static void DoubleClick(items::ItemButton& b, UINT keys = 0) {
         ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, keys, MAKELPARAM(5, 5));
     }
-    static void Click(ItemButton& b, POINT at = {5, 5}, UINT keys = 0) {
+    static void Click(items::ItemButton& b, POINT at = {5, 5}, UINT keys = 0) {
         ::SendMessageA(b.Handle(), WM_LBUTTONDOWN, keys | MK_LBUTTON, MAKELPARAM(5, 5));
         ::SendMessageA(b.Handle(), WM_LBUTTONUP, keys, MAKELPARAM(at.x, at.y));
     }
@@ -128,8 +128,8 @@ TEST_F(Buttons, DoubleClickStartsTheProgramInItsDirectoryWithItsParameters) {
     maximized.runState = RunState::Maximized;
     Seed({Program(recorder_, "Recorder", work_, "-p  1"), Program(edit_, "Edit"), maximized});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
-        ItemButton* rec = Find(app, "Recorder");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* rec = Find(app, "Recorder");
         ASSERT_NE(rec, nullptr);
         DoubleClick(*rec);
         Record r = WaitForRecord();
@@ -141,7 +141,7 @@ TEST_F(Buttons, DoubleClickStartsTheProgramInItsDirectoryWithItsParameters) {
         EXPECT_EQ(rec->Item().parameters, "-p  1");
 
         // Shift starts it minimized whatever its run state.
-        ItemButton* maxi = Find(app, "Maxi");
+        items::ItemButton* maxi = Find(app, "Maxi");
         ASSERT_NE(maxi, nullptr);
         DoubleClick(*maxi);
         EXPECT_EQ(WaitForRecord()["show"], "3");
@@ -171,7 +171,7 @@ TEST_F(Buttons, MissingDirectoryIsNamedAndTheProgramStillStarts) {
     const std::string gone = scratch_ + "gone";
     Seed({Program(recorder_, "Lost", gone)});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ::SetCurrentDirectoryA(work_.c_str());
         DoubleClick(*Find(app, "Lost"));
         const Record r = WaitForRecord();
@@ -200,8 +200,8 @@ LRESULT CALLBACK PostedProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 TEST_F(Buttons, OneOffParametersReachOnlyTheirOwnLaunch) {
     Seed({Program(recorder_, "Recorder", "", "own")});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
-        ItemButton* b = Find(app, "Recorder");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* b = Find(app, "Recorder");
         ASSERT_NE(b, nullptr);
         const std::string innerRecord = scratch_ + "inner.txt";
         std::string seenMeanwhile = "<not run>";
@@ -234,7 +234,7 @@ TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
     Seed({Group(1, "Tools"), Program(missing, "Missing", "", "", 1), Program(recorder_, "Recorder", "", "", 1)},
          [](Settings& s) { s.returnToTop = true; });
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         app.ItemModel().SelectGroup(1);
         DoubleClick(*Find(app, "Missing"));
         EXPECT_EQ(app.ItemModel().CurrentGroup(), 0);
@@ -256,8 +256,8 @@ TEST_F(Buttons, ParameterPromptReplacesTheParametersForOneLaunchAndCancelStartsN
     asking.promptForParameters = true;
     Seed({asking});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
-        ItemButton* b = Find(app, "Asking");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* b = Find(app, "Asking");
         ASSERT_NE(b, nullptr);
         HWND promptOwner = nullptr;
         kit::SetModalScript([&](kit::Dialog& d) {
@@ -283,9 +283,9 @@ TEST_F(Buttons, ParameterPromptReplacesTheParametersForOneLaunchAndCancelStartsN
 TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick) {
     Seed({Program(recorder_, "One"), Program(recorder_, "Two", "", "second")},
          [](Settings& s) { s.singleLClick = true; });
-    RunBar([&](BarApp& app) {
-        ItemButton* one = Find(app, "One");
-        ItemButton* two = Find(app, "Two");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* one = Find(app, "One");
+        items::ItemButton* two = Find(app, "Two");
         // Let go outside: current, nothing started.
         EXPECT_TRUE(winetest::StartsNothing([&] { Click(*one, POINT{-50, -50}); }));
         EXPECT_EQ(app.ItemModel().CurrentItem(), one);
@@ -301,7 +301,7 @@ TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick
 
 TEST_F(Buttons, ClickWithoutSingleClickOnlySelects) {
     Seed({Program(recorder_, "One")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         EXPECT_TRUE(winetest::StartsNothing([&] { Click(*Find(app, "One")); }));
         EXPECT_EQ(app.ItemModel().CurrentItem(), Find(app, "One"));
     });
@@ -321,7 +321,7 @@ TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
     BarItem keyed = Program(recorder_, "Recorder", "", "from menu");
     keyed.key = 'R';
     Seed({keyed, Group(1, "Tools"), Program(recorder_, "Plain")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         struct Seen {
             std::string first;
             std::map<UINT, bool> enabled;
@@ -337,7 +337,7 @@ TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
             return choose;
         });
         for (const char* title : {"Recorder", "Tools", "Plain"}) {
-            ItemButton* b = Find(app, title);
+            items::ItemButton* b = Find(app, title);
             ASSERT_NE(b, nullptr) << title;
             ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
             EXPECT_EQ(app.ItemModel().CurrentItem(), b) << title;
@@ -409,13 +409,13 @@ TEST(ItemPopup, DriveItemLaunchesButTakesNoParameters) {
 
 TEST_F(Buttons, SingleRightClickLaunchesUnlessShiftOrCtrlIsHeld) {
     Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.singleRClick = true; });
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         int menus = 0;
         winetest::PopupMenus watch([&](const winetest::OpenPopup&) {
             ++menus;
             return 0u;
         });
-        ItemButton* b = Find(app, "Rec");
+        items::ItemButton* b = Find(app, "Rec");
         ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
         EXPECT_FALSE(WaitForRecord().empty());
         EXPECT_EQ(menus, 0);
@@ -431,8 +431,8 @@ TEST_F(Buttons, DeleteAsksAndRemovesOnlyOnYes) {
     Seed({Program(recorder_, "Keep"), Group(1, "Tools"), Program(recorder_, "InTools", "", "", 1),
           Group(2, "Sub", 1), Program(recorder_, "InSub", "", "", 2)});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
-        ItemButton* tools = Find(app, "Tools");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* tools = Find(app, "Tools");
         Click(*tools);
         boxes.Queue(IDNO);
         ::SendMessageA(app.BarHandle(), WM_COMMAND, 40010, 0);
@@ -474,7 +474,7 @@ TEST_F(Buttons, DeleteTouchesOnlyTheButtonsThatMove) {
         items.push_back(Program("C:\\APPS\\Q" + std::to_string(i) + ".EXE", "Q" + std::to_string(i), "", "", 1));
     Seed(items);
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         app.ItemModel().SelectGroup(0);  // the page as every group switch leaves it
         RECT cellOfDeleted{}, moved{};
         ::GetWindowRect(Find(app, "P35")->Handle(), &cellOfDeleted);
@@ -507,8 +507,8 @@ TEST_F(Buttons, DeleteTouchesOnlyTheButtonsThatMove) {
 
 TEST_F(Buttons, DroppedFileStartsTheProgramWithTheFirstFile) {
     Seed({Program(recorder_, "Rec", "", "ignored")});
-    RunBar([&](BarApp& app) {
-        ItemButton* b = Find(app, "Rec");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* b = Find(app, "Rec");
         EXPECT_TRUE(::GetWindowLongA(b->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
         ::SendMessageA(b->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\A.TXT", "C:\\B.TXT"})), 0);
         EXPECT_EQ(WaitForRecord()["command"], recorder_ + " C:\\A.TXT");
@@ -568,7 +568,7 @@ TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
         settings.clockTool = false;
         settings.memoryTool = false;
     });
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ::SetForegroundWindow(app.BarHandle());
         winetest::PumpUntil([&] { return ::GetForegroundWindow() == app.BarHandle(); });
         DragAndSettle(CentreOf(Find(app, "C")->Handle()), CentreOf(Find(app, "A")->Handle()));
@@ -581,9 +581,9 @@ TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
 
 TEST_F(Buttons, PressedFollowsTheMouseWhileTheButtonIsHeld) {
     Seed({Program(recorder_, "Rec")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         const DWORD starts = winetest::ProcessesStarted();
-        ItemButton* b = Find(app, "Rec");
+        items::ItemButton* b = Find(app, "Rec");
         ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
         EXPECT_TRUE(b->IsPressed());
         EXPECT_EQ(::GetCapture(), b->Handle());
@@ -603,10 +603,10 @@ TEST_F(Buttons, PressedFollowsTheMouseWhileTheButtonIsHeld) {
 
 TEST_F(Buttons, CaptureTakenAwayWhileHeldEndsThePressForEveryButton) {
     Seed({Program(recorder_, "Rec"), Program(recorder_, "Other")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         const DWORD starts = winetest::ProcessesStarted();
-        ItemButton* b = Find(app, "Rec");
-        ItemButton* other = Find(app, "Other");
+        items::ItemButton* b = Find(app, "Rec");
+        items::ItemButton* other = Find(app, "Other");
         ASSERT_TRUE(b && other);
         ::SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
         ASSERT_TRUE(b->IsPressed());
@@ -633,14 +633,14 @@ TEST_F(Buttons, CaptureTakenAwayWhileHeldEndsThePressForEveryButton) {
 TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
     Seed({Group(1, "Tools"), Program(recorder_, "Inner", "", "", 1), Program("KOVPRINT", "Print")});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         const DWORD starts = winetest::ProcessesStarted();
         DoubleClick(*Find(app, "Tools"));
         EXPECT_EQ(app.ItemModel().CurrentGroup(), 1);
         EXPECT_TRUE(::IsWindowVisible(Find(app, "Inner")->Handle()));
         app.ItemModel().SelectGroup(0);
 
-        ItemButton* print = Find(app, "Print");
+        items::ItemButton* print = Find(app, "Print");
         ASSERT_NE(print, nullptr);
         EXPECT_EQ(app.ItemModel().Tool(ToolId::Print), print);
         DoubleClick(*print);
@@ -657,7 +657,7 @@ TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
 
 TEST_F(Buttons, MinimizeOnUseMinimizesTheBarOnceAndKeepsItMinimized) {
     Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.minimizeWin = true; });
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         EXPECT_FALSE(::IsIconic(app.BarHandle()));
         DoubleClick(*Find(app, "Rec"));
         EXPECT_FALSE(WaitForRecord().empty());
@@ -675,12 +675,12 @@ TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
     BarItem noIcons = Program(recorder_ + "x", "NoIcons");
     noIcons.iconFile = scratch_ + "record.txt";  // a file without icons
     Seed({Program("C:\\windows\\notepad.exe", ""), runWithIcon, Group(1, "Tools"), noIcons});
-    RunBar([&](BarApp& app) {
-        ItemButton* notepad = Find(app, "notepad");  // the title taken from the path
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* notepad = Find(app, "notepad");  // the title taken from the path
         ASSERT_NE(notepad, nullptr);
-        ItemButton* run = Find(app, "Run");
-        ItemButton* group = Find(app, "Tools");
-        ItemButton* none = Find(app, "NoIcons");
+        items::ItemButton* run = Find(app, "Run");
+        items::ItemButton* group = Find(app, "Tools");
+        items::ItemButton* none = Find(app, "NoIcons");
         ASSERT_TRUE(run && group && none);
         EXPECT_EQ(none->Icon(), app.GetPalette().DefaultIcon());
         EXPECT_EQ(group->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
@@ -713,7 +713,7 @@ TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
         s.mainWidth = 300;
         s.mainHeight = 120;
     });
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ::SetForegroundWindow(app.BarHandle());
         ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         winetest::PumpFor(300);
@@ -753,8 +753,8 @@ TEST_F(Buttons, TextDocumentItemOpensInNotepad) {
     std::ofstream(doc) << "opened from the bar\r\n";
     Seed({Program(doc, "")});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
-        ItemButton* b = Find(app, "kovreadme");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* b = Find(app, "kovreadme");
         ASSERT_NE(b, nullptr);
         DoubleClick(*b);
         HWND notepad = nullptr;
@@ -782,12 +782,12 @@ TEST_F(Buttons, OversizedItemIsRefusedWithTheLaunchTexts) {
     const std::string longDir = "C:\\" + std::string(2997, 'D');
     Seed({});
     winetest::MessageBoxes boxes;
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         const DWORD starts = winetest::ProcessesStarted();
         // Made on the running bar, as an import or a drop makes them: the stored settings are read
         // through a buffer of their own.
-        ItemButton* path = app.ItemModel().CreateItem(Program(longPath, "LongPath"));
-        ItemButton* dir = app.ItemModel().CreateItem(Program(recorder_, "LongDir", longDir));
+        items::ItemButton* path = app.ItemModel().CreateItem(Program(longPath, "LongPath"));
+        items::ItemButton* dir = app.ItemModel().CreateItem(Program(recorder_, "LongDir", longDir));
         ASSERT_TRUE(path && dir);
         EXPECT_EQ(path->Item().path, longPath);  // kept whole, never cut into another program
         DoubleClick(*path);
@@ -831,7 +831,7 @@ std::string g_menuShotName;
 void CALLBACK GrabMenuAndClose(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
     if (HWND menu = ::FindWindowA("#32768", nullptr)) {
-        RECT all = WindowRect(BarApp::Get().BarHandle());
+        RECT all = WindowRect(app::BarApp::Get().BarHandle());
         const RECT r = WindowRect(menu);
         ::UnionRect(&all, &all, &r);
         ::InflateRect(&all, 10, 10);
@@ -857,10 +857,10 @@ TEST_F(Buttons, ScreenShowsTheStatesAtEachIconSize) {
                  s.mainWidth = 4 * (size + 6) + 60;
                  s.mainHeight = 2 * (size + 6 + 15) + 40;
              });
-        RunBar([&](BarApp& app) {
-            ItemButton* current = Find(app, "Notepad");
-            ItemButton* pressed = Find(app, "Registry");
-            ItemButton* plain = Find(app, "Tools");
+        RunBar([&](app::BarApp& app) {
+            items::ItemButton* current = Find(app, "Notepad");
+            items::ItemButton* pressed = Find(app, "Registry");
+            items::ItemButton* plain = Find(app, "Tools");
             ASSERT_TRUE(current && pressed && plain);
             Click(*current, POINT{-500, -500});
             ::SendMessageA(pressed->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
@@ -891,7 +891,7 @@ TEST_F(Buttons, ScreenShowsTheStatesAtEachIconSize) {
             EXPECT_LT(background, size * size / 2);
 
             // The menus of an ordinary and of a group item, as they are shown.
-            for (ItemButton* b : {current, plain}) {
+            for (items::ItemButton* b : {current, plain}) {
                 g_menuShotName = "items-menu-" + b->Item().title;
                 const UINT_PTR t = ::SetTimer(nullptr, 0, 400, &GrabMenuAndClose);
                 ::SendMessageA(b->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));

@@ -60,7 +60,7 @@ TEST(ItemsCapacity, GroupNamesAndATitleTenTimesTheirFieldsAreListedWholeAndTheMo
                           s.clockTool = s.memoryTool = false;
                       });
     winetest::MessageBoxes boxes;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         Seen go;
         Choose(go, kSecond);
         items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());
@@ -81,7 +81,7 @@ TEST(ItemsCapacity, GroupNamesAndATitleTenTimesTheirFieldsAreListedWholeAndTheMo
     EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls().front().text;
 
     // Saved at the close: the names, the title and the move read back as they were.
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         std::vector<std::string> items;
         for (const auto& b : app.ItemModel().Items())
             items.push_back(b->Item().title.substr(0, 1) + std::to_string(b->Item().title.size()) + "#" +

@@ -61,15 +61,15 @@ protected:
         winetest::DeleteSettingsKey();
     }
 
-    static bool Activate(BarApp& app) { return winetest::ActivateBar(app); }
+    static bool Activate(app::BarApp& app) { return winetest::ActivateBar(app); }
     // The open find box of the bar, or null.
-    static HWND Box(BarApp& app) {
+    static HWND Box(app::BarApp& app) {
         for (HWND w = ::FindWindowExA(nullptr, nullptr, "#32770", "Find"); w;
              w = ::FindWindowExA(nullptr, w, "#32770", "Find"))
             if (::GetWindow(w, GW_OWNER) == app.BarHandle() && ::IsWindowVisible(w)) return w;
         return nullptr;
     }
-    static HWND OpenWithCtrlF(BarApp& app) {
+    static HWND OpenWithCtrlF(app::BarApp& app) {
         if (!Activate(app)) return nullptr;
         hktest::Chord({VK_CONTROL, 'F'});
         HWND box = nullptr;
@@ -99,7 +99,7 @@ TEST_F(FindBoxTest, TypingNarrowsEveryGroupsItemsAndEnterStartsTheChosenOneAsIts
     mail.runState = RunState::Maximized;
     winetest::SeedBar({Program(program_, "Alpha", 0, "alpha"), winetest::GroupItem(1, "Tools"), mail,
                        Program(program_, "Shaman", 1, "shaman"), Program(program_, "Smith Memo", 0, "memo")});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const HWND box = OpenWithCtrlF(app);
         ASSERT_NE(box, nullptr);
         // Beside the bar, not over it.
@@ -139,7 +139,7 @@ TEST_F(FindBoxTest, TypingNarrowsEveryGroupsItemsAndEnterStartsTheChosenOneAsIts
 
 TEST_F(FindBoxTest, EscapeClosesAndTheFocusGoesBackToTheBar) {
     winetest::SeedBar({Program(program_, "Alpha", 0, "alpha")});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const HWND box = OpenWithCtrlF(app);
         ASSERT_NE(box, nullptr);
         Tap('A');
@@ -164,7 +164,7 @@ TEST_F(FindBoxTest, ThePromptAsksForParametersAndTheLastStartedComesFirstAmongEq
     BarItem asking = Program(program_, "Term Two", 0, "KEPT");
     asking.promptForParameters = true;
     winetest::SeedBar({Program(program_, "Term One", 0, "one"), asking});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         HWND box = OpenWithCtrlF(app);
         ASSERT_NE(box, nullptr);
         for (WORD vk : {'T', 'E', 'R', 'M'}) Tap(vk);
@@ -190,7 +190,7 @@ TEST_F(FindBoxTest, ThePromptAsksForParametersAndTheLastStartedComesFirstAmongEq
 
 TEST_F(FindBoxTest, TheMenuEntryOpensTheBox) {
     winetest::SeedBar({Program(program_, "Alpha", 0, "alpha")});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(Activate(app));
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_FIND, 0);
         HWND box = nullptr;

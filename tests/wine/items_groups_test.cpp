@@ -66,7 +66,7 @@ void Answer(Seen& seen, const std::string& name, int how) {
     });
 }
 
-std::string VisibleTitles(BarApp& app) {
+std::string VisibleTitles(app::BarApp& app) {
     std::string t;
     for (const auto& b : app.ItemModel().Items())
         if (::IsWindowVisible(b->Handle())) t += b->Item().title + ";";
@@ -81,7 +81,7 @@ const std::vector<BarItem> kBar = {
 TEST(GoTo, ListsTheGroupsByNameAndShowsTheChosenPage) {
     winetest::SeedBar(kBar);
     winetest::MessageBoxes boxes;
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         Seen seen;
         Answer(seen, "Games", IDOK);
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0);
@@ -114,7 +114,7 @@ TEST(GoTo, ListsTheGroupsByNameAndShowsTheChosenPage) {
 TEST(GoTo, OkWithoutAChoiceSaysSoAndChangesNothing) {
     winetest::SeedBar(kBar);
     winetest::MessageBoxes boxes;
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         Seen seen;
         app.ItemModel().SelectGroup(2);
         Answer(seen, "", IDOK);
@@ -128,7 +128,7 @@ TEST(GoTo, OkWithoutAChoiceSaysSoAndChangesNothing) {
     }));
 }
 
-std::string Titles(BarApp& app) {
+std::string Titles(app::BarApp& app) {
     std::string t;
     for (const auto& b : app.ItemModel().Items()) t += b->Item().title + "@" + std::to_string(b->Item().owningGroup) + ";";
     return t;
@@ -137,7 +137,7 @@ std::string Titles(BarApp& app) {
 TEST(MoveTo, TheCurrentItemGoesToTheEndOfTheChosenGroupAndIsSavedWithTheNextSave) {
     winetest::SeedBar(kBar);
     winetest::MessageBoxes boxes;
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         // Without a current item the bar says so and opens nothing.
         bool opened = false;
         kit::SetModalScript([&](kit::Dialog& d) {
@@ -194,7 +194,7 @@ TEST(GoTo, ThreeHundredGroupsAreAllListedWhole) {
     std::vector<BarItem> many;
     for (int g = 1; g <= 300; ++g) many.push_back(GroupItem(g, "Group " + std::string(90, 'x') + std::to_string(g)));
     winetest::SeedBar(many);
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         Seen seen;
         Answer(seen, "Group " + std::string(90, 'x') + "300", IDOK);
         items::ShowGoToDialog(app.BarHandle(), app.GetSettings(), app.ItemModel());

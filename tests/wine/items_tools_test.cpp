@@ -28,7 +28,7 @@
 
 namespace {
 
-void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
     EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
@@ -45,14 +45,14 @@ void Seed(const std::vector<BarItem>& items) {
     ASSERT_TRUE(winetest::SeedBar(items));
 }
 
-ItemButton& Find(BarApp& app, const std::string& title) {
+items::ItemButton& Find(app::BarApp& app, const std::string& title) {
     for (const auto& b : app.ItemModel().Items())
         if (b->Item().title == title) return *b;
     ADD_FAILURE() << "no item " << title;
     return *app.ItemModel().Items().front();
 }
 
-void DoubleClick(ItemButton& b) { ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5)); }
+void DoubleClick(items::ItemButton& b) { ::SendMessageA(b.Handle(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5)); }
 
 // Every modal dialog that opens is named and answered by `answer`.
 struct Dialogs {
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(Tools, RunStartsTheTypedCommandInTheProgramsFolder) {
     Seed({Tool("KOVRUN", "Run")});
-    RunBar([&](BarApp& app) {
-        ItemButton& run = Find(app, "Run");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton& run = Find(app, "Run");
         EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), &run);
         const std::string command = "\"" + program_ + "\"  -X";
         Dialogs dialogs([&](kit::Dialog& d) {
@@ -119,8 +119,8 @@ TEST_F(Tools, RunWithAnOpenQuoteSaysSoAndStartsNothing) {
     BarItem tool = Tool("KOVRUN", "Run");
     tool.parameters = "-old";
     Seed({tool});
-    RunBar([&](BarApp& app) {
-        ItemButton& run = Find(app, "Run");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton& run = Find(app, "Run");
         winetest::MessageBoxes boxes;
         Dialogs dialogs([&](kit::Dialog& d) {
             ::SetDlgItemTextA(d.Handle(), IDC_RUN_COMMAND, ("\"" + program_ + " -X").c_str());
@@ -142,7 +142,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
     BarItem drive = Tool("KOVDRIVE", "Drive");
     drive.parameters = "C";
     Seed({Tool("KOVEXIT", "Exit"), drive, Tool("KOVPRINT", "Print"), Tool("KOVPERF", "Perf")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         std::vector<bool> diskInfo;
         Dialogs dialogs([&](kit::Dialog& d) {
             diskInfo.push_back(dynamic_cast<tools::DiskInfoDialog*>(&d) != nullptr);
@@ -161,7 +161,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Print Tool");
 
         // The performance tool does nothing at all when started.
-        ItemButton* perf = app.ItemModel().Tool(ToolId::Perf);
+        items::ItemButton* perf = app.ItemModel().Tool(ToolId::Perf);
         ASSERT_NE(perf, nullptr);
         DoubleClick(*perf);
         EXPECT_EQ(dialogs.captions.size(), 2u);
@@ -203,8 +203,8 @@ std::vector<std::pair<int, int>> BluePixels(HWND button) {
 TEST_F(Tools, TheNotesToolOpensNotesAndShowsHowManyAreOpen) {
     Seed({Tool("KOVNOTE", "Notes")});
     winetest::MessageBoxes boxes;  // the notes are saved at the close
-    RunBar([&](BarApp& app) {
-        ItemButton& tool = Find(app, "Notes");
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton& tool = Find(app, "Notes");
         EXPECT_EQ(app.ItemModel().Tool(ToolId::Note), &tool);
         ASSERT_EQ(app.Notes().Count(), 0);
         const auto zero = BluePixels(tool.Handle());
@@ -257,17 +257,17 @@ TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
     BarItem drive = Tool("KOVDRIVE", "Disk C");
     drive.parameters = "C";
     Seed({Tool("KOVPERF", "Perf"), drive, Tool(program_, "Ed")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
         ASSERT_EQ(tools::DriveTool::All().size(), 1u);
-        ItemButton* other = nullptr;
+        items::ItemButton* other = nullptr;
         for (const auto& b : app.ItemModel().Items())
             if (b->Item().path == program_) other = b.get();
         ASSERT_NE(other, nullptr);
         // Room for every cell on the screen.
         ::SetWindowPos(app.BarHandle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ItemButton* const tools[] = {app.ItemModel().Tool(ToolId::Perf), tools::DriveTool::All()[0]};
-        for (ItemButton* tool : tools) {
+        items::ItemButton* const tools[] = {app.ItemModel().Tool(ToolId::Perf), tools::DriveTool::All()[0]};
+        for (items::ItemButton* tool : tools) {
             tool->MakeCurrent();
             EXPECT_EQ(FrameColours(tool->Handle()), kRed) << tool->Item().path;
             other->MakeCurrent();
@@ -280,11 +280,11 @@ TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
 // The processor graph's label stays as the first paint drew it however often the figure repaints.
 TEST_F(Tools, TheProcessorGraphsLabelDoesNotDarkenOverRepaints) {
     Seed({Tool("KOVPERF", "Perf")});
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_FALSE(app.GetSettings().perfNumerical);
         ASSERT_GT(app.GetSettings().iconSize, 16);
         ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
-        ItemButton& tool = *app.ItemModel().Tool(ToolId::Perf);
+        items::ItemButton& tool = *app.ItemModel().Tool(ToolId::Perf);
         const HWND hwnd = tool.Handle();
         RECT c{};
         ::GetClientRect(hwnd, &c);

@@ -54,7 +54,7 @@ std::string LongText(const std::string& line) {
 }
 
 // Each open note as "title|length of the edit field's text|the text a save takes".
-std::vector<std::string> Described(BarApp& app) {
+std::vector<std::string> Described(app::BarApp& app) {
     std::vector<std::string> all;
     for (const auto& note : app.Notes().Notes())
         all.push_back(note->Title() + "|" + std::to_string(::GetWindowTextLengthA(note->EditField())) + "|" +
@@ -95,7 +95,7 @@ TEST(NotesCapacity, TextAndTitleTenTimesTheirFieldsAreCutOrRefusedAndTheOtherNot
     const std::string text = LongText("a line typed into a note that goes on and on");
     winetest::MessageBoxes boxes;
     std::vector<std::string> prompts;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         notes::NoteBook& book = app.Notes();
         notes::NoteWindow* first = book.NewNote(app.BarHandle());
         notes::NoteWindow* big = book.NewNote(app.BarHandle());
@@ -123,7 +123,7 @@ TEST(NotesCapacity, TextAndTitleTenTimesTheirFieldsAreCutOrRefusedAndTheOtherNot
     const std::vector<std::string> want = {Today() + "|10|first note",
                                            std::string(99, 'T') + "|64999|" + text.substr(0, notes::kMaxNoteText),
                                            Today() + "|9|last note"};
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(Described(app), want); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(Described(app), want); }));
     EXPECT_EQ(boxes.Calls().size(), 1u);
     winetest::DeleteSettingsKey();
 }
@@ -155,12 +155,12 @@ TEST(NotesCapacity, ARecordTenTimesTheLongestTextKeepsTheNotesAfterIt) {
     const std::vector<std::string> want = {"Before|6|before", "Huge|65000|" + kept.substr(0, notes::kMaxNoteText),
                                            "After|5|after"};
     winetest::MessageBoxes boxes;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(Described(app), want); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(Described(app), want); }));
     // Written back as the writer writes: the text cut to what the edit field hands over.
     const std::vector<std::string> again = {"Before|6|before", "Huge|64999|" + kept.substr(0, notes::kMaxNoteText),
                                             "After|5|after"};
     EXPECT_EQ(ReadWhole(path).size(), 8 + notes::RecordSize(6) + notes::RecordSize(64999) + notes::RecordSize(5));
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(Described(app), again); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(Described(app), again); }));
     EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls().front().text;
     winetest::DeleteSettingsKey();
 }

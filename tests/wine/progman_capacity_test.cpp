@@ -54,7 +54,7 @@ std::string Described(const BarItem& i) {
            std::to_string(i.owningGroup);
 }
 
-std::vector<std::string> DescribedItems(BarApp& app) {
+std::vector<std::string> DescribedItems(app::BarApp& app) {
     std::vector<std::string> all;
     for (const auto& b : app.ItemModel().Items()) all.push_back(Described(b->Item()));
     return all;
@@ -96,7 +96,7 @@ TEST(ProgmanCapacity, FieldsTenTimesWhatTheBarKeepsAreCutOrLeftOutAndTheRestSurv
         winetest::Click(dialog, IDC_IMPORT_GROUP);
     };
     std::vector<std::string> kept;
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         winetest::RunImport(app, server.kService);
         kept = DescribedItems(app);
     }));
@@ -110,7 +110,7 @@ TEST(ProgmanCapacity, FieldsTenTimesWhatTheBarKeepsAreCutOrLeftOutAndTheRestSurv
     EXPECT_EQ(boxes.Calls()[0].text, "These items were not imported.\n\n"
                                      "Their fields are too long for KovDOK to store:\nParams\nFolder\nIcon");
 
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) { EXPECT_EQ(DescribedItems(app), kept); }));
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(DescribedItems(app), kept); }));
     EXPECT_EQ(boxes.Calls().size(), 1u);
     winetest::DeleteSettingsKey();
 }
@@ -146,7 +146,7 @@ TEST(ProgmanCapacity, AReplyTenTimesTheBufferListsTheWholeLinesItHolds) {
         for (const std::string& text : winetest::ListBoxLines(::GetDlgItem(dialog, IDC_IMPORT_ITEMS)))
             entries.push_back(text.substr(text.find('\t') + 1));
     };
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         winetest::RunImport(app, server.kService);
     }));
     ASSERT_GT(whole, 100u);

@@ -77,7 +77,7 @@ bool CloseFolderWindow(const std::string& name) {
 
 // Runs the bar with `items`, makes the group item of `groupNumber` current and sends "&Export...".
 void ExportFromBar(const std::vector<BarItem>& items, int groupNumber) {
-    ASSERT_TRUE(RunSeededBar(items, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar(items, [&](app::BarApp& app) {
         for (const auto& button : app.ItemModel().Items())
             if (button->Item().IsGroup() && button->Item().groupNumber == groupNumber) button->MakeCurrent();
         ASSERT_NE(app.ItemModel().CurrentItem(), nullptr);

@@ -40,14 +40,14 @@ void SelectGroupEntry(HWND dialog, int index) {
     ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_IMPORT_GROUPS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
-std::vector<const BarItem*> ItemsOf(const BarApp& app, int group) {
+std::vector<const BarItem*> ItemsOf(const app::BarApp& app, int group) {
     std::vector<const BarItem*> items;
     for (const auto& b : app.ItemModel().Items())
         if (b->Item().owningGroup == group) items.push_back(&b->Item());
     return items;
 }
 
-const BarItem* GroupNamed(const BarApp& app, const std::string& title) {
+const BarItem* GroupNamed(const app::BarApp& app, const std::string& title) {
     for (const auto& b : app.ItemModel().Items())
         if (b->Item().IsGroup() && b->Item().title == title) return &b->Item();
     return nullptr;
@@ -112,7 +112,7 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_IMPORT_ITEMS, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
     };
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One"), GroupItem(2, "Two", 1), GroupItem(5, "Five")},
-                                       [&](BarApp& app) {
+                                       [&](app::BarApp& app) {
                                            winetest::RunImport(app, server_.kService);
 
                                            const BarItem* group = GroupNamed(app, "Accessories (Common)");
@@ -172,7 +172,7 @@ TEST_F(ProgmanImportTest, NoProgramManagerMeansEmptyListsAMessageAndNothingImpor
         TryEveryImport(dialog);
     };
     std::size_t before = 0, after = 0;
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         before = app.ItemModel().Items().size();
         winetest::RunImport(app, server_.kService);
         after = app.ItemModel().Items().size();
@@ -191,7 +191,7 @@ TEST_F(ProgmanImportTest, ProgramManagerWithoutGroupsSaysSo) {
     winetest::MessageBoxes boxes;
     ImportScript script;
     script.onImport = [&](HWND dialog) { TryEveryImport(dialog); };
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         winetest::RunImport(app, server_.kService);
     }));
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Program Manager sent no groups to import."});
@@ -208,7 +208,7 @@ TEST_F(ProgmanImportTest, GroupWhoseContentsDoNotComeIsNotImported) {
         TryEveryImport(dialog);
     };
     std::size_t before = 0, after = 0;
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         before = app.ItemModel().Items().size();
         winetest::RunImport(app, server_.kService);
         after = app.ItemModel().Items().size();
@@ -260,7 +260,7 @@ TEST_F(ProgmanImportTest, GroupNameWithACommaIsRefusedUntilMended) {
             timer = ::SetTimer(nullptr, 0, 50, &AnswerPromptWithAComma);
         }
     });
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         winetest::RunImport(app, server_.kService);
         EXPECT_EQ(GroupNamed(app, "Imp, Hostile"), nullptr);
         const BarItem* group = GroupNamed(app, "Imp Hostile");
@@ -298,7 +298,7 @@ TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
     };
     std::vector<std::string> imported;
     std::size_t shownBefore = 0, shownAfter = 0;
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         shownBefore = ItemsOf(app, 0).size();
         winetest::RunImport(app, server.kService);
         for (const BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
@@ -318,7 +318,7 @@ TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
 TEST(ProgmanImportEntry, BarCommandOpensTheImportDialog) {
     winetest::MessageBoxes boxes;  // Wine's server sends no group contents: that message is answered
     ImportScript script;
-    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](BarApp& app) {
+    ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         ::SendMessageA(app.BarHandle(), WM_COMMAND, 40031, 0);
         EXPECT_EQ(app.Help().Context(), 1);  // back once the dialog is gone
     }));
@@ -326,7 +326,7 @@ TEST(ProgmanImportEntry, BarCommandOpensTheImportDialog) {
 }
 
 void CALLBACK CloseOnceStarted(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* running = static_cast<BarApp*>(kit::Application::Current());
+    auto* running = static_cast<app::BarApp*>(kit::Application::Current());
     if (!running || !running->StartupFinished()) return;
     ::KillTimer(nullptr, timer);
     ::PostMessageA(running->BarHandle(), WM_CLOSE, 0, 0);
@@ -343,13 +343,13 @@ TEST(ProgmanImportEntry, FirstRunOfferYesOpensTheImportDialog) {
             d.SetItemText(IDC_DATA_PATH, "C:\\kovdata");
             winetest::Click(d.Handle(), IDOK);
         } else if (d.Text() == "Program Manager Import") {
-            BarApp& app = BarApp::Get();
+            app::BarApp& app = app::BarApp::Get();
             barVisibleAtImport.push_back(::IsWindowVisible(app.BarHandle()) != FALSE);
             EXPECT_EQ(app.Help().Context(), 150);
             winetest::Click(d.Handle(), IDCANCEL);
         }
     });
-    BarApp app;
+    app::BarApp app;
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &CloseOnceStarted);
     app.Run(::GetModuleHandleA(nullptr), "");
     ::KillTimer(nullptr, timer);

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(HelpOpens, F1OnTheBarOpensTheDocumentAtTheCurrentContext) {
     winetest::SeedBar({});
-    ASSERT_TRUE(winetest::RunBar([&](BarApp& app) {
+    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ::SetForegroundWindow(app.BarHandle());
         ::SetActiveWindow(app.BarHandle());
         INPUT keys[2] = {};
@@ -123,13 +123,13 @@ TEST_F(HelpOpens, ImportDialogHelpOpensTheDocumentAtItsContext) {
     winetest::Record r;
     kit::SetModalScript([&](kit::Dialog& d) {
         if (d.Text() != "Program Manager Import") return;
-        contextInside = BarApp::Get().Help().Context();
+        contextInside = app::BarApp::Get().Help().Context();
         winetest::Click(d.Handle(), IDC_IMPORT_HELP);
         r = winetest::ReadRecord(record_, 20000);
         winetest::Click(d.Handle(), IDCANCEL);
     });
     winetest::SeedBar({});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_IMPORT, 0);
         EXPECT_EQ(app.Help().Context(), HELP_START_PAGE);
     });

@@ -150,7 +150,7 @@ TEST(RunBox, BrowseFillsInTheChosenFileAndCancelLeavesTheText) {
 TEST(RunBox, TheBarsHistoryIsStoredMostRecentFirstAtTheNextSave) {
     winetest::SeedBar({}, {}, {"CALC.EXE", "WRITE.EXE"});
     std::string command;
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         kit::SetModalScript([](kit::Dialog& d) {
             d.SetItemText(IDC_RUN_COMMAND, "pbrush");
             winetest::Click(d.Handle(), IDOK);
@@ -285,7 +285,7 @@ TEST_F(SessionEnd, ButtonsSaveFirstThenAskTheSystemAndLeaveTheBoxOpen) {
 
 TEST_F(SessionEnd, TheBarsBoxSavesEverythingBeforeTheLogoff) {
     winetest::SeedBar({}, {}, {"OLD.EXE"});
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         app.Launches().RunHistory() = {"SAVED.EXE"};
         kit::SetModalScript([](kit::Dialog& d) {
             winetest::Click(d.Handle(), IDOK);
@@ -391,7 +391,7 @@ void DoubleClickLine(HWND list, int index) {
 
 TEST(AsciiChartWindow, TheBarsCommandOpensChartsThatCopyTheSelectedCharacter) {
     winetest::SeedBar({});
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
         ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
         const auto& charts = tools::AsciiChart::OpenCharts();
@@ -457,7 +457,7 @@ void CALLBACK AnswerFont(HWND, UINT, UINT_PTR timer, DWORD) {
 // takes it, so none is left with the font that was deleted.
 TEST(AsciiChartWindow, FontChoiceGoesToEveryOpenChart) {
     winetest::SeedBar({});
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         const auto& charts = tools::AsciiChart::OpenCharts();
@@ -500,7 +500,7 @@ void CALLBACK AnswerFontUnchanged(HWND, UINT, UINT_PTR timer, DWORD) {
 // the chart's font as it was.
 TEST(AsciiChartWindow, FontBoxOpensOnTheChartsFaceAndSizeAndOkAloneChangesNothing) {
     winetest::SeedBar({});
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         tools::ShowAsciiChart(app.BarHandle(), app.GetSettings(), app.GetPalette());
         ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
         tools::AsciiChart& chart = *tools::AsciiChart::OpenCharts()[0];

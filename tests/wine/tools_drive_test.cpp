@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DriveTools, ToolsShowTheirDrivesFiguresAndLeaveTheListWithTheirButtons) {
     winetest::SeedBar({Drive("c:\\", "Disk C"), Drive("", "Disk Default"), Drive("q", "Disk Q")});
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         ASSERT_EQ(tools::DriveTool::All().size(), 3u);
         tools::DriveTool* c = tools::DriveTool::All()[0];
         tools::DriveTool* byDefault = tools::DriveTool::All()[1];
@@ -93,7 +93,7 @@ TEST_F(DriveTools, DiskInformationOpensOnTheFixedDriveAndFollowsTheTabs) {
     std::vector<std::string> labels;
     std::string drive, totalText, freeText, sectorText, otherDrive;
     int first = -1;
-    const bool ran = winetest::RunBar([&](BarApp& app) {
+    const bool ran = winetest::RunBar([&](app::BarApp& app) {
         kit::SetModalScript([&](kit::Dialog& d) {
             auto* info = dynamic_cast<tools::DiskInfoDialog*>(&d);
             if (!info) return;
@@ -148,7 +148,7 @@ TEST_F(DriveTools, DiskInformationFromADriveToolOpensOnItsDrive) {
     if (!other) GTEST_SKIP() << "no drive after C: here";
     winetest::SeedBar({Drive(std::string(1, other), "Disk Other")});
     std::string label, drive;
-    const bool ran = winetest::RunBar([&](BarApp&) {
+    const bool ran = winetest::RunBar([&](app::BarApp&) {
         kit::SetModalScript([&](kit::Dialog& d) {
             auto* info = dynamic_cast<tools::DiskInfoDialog*>(&d);
             if (!info) return;

@@ -44,7 +44,7 @@ void Seed(const std::function<void(Settings&)>& adjust = {}) {
     WriteSettingsValues(store, s, {FormatItemLine(perf, false), FormatItemLine(program, false)}, {}, true);
 }
 
-void RunBar(const std::function<void(BarApp&)>& whileRunning) {
+void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
     EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
     kit::SetModalScript(nullptr);
 }
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(Monitors, ClockTurnsRedWhileALaunchIsUnderWayAndBlackAfterwards) {
     Seed();
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         tools::ClockTool* clock = app.Tools().Clock();
         ASSERT_NE(clock, nullptr);
         const HWND hwnd = clock->Handle();
@@ -101,7 +101,7 @@ TEST_F(Monitors, ClockTurnsRedWhileALaunchIsUnderWayAndBlackAfterwards) {
 TEST_F(Monitors, TimeWiderThanItsCellIsNarrowedToItAtTheSameHeight) {
     for (const int height : {10, 30}) {
         Seed([&](Settings& s) { s.largeFont.height = height; });
-        RunBar([&](BarApp& app) {
+        RunBar([&](app::BarApp& app) {
             tools::ClockTool* clock = app.Tools().Clock();
             ASSERT_NE(clock, nullptr);
             const HWND hwnd = clock->Handle();
@@ -138,7 +138,7 @@ TEST_F(Monitors, WholeDateFitsTheClockCellInEveryFormat) {
                 s.dateFormat = format;
                 s.smallFont.height = height;
             });
-            RunBar([&](BarApp& app) {
+            RunBar([&](app::BarApp& app) {
                 tools::ClockTool* clock = app.Tools().Clock();
                 ASSERT_NE(clock, nullptr);
                 ASSERT_TRUE(winetest::PumpUntil([&] { return clock->DateArea().right > 0; }, 20000));
@@ -178,7 +178,7 @@ TEST_F(Monitors, ProcessorLabelFitsItsCellInEveryDisplay) {
                     s.perfNumerical = numerical;
                     s.smallFont.height = height;
                 });
-                RunBar([&](BarApp& app) {
+                RunBar([&](app::BarApp& app) {
                     auto* tool = dynamic_cast<tools::PerformanceTool*>(app.ItemModel().Tool(ToolId::Perf));
                     ASSERT_NE(tool, nullptr);
                     ASSERT_TRUE(winetest::PumpUntil([&] { return tool->LabelArea().right > 0; }, 20000));
@@ -218,7 +218,7 @@ TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
     } cases[] = {{100, 500}, {90000, 60000}, {1500, 1500}};
     for (const auto& c : cases) {
         Seed([&](Settings& s) { s.perfTimer = c.stored; });
-        RunBar([&](BarApp& app) {
+        RunBar([&](app::BarApp& app) {
             ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
             EXPECT_TRUE(app.Tools().PerfTimerRunning());
             EXPECT_EQ(app.Tools().PerfPeriod(), c.used) << c.stored;
@@ -231,7 +231,7 @@ TEST_F(Monitors, SettingsThatSayClosedCloseTheClockAndTheMemoryTool) {
         s.clockTool = false;
         s.memoryTool = true;
     });
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         EXPECT_EQ(app.Tools().Clock(), nullptr);
         EXPECT_NE(app.Tools().Memory(), nullptr);
         EXPECT_EQ(app.Bar()->CellsInUse(), 1 + 1 + 2);  // memory, preferences, the two items
@@ -248,8 +248,8 @@ TEST_F(Monitors, SettingsThatSayClosedCloseTheClockAndTheMemoryTool) {
 
 TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
     Seed();
-    RunBar([&](BarApp& app) {
-        ItemButton* tool = app.ItemModel().Tool(ToolId::Perf);
+    RunBar([&](app::BarApp& app) {
+        items::ItemButton* tool = app.ItemModel().Tool(ToolId::Perf);
         ASSERT_NE(tool, nullptr);
         int contextInside = 0;
         bool shownWithStored = false;
@@ -288,7 +288,7 @@ TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
 
 TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
     Seed();
-    RunBar([&](BarApp& app) {
+    RunBar([&](app::BarApp& app) {
         ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
         const int items = app.ItemModel().Count();
         std::string title, text;

@@ -90,17 +90,17 @@ inline void Seed(const std::vector<BarItem>& items) {
 }
 
 // Until the bar and its buttons are painted again.
-inline void Repaint(BarApp& app) {
+inline void Repaint(app::BarApp& app) {
     ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 namespace detail {
-inline std::function<void(BarApp&)>& OnRunning() {
-    static std::function<void(BarApp&)> f;
+inline std::function<void(app::BarApp&)>& OnRunning() {
+    static std::function<void(app::BarApp&)> f;
     return f;
 }
 inline void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    auto* app = static_cast<app::BarApp*>(kit::Application::Current());
     if (!app || !app->StartupFinished() || !OnRunning()) return;
     ::KillTimer(nullptr, timer);
     auto run = std::move(OnRunning());
@@ -111,8 +111,8 @@ inline void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // Runs a bar from the seeded key, calls `work` once its start has finished, and returns when the bar
 // has closed; `work` ends by closing it.
-inline void RunBar(std::function<void(BarApp&)> work) {
-    BarApp app;
+inline void RunBar(std::function<void(app::BarApp&)> work) {
+    app::BarApp app;
     detail::OnRunning() = std::move(work);
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &detail::WhenRunning);
     app.Run(::GetModuleHandleA(nullptr), "");

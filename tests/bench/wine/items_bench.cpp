@@ -39,7 +39,7 @@ struct Figures {
 Figures Measure(int count) {
     bench::Seed(bench::ManyItems(count));
     Figures f;
-    bench::RunBar([&](BarApp& app) {
+    bench::RunBar([&](app::BarApp& app) {
         Repaint(app);
         // The first group switch and the first save of a session do once what later ones skip:
         // hiding what start-up left shown, and taking the icons' bits for the icon cache.
@@ -51,14 +51,14 @@ Figures Measure(int count) {
         app.SaveAll(true, true);
         f.firstSaveMs = NowMs() - t;
 
-        ItemButton* victim = app.ItemModel().Items()[app.ItemModel().Items().size() / 2].get();
+        items::ItemButton* victim = app.ItemModel().Items()[app.ItemModel().Items().size() / 2].get();
         t = NowMs();
         bar::DeleteWithConfirmation(app, *victim);  // the confirmation is answered Yes below
         Repaint(app);
         f.deleteMs = NowMs() - t;
 
-        ItemButton* first = app.ItemModel().Items().front().get();
-        ItemButton* last = app.ItemModel().Items().back().get();
+        items::ItemButton* first = app.ItemModel().Items().front().get();
+        items::ItemButton* last = app.ItemModel().Items().back().get();
         t = NowMs();
         app.ItemModel().MoveBefore(*first, *last);
         Repaint(app);

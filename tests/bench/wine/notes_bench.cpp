@@ -82,7 +82,7 @@ int MeasureSaves(int noteCount, int rounds) {
     }
     std::vector<double> fresh, freshBare, settled, without, withoutBare;
     int opened = 0;
-    bench::RunBar([&](BarApp& app) {
+    bench::RunBar([&](app::BarApp& app) {
         const auto saves = [&](std::vector<double>& into, std::vector<double>* bare) {
             for (int r = 0; r < rounds; ++r) {
                 const double t = bench::NowMs();

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     bench::Seed(bench::ManyItems(count));
     std::vector<double> switches, deletes;
     std::size_t before = 0, after = 0;
-    bench::RunBar([&](BarApp& app) {
+    bench::RunBar([&](app::BarApp& app) {
         bench::Repaint(app);
         // The first switch of a session hides what the start left shown and paints each icon once.
         app.ItemModel().SelectGroup(1);

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     bench::Seed(bench::ManyItems(count, true));
     std::vector<double> relayout, withPaint;
     int shown = 0;
-    bench::RunBar([&](BarApp& app) {
+    bench::RunBar([&](app::BarApp& app) {
         bar::BarWindow* bar = app.Bar();
         for (const auto& button : app.ItemModel().Items())
             if (button->Handle() && app.ItemModel().IsShownOnPage(*button)) ++shown;

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     std::vector<double> full, settingsOnly, bare, bareFlush;
     std::size_t valueCount = 0;
     bool ok = false;
-    bench::RunBar([&](BarApp& app) {
+    bench::RunBar([&](app::BarApp& app) {
         bench::Repaint(app);
         // The first save of a session takes every icon's bits once; the rounds measure the saves after it.
         app.SaveAll(true, true);

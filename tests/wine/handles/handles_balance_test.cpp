@@ -137,7 +137,7 @@ void PrintCounts(const char* what, const Counts& before, const Counts& after) {
 }
 
 // Paints the bar with its frame, its buttons and the tool windows now.
-void PaintEverything(BarApp& app) {
+void PaintEverything(app::BarApp& app) {
     ::RedrawWindow(app.BarHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     if (tools::MemoryTool* memory = app.Tools().Memory())
         ::RedrawWindow(memory->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
@@ -147,7 +147,7 @@ void PaintEverything(BarApp& app) {
 struct Round {
     const char* what;
     int times;
-    std::function<void(BarApp&)> once;
+    std::function<void(app::BarApp&)> once;
     enum Shows { Nothing, Dialog, Popup } shows = Nothing;  // what must come up each time
 };
 
@@ -162,7 +162,7 @@ int g_pickIcon = -1;
 void CancelEveryDialog() {
     kit::SetModalScript([](kit::Dialog& d) {
         if (g_pickIcon >= 0 && d.Text() == "ToolBar Item Info") {
-            auto& properties = static_cast<ItemPropertiesDialog&>(d);
+            auto& properties = static_cast<items::ItemPropertiesDialog&>(d);
             properties.SelectTab(1);
             EXPECT_GT(properties.IconCount(), static_cast<std::size_t>(g_pickIcon));
             winetest::ClickIcon(d.Handle(), g_pickIcon);
@@ -200,39 +200,39 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
     CancelEveryDialog();
     std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
     const std::vector<Round> rounds = {
-        {"disk information", Times(40), [](BarApp& app) { tools::DiskInfoDialog::Show(app.BarHandle(), app.GetPalette()); }, Round::Dialog},
-        {"run box", Times(100), [&](BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"exit box", Times(100), [](BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"system information", Times(40), [](BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
+        {"disk information", Times(40), [](app::BarApp& app) { tools::DiskInfoDialog::Show(app.BarHandle(), app.GetPalette()); }, Round::Dialog},
+        {"run box", Times(100), [&](app::BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"exit box", Times(100), [](app::BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
+        {"system information", Times(40), [](app::BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
         {"ASCII chart", Times(40),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
              ASSERT_EQ(tools::AsciiChart::OpenCharts().size(), 1u);
              for (tools::AsciiChart* chart : std::vector<tools::AsciiChart*>(tools::AsciiChart::OpenCharts()))
                  ::DestroyWindow(chart->Handle());
          }},
-        {"Go To", Times(150), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
+        {"Go To", Times(150), [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
         {"Move To", Times(150),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              app.ItemModel().SetCurrentItem(winetest::FindItem(app, "Pad"));
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
          }, Round::Dialog},
         {"item properties", Times(100),
-         [](BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); }, Round::Dialog},
+         [](app::BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); }, Round::Dialog},
         {"item properties with an icon picked", Times(60),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              g_pickIcon = g_pickIcon < 0 ? 1 : g_pickIcon;
              winetest::FindItem(app, "Self")->OpenProperties();
              g_pickIcon = -1;
          },
          Round::Dialog},
-        {"Add New Item", Times(60), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
+        {"Add New Item", Times(60), [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
          Round::Dialog},
         {"item made with its icon and deleted", Times(100),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              BarItem item = winetest::ProgramItem(SelfPath(), "Made");
              item.iconIndex = 2;
-             ItemButton* button = app.ItemModel().CreateItem(item);
+             items::ItemButton* button = app.ItemModel().CreateItem(item);
              ASSERT_NE(button, nullptr);
              app.Bar()->Relayout();
              PaintEverything(app);
@@ -240,10 +240,10 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.ItemModel().DeleteItem(*button);
              app.Bar()->Relayout();
          }},
-        {"preferences", Times(40), [](BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_PREFERENCES, 0); },
+        {"preferences", Times(40), [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_PREFERENCES, 0); },
          Round::Dialog},
         {"note opened and closed", Times(60),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              const int before = app.Notes().Count();
              notes::NoteWindow* note = app.Notes().NewNote(app.BarHandle());
              ASSERT_NE(note, nullptr);
@@ -252,38 +252,38 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              winetest::PumpFor(0);
              EXPECT_EQ(app.Notes().Count(), before);
          }},
-        {"note information", Times(60), [](BarApp& app) { app.Notes().ShowInformation(app.BarHandle()); }, Round::Dialog},
+        {"note information", Times(60), [](app::BarApp& app) { app.Notes().ShowInformation(app.BarHandle()); }, Round::Dialog},
         {"hot-key editor", Times(150),
-         [](BarApp&) {
+         [](app::BarApp&) {
              hotkeys::HotKeySpec key = hotkeys::DefaultHotKeySpec();
              hotkeys::HotKeyEditor::Edit(key);
          }, Round::Dialog},
-        {"bar menu", Times(300), [](BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
+        {"bar menu", Times(300), [](app::BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
         {"item context menu", Times(300),
-         [](BarApp& app) {
-             ItemButton* pad = winetest::FindItem(app, "Pad");
+         [](app::BarApp& app) {
+             items::ItemButton* pad = winetest::FindItem(app, "Pad");
              ::SendMessageA(pad->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
          }, Round::Popup},
         {"task list", Times(300),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
          }, Round::Popup},
         // Each time through every page: the first pass makes the buttons of the other pages,
         // which stay.
         {"group switch (three pages)", Times(150),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              for (int group : {1, 2, 0}) {
                  app.ItemModel().SelectGroup(group);
                  PaintEverything(app);
              }
          }},
         {"layout", Times(300),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              app.Bar()->Relayout();
              PaintEverything(app);
          }},
         {"clock and memory tools closed and made again", Times(60),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              app.Tools().CloseClock();
              app.Tools().CloseMemory();
              app.Bar()->Relayout();
@@ -293,7 +293,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              PaintEverything(app);
          }},
         {"bubble shown on each button and hidden", Times(100),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              for (const auto& button : app.ItemModel().Items()) {
                  if (!button->Handle() || !::IsWindowVisible(button->Handle())) continue;
                  items::ShowBubble(button->Handle());
@@ -302,7 +302,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              items::HideBubble();
          }},
         {"fonts made again", Times(100),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              app.GetPalette().CreateFonts();
              app.GetPalette().RecreateAsciiFont();
              app.Bar()->CreateTabFont();
@@ -310,18 +310,18 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              PaintEverything(app);
          }},
         {"system colour change", Times(100),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_SYSCOLORCHANGE, 0, 0);
              PaintEverything(app);
          }},
         {"tool tick", Times(300),
-         [](BarApp& app) {
+         [](app::BarApp& app) {
              app.Tools().Tick();
              PaintEverything(app);
          }},
     };
     const DWORD start = ::GetTickCount();
-    EXPECT_TRUE(winetest::RunBar([&](BarApp& app) {
+    EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_NE(winetest::FindItem(app, "Pad"), nullptr);
         ASSERT_NE(app.Tools().Memory(), nullptr);
         for (const Round& r : rounds) {
@@ -369,7 +369,7 @@ TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
     winetest::MessageBoxes boxes;
     Counts whileRunning{};
     const auto runOnce = [&] {
-        return winetest::RunBar([&](BarApp& app) {
+        return winetest::RunBar([&](app::BarApp& app) {
             app.ItemModel().SelectGroup(1);
             PaintEverything(app);
             app.ItemModel().SelectGroup(0);

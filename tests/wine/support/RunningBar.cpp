@@ -20,7 +20,7 @@ namespace {
 std::function<void()> g_onRunning;
 
 void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
-    auto* app = static_cast<BarApp*>(kit::Application::Current());
+    auto* app = static_cast<app::BarApp*>(kit::Application::Current());
     if (!app || !app->StartupFinished() || !g_onRunning) return;
     ::KillTimer(nullptr, timer);
     auto onRunning = std::move(g_onRunning);
@@ -61,8 +61,8 @@ bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Setting
     return true;
 }
 
-bool RunBar(const std::function<void(BarApp&)>& whileRunning) {
-    BarApp app;
+bool RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
+    app::BarApp app;
     bool ran = false;
     g_onRunning = [&app, &ran, whileRunning] {
         ran = true;
@@ -76,7 +76,7 @@ bool RunBar(const std::function<void(BarApp&)>& whileRunning) {
     return ran;
 }
 
-ItemButton* FindItem(BarApp& app, const std::string& title) {
+items::ItemButton* FindItem(app::BarApp& app, const std::string& title) {
     for (const auto& b : app.ItemModel().Items())
         if (b->Item().title == title) return b.get();
     return nullptr;
@@ -98,13 +98,13 @@ std::string StoredValue(const std::string& name) {
     return value;
 }
 
-void RunImport(BarApp& app, const std::string& service) {
+void RunImport(app::BarApp& app, const std::string& service) {
     progman::ImportDialog dialog(*app.View(), app.ItemModel(), app.Help(), app.ProgramDir(),
                                  [&app] { app.SaveAll(true, true); }, service);
     dialog.DoModal(nullptr);
 }
 
-bool ActivateBar(BarApp& app) {
+bool ActivateBar(app::BarApp& app) {
     ::SetForegroundWindow(app.BarHandle());
     ::SetActiveWindow(app.BarHandle());
     return PumpUntil([&] { return app.Bar()->KeyboardInterface(); }, 20000);

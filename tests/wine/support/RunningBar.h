@@ -8,7 +8,7 @@
 #include "app/BarItem.h"
 #include "app/Settings.h"
 
-class ItemButton;
+namespace items { class ItemButton; }
 
 namespace winetest {
 
@@ -22,21 +22,21 @@ bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Setting
 
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over, then the
 // bar is closed. False when start-up never finished.
-bool RunBar(const std::function<void(BarApp&)>& whileRunning);
+bool RunBar(const std::function<void(app::BarApp&)>& whileRunning);
 // Stored settings with `items`, then a run of the bar as above.
-inline bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(BarApp&)>& whileRunning) {
+inline bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(app::BarApp&)>& whileRunning) {
     SeedBar(items);
     return RunBar(whileRunning);
 }
 
-ItemButton* FindItem(BarApp& app, const std::string& title);
+items::ItemButton* FindItem(app::BarApp& app, const std::string& title);
 
 // The Program Manager import over the running bar, handed what the bar's own command hands it,
 // asking the DDE service `service`; returns once the dialog is closed.
-void RunImport(BarApp& app, const std::string& service);
+void RunImport(app::BarApp& app, const std::string& service);
 
 // Makes the bar the active window, as a click on it would, and waits for its keys to be on.
-bool ActivateBar(BarApp& app);
+bool ActivateBar(app::BarApp& app);
 
 // The stored text value `name` of the settings key; "<missing>" when absent.
 std::string StoredValue(const std::string& name);
