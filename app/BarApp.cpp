@@ -288,8 +288,8 @@ void BarApp::ReadCaptionStyle() {
     case RegistryStore::Opened::NoProgramKey: return;
     case RegistryStore::Opened::Ok: break;
     }
-    ::ReadCaptionStyle(store, settings_);
-    ::ReadBarPlace(store, settings_, AllScreens());
+    app::ReadCaptionStyle(store, settings_);
+    app::ReadBarPlace(store, settings_, AllScreens());
 }
 
 // The place of a saved bar, made to show on the monitor nearest to it.

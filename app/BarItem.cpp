@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+namespace app {
+
 namespace {
 constexpr std::size_t kTitleCapacity = 100;
 }
@@ -45,3 +47,5 @@ void CompleteItemFields(BarItem& item) {
     if (item.iconFile.empty()) item.iconFile = item.path;
     if (item.title.empty()) item.title = TitleFromPath(item.path);
 }
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace app {
+
 enum class RunState : std::uint8_t { Normal = 1, Minimized = 2, Maximized = 3 };
 
 // The built-in tools. An item is a tool when its path contains the tool's text.
@@ -42,3 +44,5 @@ std::string TitleFromPath(std::string_view path);
 // What every new button does to the fields it is given: an empty icon file becomes the path,
 // an empty title is taken from the path.
 void CompleteItemFields(BarItem& item);
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include "shell/HelpTarget.h"
 
+namespace app {
+
 namespace {
 
 BarItem Item(const char* path, const char* title, int owningGroup, int groupNumber = 0, int iconIndex = 0) {
@@ -99,3 +101,5 @@ void ApplyFirstRunSettings(Settings& s) {
 BarPlacement FirstRunPlacement(const Settings& s, int cellFrame) {
     return {8, 4, s.iconCellWidth, 460 * (s.iconCellHeight + cellFrame) / (32 + 6)};
 }
+
+}  // namespace app

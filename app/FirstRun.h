@@ -7,6 +7,8 @@
 #include "app/BarItem.h"
 #include "app/Settings.h"
 
+namespace app {
+
 // Whether the system can find a program by its bare name (SearchPathA on Windows).
 using ProgramFound = std::function<bool(const std::string& program)>;
 
@@ -25,3 +27,5 @@ struct BarPlacement {
 };
 // `cellFrame`: what a cell adds to its icon at the bar's DPI (6 at 96).
 BarPlacement FirstRunPlacement(const Settings& settings, int cellFrame);
+
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "app/GroupModel.h"
 
+namespace app {
+
 bool ShownOnPage(const BarItem& item, int group, bool isPerfTool, const PageRules& rules) {
     const bool onPage =
         item.owningGroup == group || (isPerfTool && rules.alwaysShowPerf) || item.showInAllGroups;
@@ -16,3 +18,5 @@ BarItem MakeGroupItem(const std::string& programDirectory, int owningGroup, int 
     item.groupNumber = number;
     return item;
 }
+
+}  // namespace app

@@ -9,6 +9,8 @@
 
 #include "app/BarItem.h"
 
+namespace app {
+
 struct PageRules {
     bool alwaysShowPerf = true;  // the performance tool is on every page
     bool hideGroups = false;     // group items get no button
@@ -53,3 +55,5 @@ std::vector<std::size_t> ItemsToDelete(const List& list, std::size_t index, Item
         if (i == index || (group && itemOf(list[i]).owningGroup == number)) gone.push_back(i);
     return gone;
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "base/Text.h"
 
+namespace app {
+
 namespace {
 
 constexpr std::string_view kPrefix = "ICON=";
@@ -176,3 +178,5 @@ bool HasCommaInAField(const BarItem& item) {
         if (field->find(',') != std::string::npos) return true;
     return false;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 
 #include "app/BarItem.h"
 
+namespace app {
+
 // The longest item line that is written or read: four fields of a path's size (path, directory,
 // parameters, icon file), a title and the fixed fields, far above any real path. Lines are read
 // whole up to this length, and no longer line is ever stored, so every line reads back as written.
@@ -30,3 +32,5 @@ std::optional<BarItem> ParseItemLine(std::string_view line);
 
 // The stored line of `item`. The icon cache slot is written only while the icon cache is in use.
 std::string FormatItemLine(const BarItem& item, bool withCacheIndex);
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "hotkeys/HotKeySpec.h"
 
+namespace app {
+
 enum class Orientation { Horizontal, Vertical };
 enum class TitleMode { No = 0, Yes = 1, Popup = 2, Both = 3 };
 enum class DateFormat { American = 1, Canadian = 2, Text = 3 };
@@ -122,3 +124,5 @@ struct Settings {
     bool noteFirstLine = false;
     bool disableICache = false;
 };
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "layout/DpiScale.h"
 
+namespace app {
+
 namespace {
 
 using base::Contains;
@@ -500,3 +502,5 @@ void WriteSettingsValues(ValueStore& store, const Settings& s, const std::vector
     // session ends would be lost.
     store.Flush();
 }
+
+}  // namespace app

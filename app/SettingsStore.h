@@ -9,6 +9,8 @@
 #include "app/Settings.h"
 #include "app/ValueStore.h"
 
+namespace app {
+
 struct ScreenSize {
     int width = 0;
     int height = 0;
@@ -62,3 +64,5 @@ std::optional<std::vector<std::string>> DecodeItemList(std::string_view text);
 std::string ItemListCheck(std::string_view encoded);
 // History values are tried from 0 to this number minus one.
 constexpr int kRunHistorySlots = 100;
+
+}  // namespace app

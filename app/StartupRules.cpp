@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+namespace app {
+
 namespace {
 constexpr std::size_t kModuleFileNameCapacity = 251;
 }
@@ -54,3 +56,5 @@ std::string NotesPathFromInput(std::string_view typed) {
     if (path.empty() || path.back() != '\\') path += '\\';
     return path;
 }
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
+
 // Mono mode: the command line holds "mono" or "MONO" (these two forms only).
 bool IsMonoCommandLine(std::string_view commandLine);
 
@@ -38,3 +40,5 @@ public:
 private:
     int count_ = 0;
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 class ValueStore {
 public:
     // Stored texts are read through a buffer of this size unless the caller needs more.
@@ -27,3 +29,5 @@ public:
 protected:
     virtual std::optional<std::string> ReadTextUpTo(const std::string& name, std::size_t capacity) = 0;
 };
+
+}  // namespace app

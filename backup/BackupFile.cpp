@@ -279,7 +279,7 @@ BackupSummary SummarizeBackup(const Backup& backup) {
         if (v.name.find_first_not_of("0123456789", 3) != std::string::npos) continue;
         std::string line(v.data.begin(), v.data.end());
         while (!line.empty() && line.back() == '\0') line.pop_back();
-        const std::optional<BarItem> item = ParseItemLine(line);
+        const std::optional<app::BarItem> item = app::ParseItemLine(line);
         if (!item) continue;
         ++s.items;
         if (item->IsGroup()) s.groups.push_back(item->title);

@@ -26,11 +26,11 @@ std::string ShortName(std::string_view name) {
 
 }  // namespace
 
-std::optional<BarItem> ItemForDroppedName(HWND bar, const std::string& name, int currentGroup) {
+std::optional<app::BarItem> ItemForDroppedName(HWND bar, const std::string& name, int currentGroup) {
     // A shortcut becomes an item for its target; one that cannot be read is dropped as a document.
     if (items::IsShortcutName(name))
         if (const std::optional<items::ShortcutTarget> target = items::ReadShortcut(name))
-            if (std::optional<BarItem> item = items::ItemFromShortcut(*target, name, currentGroup)) return item;
+            if (std::optional<app::BarItem> item = items::ItemFromShortcut(*target, name, currentGroup)) return item;
     const items::FindExecutableFn find = &items::FindProgramFor;
     const items::LoadTextFn text = [](int id) { return kit::LoadText(static_cast<UINT>(id)); };
     const items::BarDrop drop = items::PlanBarDrop(name, currentGroup, find, &ShortName, text);

@@ -13,6 +13,6 @@
 namespace bar {
 
 // The item a dropped name makes; none when it makes none, after the message that says why.
-std::optional<BarItem> ItemForDroppedName(HWND bar, const std::string& name, int currentGroup);
+std::optional<app::BarItem> ItemForDroppedName(HWND bar, const std::string& name, int currentGroup);
 
 }  // namespace bar

@@ -95,7 +95,7 @@ const kit::MessageTable<BarWindow> BarWindow::messages_ = {
     kit::OnCommand<&BarWindow::OpenPreferences>(IDM_BAR_PREFERENCES),
 };
 
-BarWindow::BarWindow(bar::BarOwner& owner, Settings& settings, items::ItemList& items, shell::Palette& palette,
+BarWindow::BarWindow(bar::BarOwner& owner, app::Settings& settings, items::ItemList& items, shell::Palette& palette,
                      shell::HelpRouter& help, notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption)
     : kit::Dialog(halfHeightCaption ? IDD_BAR_HALF_CAPTION : IDD_BAR_FULL_CAPTION),
       owner_(owner),
@@ -187,8 +187,8 @@ LRESULT BarWindow::OnHitTest(POINT screen) {
 
 void BarWindow::OnPaint(kit::PaintDC& dc) {
     if (::IsIconic(hwnd_)) return;
-    const FolderTabs style = settings_.folderTabs;
-    if (style != FolderTabs::None) {
+    const app::FolderTabs style = settings_.folderTabs;
+    if (style != app::FolderTabs::None) {
         tabs_ = LayCurrentTabs(dc);
         bar::PaintTabs(dc, palette_.TabFont(), style, tabs_, items_.CurrentGroup(), halfCaption_ ? owner_.CaptionHeight() : 0);
     }
@@ -223,7 +223,7 @@ void BarWindow::OnLeftButtonDown(POINT at, UINT keys) {
         ShowSystemMenu(below);
         return;
     }
-    const FolderTabs style = settings_.folderTabs;
+    const app::FolderTabs style = settings_.folderTabs;
     if (std::optional<int> group = TabAt(at)) {
         items_.SelectGroup(*group);
         return;
@@ -299,7 +299,7 @@ void BarWindow::OpenItemMenu(items::ItemButton& button, UINT flags, POINT client
 
 void BarWindow::GoUpOneGroup() {
     const int above =
-        layout::GroupAbove(items_.CurrentGroup(), items_.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
+        layout::GroupAbove(items_.CurrentGroup(), items_.Items(), [](const auto& b) -> const app::BarItem& { return b->Item(); });
     items_.SelectGroup(above);
 }
 
@@ -307,7 +307,7 @@ void BarWindow::GoUpOneGroup() {
 
 void BarWindow::OnDropFiles(HDROP drop) {
     const std::string name = items::TakeFirstDroppedFile(drop);
-    const std::optional<BarItem> item = bar::ItemForDroppedName(hwnd_, name, items_.CurrentGroup());
+    const std::optional<app::BarItem> item = bar::ItemForDroppedName(hwnd_, name, items_.CurrentGroup());
     if (!item) return;
     items_.CreateItem(*item);
     Relayout();
@@ -336,7 +336,7 @@ void BarWindow::OnNewGroup() {
 }
 
 void BarWindow::OnNewItem() {
-    BarItem fields;
+    app::BarItem fields;
     fields.owningGroup = items_.CurrentGroup();
     fields.iconCacheIndex = -1;
     items::ItemButton* button = items_.CreateItem(fields);
@@ -348,7 +348,7 @@ void BarWindow::OnNewItem() {
         items_.DeleteItem(*button);
         return;
     }
-    BarItem& item = button->Item();
+    app::BarItem& item = button->Item();
     if (item.iconFile.empty()) item.iconFile = item.path;
     button->SetIconFromFile(item.iconFile);
     Relayout();
@@ -389,8 +389,8 @@ void BarWindow::OnDiskInformation() { tools::DiskInfoDialog::Show(hwnd_, palette
 void BarWindow::OnExport() {
     const items::ItemButton* current = items_.CurrentItem();
     if (!current || !current->Item().IsGroup()) return;
-    const BarItem group = current->Item();
-    std::vector<BarItem> items;
+    const app::BarItem group = current->Item();
+    std::vector<app::BarItem> items;
     for (const auto& button : items_.Items()) items.push_back(button->Item());
     progman::ExportGroup(group, items);
 }
@@ -457,7 +457,7 @@ void BarWindow::Relayout(int width, int height) {
         auto windowless = [](const items::ItemButton* b) { return !b->Handle(); };
         visible.erase(std::remove_if(visible.begin(), visible.end(), windowless), visible.end());
     }
-    items::ItemButton* config = items_.Tool(ToolId::Config);
+    items::ItemButton* config = items_.Tool(app::ToolId::Config);
 
     layout::LayoutInput in;
     in.metrics = Metrics();
@@ -513,7 +513,7 @@ void BarWindow::Relayout(int width, int height) {
 
 void BarWindow::GrowToShowEveryCell() {
     if (!IsAlive() || ::IsIconic(hwnd_) || customMinimized_ || tuckedAway_) return;
-    if (settings_.autoSize != AutoSize::None) return;
+    if (settings_.autoSize != app::AutoSize::None) return;
     const layout::Rect window = ToRect(WindowRect(hwnd_));
     if (const std::optional<layout::Rect> to = layout::GrowToShowRows(window, rows_, Metrics(), layout::MonitorNearest(window)))
         ::MoveWindow(hwnd_, to->left, to->top, to->Width(), to->Height(), TRUE);
@@ -596,14 +596,14 @@ void BarWindow::KeepPlace() {
 }
 
 void BarWindow::ToggleCustomMinimize() {
-    Settings& settings = settings_;
+    app::Settings& settings = settings_;
     layout::MinimizeState state;
     state.minimized = ::IsIconic(hwnd_) != FALSE;
     state.customMinimized = customMinimized_;
     state.customizedSetting = settings.customizedMinimize;
     state.window = ToRect(WindowRect(hwnd_));
     state.saved = ToRect(saved_);
-    const SettingsRect& ir = settings.iconizedRect;
+    const app::SettingsRect& ir = settings.iconizedRect;
     state.iconized = layout::Rect{ir.left, ir.top, ir.right, ir.bottom};
     state.iconizedMonitor = layout::MonitorNearest(state.iconized);
 
@@ -616,7 +616,7 @@ void BarWindow::ToggleCustomMinimize() {
     }
     customMinimized_ = step.customMinimized;
     saved_ = ToRECT(step.saved);
-    settings.iconizedRect = SettingsRect{step.iconized.left, step.iconized.top, step.iconized.right,
+    settings.iconizedRect = app::SettingsRect{step.iconized.left, step.iconized.top, step.iconized.right,
                                          step.iconized.bottom};
     layoutSuspended_ = true;
     ::MoveWindow(hwnd_, step.moveTo.left, step.moveTo.top, step.moveTo.Width(), step.moveTo.Height(), TRUE);
@@ -628,14 +628,14 @@ void BarWindow::ToggleCustomMinimize() {
 
 std::vector<layout::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
     const std::vector<layout::TabEntry> entries = layout::TabList(settings_.mainGroupName, items_.Items(),
-                                                            [](const auto& b) -> const BarItem& { return b->Item(); });
+                                                            [](const auto& b) -> const app::BarItem& { return b->Item(); });
     return bar::LayTabsIn(dc, palette_.TabFont(), settings_.folderTabs, entries,
                           halfCaption_ ? owner_.CaptionHeight() : 0);
 }
 
 std::optional<int> BarWindow::TabAt(POINT client) const {
-    const FolderTabs style = settings_.folderTabs;
-    if (style == FolderTabs::None) return std::nullopt;
+    const app::FolderTabs style = settings_.folderTabs;
+    if (style == app::FolderTabs::None) return std::nullopt;
     kit::WindowDC dc(hwnd_);
     const std::vector<layout::LaidTab> tabs = LayCurrentTabs(dc);
     return layout::TabAt(style, tabs, strip_, halfCaption_ ? owner_.CaptionHeight() : 0, ToPoint(client));
@@ -647,7 +647,7 @@ void BarWindow::CreateTabFont() {
 }
 
 void BarWindow::FitTabStrips() {
-    const FolderTabs style = settings_.folderTabs;
+    const app::FolderTabs style = settings_.folderTabs;
     const layout::StripSize before = strip_;
     HFONT font = palette_.TabFont();
     int wy = 0;

@@ -14,7 +14,7 @@
 #include "kit/MessageTable.h"
 
 namespace items { class FindBox; class ItemButton; class ItemList; }
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class HelpRouter; class Palette; }
 namespace backup { class BackupCommands; }
 namespace notes { class NoteBook; }
@@ -29,7 +29,7 @@ public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
     // `owner`, `settings`, `items`, `palette`, `help`, `notes` and `tools` outlive the window.
-    BarWindow(bar::BarOwner& owner, Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
+    BarWindow(bar::BarOwner& owner, app::Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
               notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption);
 
     // Creates the window without an owner, accepting dropped files: at `place` when the bar has one,
@@ -146,7 +146,7 @@ private:
     void PlaceChild(HWND child, const layout::Rect& cell);
 
     bar::BarOwner& owner_;  // saves, closes and ends the program; remakes it for a new DPI
-    Settings& settings_;
+    app::Settings& settings_;
     items::ItemList& items_;
     shell::Palette& palette_;
     shell::HelpRouter& help_;

@@ -18,15 +18,15 @@ int TextHeightOf(HDC dc, HFONT font) {
     return s.cy;
 }
 
-std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, FolderTabs style, const std::vector<layout::TabEntry>& tabs,
+std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, app::FolderTabs style, const std::vector<layout::TabEntry>& tabs,
                                int captionTop) {
     kit::Selection select(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
     return layout::LayTabs(style, tabs, MeasureIn(dc), captionTop);
 }
 
-void PaintTabs(HDC dc, HFONT font, FolderTabs style, const std::vector<layout::LaidTab>& tabs, int currentGroup,
+void PaintTabs(HDC dc, HFONT font, app::FolderTabs style, const std::vector<layout::LaidTab>& tabs, int currentGroup,
                int captionTop) {
-    if (style == FolderTabs::None) return;
+    if (style == app::FolderTabs::None) return;
     kit::Pen grey(::CreatePen(PS_SOLID, 1, RGB(140, 140, 140)));
     const HGDIOBJ black = ::GetStockObject(BLACK_PEN);
     const HGDIOBJ white = ::GetStockObject(WHITE_PEN);

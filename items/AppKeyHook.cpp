@@ -29,7 +29,7 @@ constexpr const char* kActionsClass = "KovAppKeyActions";
 // What the keys act on, handed in at the install.
 struct KeyTargets {
     shell::BarView& bar;
-    const Settings& settings;
+    const app::Settings& settings;
     ItemList& items;
 };
 
@@ -64,7 +64,7 @@ private:
 std::unique_ptr<DeferredActions> deferred;
 
 bool Reachable(const KeyTargets& targets, const ItemButton& button) {
-    const BarItem& item = button.Item();
+    const app::BarItem& item = button.Item();
     if (item.IsGroup() && targets.settings.hideGroups) return false;
     return item.owningGroup == targets.items.CurrentGroup() || item.showInAllGroups;
 }
@@ -135,7 +135,7 @@ void Carry(const KeyTargets& targets, AppKeyAction action, HWND keyButton) {
         if (current) LaunchItem(*current, 0);
         return;
     case AppKeyAction::NewNote:
-        if (ItemButton* notes = targets.items.Tool(ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
+        if (ItemButton* notes = targets.items.Tool(app::ToolId::Note)) LaunchWithParameters(*notes, std::nullopt);
         return;
     case AppKeyAction::TagAlong: ::SendMessageA(barWindow, WM_SYSCOMMAND, 291, 0); return;
     case AppKeyAction::MoveTo: Command(barWindow, IDM_BAR_MOVE_ITEM); return;
@@ -150,7 +150,7 @@ void Carry(const KeyTargets& targets, AppKeyAction action, HWND keyButton) {
     case AppKeyAction::UpOneGroup: {
         ItemList& list = targets.items;
         list.SelectGroup(layout::GroupAbove(list.CurrentGroup(), list.Items(),
-                                            [](const auto& b) -> const BarItem& { return b->Item(); }));
+                                            [](const auto& b) -> const app::BarItem& { return b->Item(); }));
         return;
     }
     case AppKeyAction::NextItem: SelectStep(targets, true); return;
@@ -178,7 +178,7 @@ std::optional<LRESULT> OnAppKey(int code, WPARAM key, LPARAM data) {
     state.halfCaption = targets.bar.HalfCaption();
     state.hasCurrentItem = targets.items.CurrentItem() != nullptr;
     state.memoryTool = deferred->TaskList().present && deferred->TaskList().present();
-    state.notesTool = targets.items.Tool(ToolId::Note) != nullptr;
+    state.notesTool = targets.items.Tool(app::ToolId::Note) != nullptr;
     const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const AppKeyAction action =
         DecideAppKey(code, static_cast<unsigned>(key), static_cast<std::uint32_t>(data), ctrl, state);
@@ -208,7 +208,7 @@ std::optional<LRESULT> OnAppKey(int code, WPARAM key, LPARAM data) {
 
 }  // namespace
 
-void InstallAppKeyHook(shell::BarView& bar, const Settings& settings, ItemList& items, TaskListKey taskList) {
+void InstallAppKeyHook(shell::BarView& bar, const app::Settings& settings, ItemList& items, TaskListKey taskList) {
     if (hook.Installed()) return;
     deferred = std::make_unique<DeferredActions>(KeyTargets{bar, settings, items}, std::move(taskList));
     if (!deferred->Create()) deferred.reset();

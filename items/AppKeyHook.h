@@ -6,7 +6,7 @@
 
 #include <functional>
 
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class BarView; }
 
 namespace items {
@@ -21,7 +21,7 @@ struct TaskListKey {
 
 // Installs the hook; a failure is shown and the bar runs without the keyboard interface. `bar`,
 // `settings` and `items` are used until the hook is removed.
-void InstallAppKeyHook(shell::BarView& bar, const Settings& settings, ItemList& items, TaskListKey taskList);
+void InstallAppKeyHook(shell::BarView& bar, const app::Settings& settings, ItemList& items, TaskListKey taskList);
 void RemoveAppKeyHook();
 bool AppKeyHookInstalled();
 

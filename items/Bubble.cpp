@@ -177,8 +177,8 @@ bool BarShowsBubbles() {
     return bar && !bar->TuckedAway();
 }
 
-bool BubblesWanted(TitleMode titles) {
-    return (titles == TitleMode::Popup || titles == TitleMode::Both) && BarShowsBubbles();
+bool BubblesWanted(app::TitleMode titles) {
+    return (titles == app::TitleMode::Popup || titles == app::TitleMode::Both) && BarShowsBubbles();
 }
 
 void ShowBubble(HWND window, const std::optional<std::string>& line1, const std::optional<std::string>& line2) {

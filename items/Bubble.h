@@ -68,7 +68,7 @@ private:
 // Whether the bar lets bubbles show now: it is not tucked away.
 bool BarShowsBubbles();
 // Whether buttons and tools show bubbles now: `titles` puts them in bubbles, and the bar shows them.
-bool BubblesWanted(TitleMode titles);
+bool BubblesWanted(app::TitleMode titles);
 
 // Shows the bubble for `window`, creating it when there is none. Without `line1` the window is an
 // item button and the bubble shows its title and key. Nothing changes while it already shows for

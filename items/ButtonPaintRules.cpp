@@ -5,7 +5,7 @@
 namespace items {
 
 ButtonPaintPlan PlanButtonPaint(int w, int h, int iconSize, bool hasIcon, bool current, bool pressed,
-                                TitleMode showTitles, int cellFrame) {
+                                app::TitleMode showTitles, int cellFrame) {
     ButtonPaintPlan p;
     p.frame = {2, 2, w - 2, h - 2};
     p.greyFrame = !current;
@@ -31,7 +31,7 @@ ButtonPaintPlan PlanButtonPaint(int w, int h, int iconSize, bool hasIcon, bool c
         {bottomRight, {{1, h - 2}, {w - 2, h - 2}, {w - 2, 0}}},
     };
     // In "Popup" mode the cell has no title row, so the text falls outside the button.
-    p.title = showTitles != TitleMode::No;
+    p.title = showTitles != app::TitleMode::No;
     p.titleAt = {inset + iconSize / 2 - 1, inset + iconSize + 2};
     return p;
 }

@@ -36,7 +36,7 @@ struct ButtonPaintPlan {
 // `cellFrame` is what the cell adds to the icon (6 at 96 DPI, more at higher DPI); the icon sits in
 // its middle.
 ButtonPaintPlan PlanButtonPaint(int width, int height, int iconSize, bool hasIcon, bool current, bool pressed,
-                                TitleMode showTitles, int cellFrame = layout::kCellFrame);
+                                app::TitleMode showTitles, int cellFrame = layout::kCellFrame);
 
 // Bytes of the 32 x 32 bitmaps made from an icon for the stretched blit: the mask has 4 bytes a row;
 // the colour image bits-per-pixel x 4 bytes a row on each plane. The buffers are sized by these

@@ -53,7 +53,7 @@ void StretchIcon(HDC dc, POINT at, int size, HICON icon) {
 }
 
 void PaintCurrentFrame(HDC dc, int width, int height) {
-    const RECT frame = ToRect(PlanButtonPaint(width, height, 32, false, true, false, TitleMode::No).frame);
+    const RECT frame = ToRect(PlanButtonPaint(width, height, 32, false, true, false, app::TitleMode::No).frame);
     kit::Brush red(::CreateSolidBrush(RGB(255, 0, 0)));
     ::FrameRect(dc, &frame, red);
 }

@@ -14,7 +14,7 @@ struct ButtonLook {
     int cellFrame = 6;  // what the cell adds to the icon at the bar's DPI
     bool current = false;
     bool pressed = false;
-    TitleMode titles = TitleMode::No;
+    app::TitleMode titles = app::TitleMode::No;
     std::string title;
     HFONT titleFont = nullptr;
 };

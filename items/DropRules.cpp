@@ -40,7 +40,7 @@ BarDrop Refusal(std::string_view name) {
 
 // A line the settings could not read back whole is not made: the name is refused instead.
 BarDrop Checked(BarDrop drop) {
-    if (drop.kind == BarDrop::CreateItem && !ItemLineFits(drop.item)) {
+    if (drop.kind == BarDrop::CreateItem && !app::ItemLineFits(drop.item)) {
         drop.kind = BarDrop::ShellError;
         drop.error = 3;  // "Invalid path."
     }
@@ -101,7 +101,7 @@ BarDrop PlanBarDrop(std::string_view dropped, int currentGroup, const FindExecut
         drop.item.path = upper;
         drop.item.directory = UpToLastBackslash(name);
         drop.item.iconFile = upper;
-        drop.item.title = TitleFromPath(upper);
+        drop.item.title = app::TitleFromPath(upper);
         drop.item.owningGroup = currentGroup;
         return Checked(std::move(drop));
     }

@@ -40,7 +40,7 @@ struct BarDrop {
         Message,      // MessageBox(text, "KovDOK", MB_OK); nothing created
         ShellError,   // ReportShellError(error, name); nothing created
     } kind = Message;
-    BarItem item;
+    app::BarItem item;
     std::string text;
     int error = 0;
     std::string name;

@@ -60,7 +60,7 @@ void FindBox::Collect() {
     buttons_.clear();
     lines_.clear();
     for (const auto& button : items_) {
-        const BarItem& item = button->Item();
+        const app::BarItem& item = button->Item();
         entries.push_back(FindEntry{item.title, item.path, item.key, button->LastStarted()});
         buttons_.push_back(button.get());
         std::string line = item.title;

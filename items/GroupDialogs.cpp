@@ -16,7 +16,7 @@ const kit::MessageTable<GroupListDialog> GroupListDialog::messages_ = {
     kit::OnControl<&GroupListDialog::OnOK>(IDC_GROUP_LIST, LBN_DBLCLK),  // a double click on a line is OK
 };
 
-GroupListDialog::GroupListDialog(const Settings& settings, const ItemList& items, UINT templateId, int blanks)
+GroupListDialog::GroupListDialog(const app::Settings& settings, const ItemList& items, UINT templateId, int blanks)
     : kit::Dialog(templateId), settings_(settings), items_(items), blanks_(blanks) {}
 
 bool GroupListDialog::OnInitDialog() {
@@ -24,7 +24,7 @@ bool GroupListDialog::OnInitDialog() {
     auto add = [&](const std::string& name, int group) { list.Add(GroupListLine(name, group, blanks_)); };
     add(settings_.mainGroupName, 0);
     for (const auto& button : items_.Items())
-        if (IsTool(button->Item().path, ToolId::Group)) add(button->Item().title, button->Item().groupNumber);
+        if (app::IsTool(button->Item().path, app::ToolId::Group)) add(button->Item().title, button->Item().groupNumber);
     return true;
 }
 
@@ -40,10 +40,10 @@ void GroupListDialog::OnOK() {
     End(IDOK);
 }
 
-GoToDialog::GoToDialog(const Settings& settings, const ItemList& items)
+GoToDialog::GoToDialog(const app::Settings& settings, const ItemList& items)
     : GroupListDialog(settings, items, IDD_GOTO_GROUP, kGoToBlanks) {}
 
-MoveToDialog::MoveToDialog(const Settings& settings, const ItemList& items, std::string itemTitle)
+MoveToDialog::MoveToDialog(const app::Settings& settings, const ItemList& items, std::string itemTitle)
     : GroupListDialog(settings, items, IDD_MOVE_TO_GROUP, kMoveToBlanks), itemTitle_(std::move(itemTitle)) {}
 
 bool MoveToDialog::OnInitDialog() {
@@ -59,13 +59,13 @@ std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen) {
     return group;
 }
 
-void ShowGoToDialog(HWND bar, const Settings& settings, ItemList& items) {
+void ShowGoToDialog(HWND bar, const app::Settings& settings, ItemList& items) {
     GoToDialog dialog(settings, items);
     const INT_PTR result = dialog.DoModal(bar);
     if (const std::optional<int> group = ChosenGroup(result, dialog.Chosen())) items.SelectGroup(*group);
 }
 
-void ShowMoveToDialog(HWND bar, const Settings& settings, ItemList& items) {
+void ShowMoveToDialog(HWND bar, const app::Settings& settings, ItemList& items) {
     ItemButton* item = items.CurrentItem();
     if (!item) return;
     MoveToDialog dialog(settings, items, item->Item().title);

@@ -8,7 +8,7 @@
 
 #include "kit/Dialog.h"
 
-struct Settings;
+namespace app { struct Settings; }
 
 namespace items {
 
@@ -18,7 +18,7 @@ class ItemList;
 class GroupListDialog : public kit::Dialog {
 public:
     // `settings` name the main group.
-    GroupListDialog(const Settings& settings, const ItemList& items, UINT templateId, int blanks);
+    GroupListDialog(const app::Settings& settings, const ItemList& items, UINT templateId, int blanks);
 
     // The text of the line chosen with OK or a double click; empty when none was.
     const std::string& Chosen() const { return chosen_; }
@@ -29,7 +29,7 @@ protected:
     bool Route(const kit::Msg& m, LRESULT& result) override;
 
 private:
-    const Settings& settings_;
+    const app::Settings& settings_;
     const ItemList& items_;
     int blanks_;
     std::string chosen_;
@@ -38,12 +38,12 @@ private:
 
 class GoToDialog : public GroupListDialog {
 public:
-    GoToDialog(const Settings& settings, const ItemList& items);
+    GoToDialog(const app::Settings& settings, const ItemList& items);
 };
 
 class MoveToDialog : public GroupListDialog {
 public:
-    MoveToDialog(const Settings& settings, const ItemList& items, std::string itemTitle);
+    MoveToDialog(const app::Settings& settings, const ItemList& items, std::string itemTitle);
 
 protected:
     bool OnInitDialog() override;
@@ -57,9 +57,9 @@ private:
 std::optional<int> ChosenGroup(INT_PTR result, const std::string& chosen);
 
 // The bar's Go To command: shows the chosen group's page.
-void ShowGoToDialog(HWND bar, const Settings& settings, ItemList& items);
+void ShowGoToDialog(HWND bar, const app::Settings& settings, ItemList& items);
 // The bar's Move To command for the current item (the caller has made sure there is one): the
 // item goes to the end of the item list in the chosen group; saved with the next save.
-void ShowMoveToDialog(HWND bar, const Settings& settings, ItemList& items);
+void ShowMoveToDialog(HWND bar, const app::Settings& settings, ItemList& items);
 
 }  // namespace items

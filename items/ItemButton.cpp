@@ -50,8 +50,8 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
-ItemButton::ItemButton(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                       shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item)
+ItemButton::ItemButton(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                       shell::HelpRouter& help, items::ButtonHost& host, const app::BarItem& item)
     : bar_(bar),
       settings_(settings),
       items_(items),
@@ -60,7 +60,7 @@ ItemButton::ItemButton(shell::BarView& bar, Settings& settings, items::ItemList&
       host_(host),
       item_(item),
       iconFileGiven_(!item.iconFile.empty()) {
-    CompleteItemFields(item_);
+    app::CompleteItemFields(item_);
 }
 
 ItemButton::~ItemButton() {
@@ -81,7 +81,7 @@ bool ItemButton::Create(bool bordered, bool acceptFiles, const std::optional<REC
         return false;
     }
     ChooseIcon();
-    if (!icon_ && !iconPending_ && item_.path != ToolIdText(ToolId::Drive)) {
+    if (!icon_ && !iconPending_ && item_.path != app::ToolIdText(app::ToolId::Drive)) {
         Destroy();
         return false;
     }
@@ -92,17 +92,17 @@ void ItemButton::ChooseIcon() {
     // Only an icon file of the item's own can take the place of a tool's picture.
     const bool plainIconFile = !iconFileGiven_ || item_.iconFile.find('.') == std::string::npos;
     toolRole_.reset();
-    for (ToolId tool : {ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Group, ToolId::Print, ToolId::Config}) {
-        if (plainIconFile && IsTool(item_.path, tool)) {
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Note, app::ToolId::Exit, app::ToolId::Group, app::ToolId::Print, app::ToolId::Config}) {
+        if (plainIconFile && app::IsTool(item_.path, tool)) {
             icon_ = palette_.ToolIcon(tool);
             cacheRecord_.clear();
-            if (tool != ToolId::Group) toolRole_ = tool;
+            if (tool != app::ToolId::Group) toolRole_ = tool;
             return;
         }
     }
-    for (ToolId tool : {ToolId::Exit, ToolId::Print, ToolId::Run})
-        if (IsTool(item_.path, tool)) toolRole_ = tool;
-    if (item_.path == ToolIdText(ToolId::Drive)) return;
+    for (app::ToolId tool : {app::ToolId::Exit, app::ToolId::Print, app::ToolId::Run})
+        if (app::IsTool(item_.path, tool)) toolRole_ = tool;
+    if (item_.path == app::ToolIdText(app::ToolId::Drive)) return;
     // Made when first needed: most buttons of a large bar are on pages not shown. Without a
     // default icon to fall back on, whether there is an icon at all must be known now.
     if (icon_) return;  // made already while the button waited for its window
@@ -173,7 +173,7 @@ void ItemButton::MakeCurrent() {
     if (IsAlive()) ::InvalidateRect(hwnd_, nullptr, PaintsWholeCell() ? FALSE : TRUE);
 }
 
-bool ItemButton::IsPreferencesTool() const { return items_.Tool(ToolId::Config) == this; }
+bool ItemButton::IsPreferencesTool() const { return items_.Tool(app::ToolId::Config) == this; }
 
 bool ItemButton::Route(const kit::Msg& m, LRESULT& result) {
     return messages_.Dispatch(*this, m, result) || kit::FrameWindow::Route(m, result);
@@ -198,7 +198,7 @@ void ItemButton::OnPaint(kit::PaintDC& dc) {
     look.title = item_.title;
     look.titleFont = palette_.TitleFont();
     items::PaintButton(dc, client.right, client.bottom, look);
-    if (IsTool(item_.path, ToolId::Note)) DrawNoteCount(dc, client);
+    if (app::IsTool(item_.path, app::ToolId::Note)) DrawNoteCount(dc, client);
 }
 
 // The number of open notes over the notes tool's icon, in the clock's large font.
@@ -272,7 +272,7 @@ void ItemButton::OnRightDoubleClick(POINT, UINT) { OpenProperties(); }
 void ItemButton::OpenProperties() {
     if (IsPreferencesTool()) return;
     // The notes tool's right-button dialog is the notes' own.
-    if (IsTool(item_.path, ToolId::Note)) {
+    if (app::IsTool(item_.path, app::ToolId::Note)) {
         host_.ShowNotesInformation(hwnd_);
         return;
     }

@@ -11,7 +11,7 @@
 #include "kit/Handles.h"
 #include "kit/MessageTable.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class BarView; class HelpRouter; class Palette; }
 
 namespace items {
@@ -22,8 +22,8 @@ class ItemList;
 class ItemButton : public kit::FrameWindow {
 public:
     // `settings`, `items`, `palette`, `help` and `host` outlive every button.
-    ItemButton(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-               shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item);
+    ItemButton(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
+               shell::HelpRouter& help, items::ButtonHost& host, const app::BarItem& item);
     ~ItemButton() override;
 
     // Creates the window at `cell` (the bar's client coordinates), or out of sight when no cell is
@@ -36,10 +36,10 @@ public:
     // (a save of the icon cache), or by the window later.
     void WaitForWindow() { iconPending_ = icon_ == nullptr; }
 
-    BarItem& Item() { return item_; }
-    const BarItem& Item() const { return item_; }
+    app::BarItem& Item() { return item_; }
+    const app::BarItem& Item() const { return item_; }
     shell::BarView& Bar() const { return bar_; }
-    Settings& GetSettings() const { return settings_; }
+    app::Settings& GetSettings() const { return settings_; }
     // The list that holds this button.
     items::ItemList& ItemModel() const { return items_; }
     const shell::Palette& GetPalette() const { return palette_; }
@@ -70,7 +70,7 @@ public:
     bool IsPreferencesTool() const;
     // The built-in tool the list registers this button as, chosen with its icon when its window
     // is made; none for plain items and groups.
-    std::optional<ToolId> ToolRole() const { return toolRole_; }
+    std::optional<app::ToolId> ToolRole() const { return toolRole_; }
 
     // The right-button release; also asked for by the bar and the keyboard interface. `at` is in
     // this button's client coordinates, or the bar's when `keys` holds MK_SHIFT.
@@ -106,19 +106,19 @@ private:
     bool ScreenPointInside(POINT screen) const;
 
     shell::BarView& bar_;
-    Settings& settings_;
+    app::Settings& settings_;
     items::ItemList& items_;
     const shell::Palette& palette_;
     shell::HelpRouter& help_;
     items::ButtonHost& host_;
-    BarItem item_;
+    app::BarItem item_;
     bool iconFileGiven_ = false;  // the item came with an icon file of its own
     HICON icon_ = nullptr;        // shared or owned
     kit::Icon ownedIcon_;         // set when the icon was made by this button
     std::vector<std::uint8_t> cacheRecord_;
     bool iconPending_ = false;
     bool repaintForIcon_ = true;  // off while a pending icon is made
-    std::optional<ToolId> toolRole_;
+    std::optional<app::ToolId> toolRole_;
     bool current_ = false;
     bool pressed_ = false;
     std::uint64_t lastStarted_ = 0;

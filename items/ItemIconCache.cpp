@@ -8,18 +8,18 @@ namespace items {
 namespace {
 // What an item's icon is made from, as its cache record keeps it: a record made for another item
 // (the file replaced, the settings not yet written) is never taken for this one.
-std::uint32_t IconMark(const BarItem& item) {
+std::uint32_t IconMark(const app::BarItem& item) {
     return IconSourceMark(item.iconFile.empty() ? item.path : item.iconFile, item.iconIndex);
 }
 }  // namespace
 
-HICON ItemIconCache::IconFor(const BarItem& item, int iconSize) {
+HICON ItemIconCache::IconFor(const app::BarItem& item, int iconSize) {
     if (settings_.disableICache) return nullptr;
     cache_.UseIconSize(iconSize);
     return cache_.IconFor(settings_.notesPath, item.iconCacheIndex, IconMark(item));
 }
 
-std::vector<std::uint8_t> ItemIconCache::RecordFor(const BarItem& item, int iconSize) {
+std::vector<std::uint8_t> ItemIconCache::RecordFor(const app::BarItem& item, int iconSize) {
     if (settings_.disableICache) return {};
     cache_.UseIconSize(iconSize);
     return cache_.RecordFor(settings_.notesPath, item.iconCacheIndex, IconMark(item))
@@ -36,7 +36,7 @@ void ItemIconCache::Write(const std::vector<std::unique_ptr<ItemButton>>& button
     entries.reserve(buttons.size());
     for (const auto& button : buttons) {
         IconCache::Entry e;
-        e.driveTool = IsTool(button->Item().path, ToolId::Drive);
+        e.driveTool = app::IsTool(button->Item().path, app::ToolId::Drive);
         std::vector<std::uint8_t>& record = button->CacheRecord();
         if (!e.driveTool && display.Storable()) {
             const std::size_t size = RecordSize(display);

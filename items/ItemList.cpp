@@ -17,21 +17,21 @@ constexpr UINT kDeferredTickMs = 10;
 constexpr std::size_t kDeferredPerTick = 8;
 
 // A plain program or document: nothing refers to its window before it is shown.
-bool WindowCanWait(const BarItem& item) {
-    if (KindOfItem(item.path) != ItemKind::Button) return false;
-    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Perf, ToolId::Drive,
-                        ToolId::Config, ToolId::Group})
-        if (IsTool(item.path, tool)) return false;
+bool WindowCanWait(const app::BarItem& item) {
+    if (app::KindOfItem(item.path) != app::ItemKind::Button) return false;
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print, app::ToolId::Perf, app::ToolId::Drive,
+                        app::ToolId::Config, app::ToolId::Group})
+        if (app::IsTool(item.path, tool)) return false;
     return true;
 }
 
-int ToolSlot(ToolId tool) { return static_cast<int>(tool); }
+int ToolSlot(app::ToolId tool) { return static_cast<int>(tool); }
 
-const BarItem& ItemOf(const std::unique_ptr<ItemButton>& button) { return button->Item(); }
+const app::BarItem& ItemOf(const std::unique_ptr<ItemButton>& button) { return button->Item(); }
 
 }  // namespace
 
-ItemList::ItemList(const Settings& settings, const std::string& programDir, Hooks hooks)
+ItemList::ItemList(const app::Settings& settings, const std::string& programDir, Hooks hooks)
     : settings_(settings), programDir_(programDir), hooks_(std::move(hooks)), iconCache_(settings) {}
 
 ItemList::~ItemList() {
@@ -39,9 +39,9 @@ ItemList::~ItemList() {
     Clear();
 }
 
-ItemButton* ItemList::Tool(ToolId tool) const { return tools_[ToolSlot(tool)]; }
+ItemButton* ItemList::Tool(app::ToolId tool) const { return tools_[ToolSlot(tool)]; }
 
-void ItemList::Register(ToolId tool, ItemButton* button) { tools_[ToolSlot(tool)] = button; }
+void ItemList::Register(app::ToolId tool, ItemButton* button) { tools_[ToolSlot(tool)] = button; }
 
 ItemList::Buttons::iterator ItemList::Find(const ItemButton& button) {
     return std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &button; });
@@ -52,19 +52,19 @@ void ItemList::Relayout() {
 }
 
 bool ItemList::MakeWindow(ItemButton& button, const std::optional<RECT>& cell, bool shown) {
-    const BarItem& item = button.Item();
+    const app::BarItem& item = button.Item();
     // The preferences tool takes no files.
     const bool wasMaking = makingWindow_;
     makingWindow_ = true;
-    const bool made = button.Create(KindOfItem(item.path) != ItemKind::PerformanceTool,
-                                    !IsTool(item.path, ToolId::Config), cell, shown);
+    const bool made = button.Create(app::KindOfItem(item.path) != app::ItemKind::PerformanceTool,
+                                    !app::IsTool(item.path, app::ToolId::Config), cell, shown);
     makingWindow_ = wasMaking;
     if (!made) return false;
-    if (const std::optional<ToolId> tool = button.ToolRole()) Register(*tool, &button);
+    if (const std::optional<app::ToolId> tool = button.ToolRole()) Register(*tool, &button);
     return true;
 }
 
-ItemButton* ItemList::CreateItem(const BarItem& item) {
+ItemButton* ItemList::CreateItem(const app::BarItem& item) {
     std::unique_ptr<ItemButton> button = hooks_.makeButton(item);
     ItemButton* created = button.get();
     if (phase_ == Phase::Reading && WindowCanWait(item)) {
@@ -73,13 +73,13 @@ ItemButton* ItemList::CreateItem(const BarItem& item) {
         return created;
     }
     if (!MakeWindow(*button)) return nullptr;
-    if (IsTool(item.path, ToolId::Config)) {
+    if (app::IsTool(item.path, app::ToolId::Config)) {
         ForgetButton(configItem_.get());
         configItem_ = std::move(button);
-        Register(ToolId::Config, created);
+        Register(app::ToolId::Config, created);
         return created;
     }
-    if (KindOfItem(item.path) == ItemKind::PerformanceTool) Register(ToolId::Perf, created);
+    if (app::KindOfItem(item.path) == app::ItemKind::PerformanceTool) Register(app::ToolId::Perf, created);
     if (hooks_.windowMade) hooks_.windowMade(*created);
     items_.push_back(std::move(button));
     // A button of a group that is not shown must not stand outside the bar as a visible window.
@@ -179,8 +179,8 @@ void ItemList::StopDeferredWindows() {
 }
 
 bool ItemList::IsShownOnPage(const ItemButton& button) const {
-    const PageRules rules{settings_.alwaysShowPerf, settings_.hideGroups};
-    return ShownOnPage(button.Item(), currentGroup_, &button == Tool(ToolId::Perf), rules);
+    const app::PageRules rules{settings_.alwaysShowPerf, settings_.hideGroups};
+    return app::ShownOnPage(button.Item(), currentGroup_, &button == Tool(app::ToolId::Perf), rules);
 }
 
 void ItemList::SelectGroup(int group) {
@@ -206,8 +206,8 @@ void ItemList::SelectGroup(int group) {
 }
 
 ItemButton* ItemList::NewGroup(int owningGroup) {
-    const int number = NextGroupNumber(items_, ItemOf);
-    ItemButton* group = CreateItem(MakeGroupItem(programDir_, owningGroup, number));
+    const int number = app::NextGroupNumber(items_, ItemOf);
+    ItemButton* group = CreateItem(app::MakeGroupItem(programDir_, owningGroup, number));
     Relayout();
     return group;
 }
@@ -228,7 +228,7 @@ void ItemList::MoveToGroupEnd(ItemButton& button, int group) {
 
 void ItemList::MoveBefore(ItemButton& button, ItemButton& target) {
     auto index = [&](const ItemButton& b) { return static_cast<std::size_t>(Find(b) - items_.begin()); };
-    ::MoveBefore(items_, index(button), index(target));
+    app::MoveBefore(items_, index(button), index(target));
     Relayout();
     if (hooks_.saveAll) hooks_.saveAll();
 }
@@ -236,7 +236,7 @@ void ItemList::MoveBefore(ItemButton& button, ItemButton& target) {
 void ItemList::DeleteItem(ItemButton& button) {
     const auto at = Find(button);
     if (at == items_.end()) return;
-    const std::vector<std::size_t> gone = ItemsToDelete(items_, static_cast<std::size_t>(at - items_.begin()), ItemOf);
+    const std::vector<std::size_t> gone = app::ItemsToDelete(items_, static_cast<std::size_t>(at - items_.begin()), ItemOf);
     // From the back, so the positions stay valid.
     for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
         ForgetButton(items_[*it].get());
@@ -252,7 +252,7 @@ void ItemList::ForgetButton(ItemButton* button) {
     if (currentItem_ == button) currentItem_ = nullptr;
 }
 
-void ItemList::RemoveToolItem(ToolId tool) {
+void ItemList::RemoveToolItem(app::ToolId tool) {
     ItemButton* button = Tool(tool);
     Register(tool, nullptr);
     if (!button) return;
@@ -266,7 +266,7 @@ void ItemList::RemoveToolItem(ToolId tool) {
 
 void ItemList::CloseConfigTool() {
     if (!configItem_) return;
-    Register(ToolId::Config, nullptr);
+    Register(app::ToolId::Config, nullptr);
     ForgetButton(configItem_.get());
     ::SendMessageA(configItem_->Handle(), WM_CLOSE, 0, 0);
     configItem_.reset();

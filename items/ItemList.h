@@ -16,7 +16,7 @@
 #include "items/ToolDialogs.h"
 
 namespace items { class ItemButton; }
-struct Settings;
+namespace app { struct Settings; }
 
 namespace items {
 
@@ -25,7 +25,7 @@ public:
     // What the list needs from the program around it.
     struct Hooks {
         // The button object of an item (the drive and performance tools have classes of their own).
-        std::function<std::unique_ptr<ItemButton>(const BarItem&)> makeButton;
+        std::function<std::unique_ptr<ItemButton>(const app::BarItem&)> makeButton;
         // A new button has got its window and its tool registration, before it joins the list.
         std::function<void(ItemButton&)> windowMade;
         std::function<void()> relayout;
@@ -37,7 +37,7 @@ public:
     using Buttons = std::vector<std::unique_ptr<ItemButton>>;
 
     // `programDir` is read when a group is made (its icon file lives there).
-    ItemList(const Settings& settings, const std::string& programDir, Hooks hooks);
+    ItemList(const app::Settings& settings, const std::string& programDir, Hooks hooks);
     ~ItemList();
     ItemList(const ItemList&) = delete;
     ItemList& operator=(const ItemList&) = delete;
@@ -49,7 +49,7 @@ public:
     ItemButton* CurrentItem() const { return currentItem_; }
     void SetCurrentItem(ItemButton* button) { currentItem_ = button; }
     // The built-in tool items (run, notes, exit, print, preferences, performance); null when absent.
-    ItemButton* Tool(ToolId tool) const;
+    ItemButton* Tool(app::ToolId tool) const;
     ItemButton* ConfigItem() const { return configItem_.get(); }
     const ToolDialogs& Dialogs() const { return hooks_.toolDialogs; }
     // The items' icons as the icon cache file keeps them.
@@ -57,7 +57,7 @@ public:
 
     // Builds the window of a new item and appends it to the list (a preferences tool is kept
     // apart). Null when the item could not get a window or an icon.
-    ItemButton* CreateItem(const BarItem& item);
+    ItemButton* CreateItem(const app::BarItem& item);
     void SelectGroup(int group);
     ItemButton* NewGroup(int owningGroup);
     void MoveToGroup(ItemButton& button, int group);
@@ -73,7 +73,7 @@ public:
     void ForgetButton(ItemButton* button);
     // Takes a registered tool's button off the bar and out of the list; the registration goes in
     // any case.
-    void RemoveToolItem(ToolId tool);
+    void RemoveToolItem(app::ToolId tool);
     // Closes the preferences tool's window and lets it go.
     void CloseConfigTool();
     // The settings say the preferences tool was closed: it goes without being asked to close.
@@ -113,7 +113,7 @@ private:
     // Makes the button's window (out of sight when no cell is given) and registers the tool it is;
     // false when it could not be made.
     bool MakeWindow(ItemButton& button, const std::optional<RECT>& cell = std::nullopt, bool shown = true);
-    void Register(ToolId tool, ItemButton* button);
+    void Register(app::ToolId tool, ItemButton* button);
     bool PageWindowsWaiting() const;
     bool AnyWindowWaiting() const;
     // Makes up to `count` waiting windows out of sight (when `shownOnly`, of the shown page only),
@@ -124,7 +124,7 @@ private:
     Buttons::iterator Find(const ItemButton& button);
     void Relayout();
 
-    const Settings& settings_;
+    const app::Settings& settings_;
     const std::string& programDir_;
     Hooks hooks_;
     ItemIconCache iconCache_;  // outlives the buttons

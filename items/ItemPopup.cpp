@@ -4,7 +4,7 @@
 
 namespace items {
 
-void PrepareItemPopup(HMENU popup, const BarItem& item) {
+void PrepareItemPopup(HMENU popup, const app::BarItem& item) {
     if (!popup) return;
     const std::string first = FirstEntryText(item.title, item.key);
     ::ModifyMenuA(popup, 0, MF_BYPOSITION | MF_STRING, kCmdLaunch, first.c_str());

@@ -7,6 +7,6 @@
 
 namespace items {
 
-void PrepareItemPopup(HMENU popup, const BarItem& item);
+void PrepareItemPopup(HMENU popup, const app::BarItem& item);
 
 }  // namespace items

@@ -11,8 +11,8 @@ constexpr std::size_t kPathCapacity = 299;
 constexpr std::size_t kKeyCapacity = 8;
 
 bool LockedTool(std::string_view path) {
-    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Print, ToolId::Drive, ToolId::Group})
-        if (IsTool(path, tool)) return true;
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Print, app::ToolId::Drive, app::ToolId::Group})
+        if (app::IsTool(path, tool)) return true;
     return false;
 }
 
@@ -30,7 +30,7 @@ PropertyLocks LocksFor(std::string_view path, bool groupItem) {
     const bool tool = LockedTool(path);
     locks.path = locks.directory = tool;
     // A drive tool keeps its parameters, the drive letter, editable.
-    locks.parameters = tool && !IsTool(path, ToolId::Drive);
+    locks.parameters = tool && !app::IsTool(path, app::ToolId::Drive);
     locks.runState = tool;
     locks.promptBox = groupItem;
     locks.hideGroupBox = !groupItem;
@@ -54,24 +54,24 @@ std::string CommaRefusalText(const std::string& field) {
     return "The " + field + " may not contain a comma.\nKovDOK stores the fields of an item separated by commas.";
 }
 
-std::optional<std::string> TooLongRefusal(const PropertyInput& in, const BarItem& item) {
+std::optional<std::string> TooLongRefusal(const PropertyInput& in, const app::BarItem& item) {
     // A cut path would point nowhere: the user shortens it, or moves the program.
     if (const std::size_t path = StoredPath(in.path).size(); path > kPathCapacity)
         return "The Application Path is too long: it holds " + std::to_string(path) +
                " characters, and KovDOK can keep at most " + std::to_string(kPathCapacity) + ".";
-    BarItem after = item;
+    app::BarItem after = item;
     ApplyProperties(in, after);
-    if (ItemLineFits(after)) return std::nullopt;
+    if (app::ItemLineFits(after)) return std::nullopt;
     // The three free texts share what the path, the icon file and the fixed fields leave.
     const std::size_t texts = after.directory.size() + after.parameters.size() + after.title.size();
-    const std::size_t rest = FormatItemLine(after, true).size() - texts;
-    const std::size_t room = kItemLineCapacity > rest ? kItemLineCapacity - rest : 0;
+    const std::size_t rest = app::FormatItemLine(after, true).size() - texts;
+    const std::size_t room = app::kItemLineCapacity > rest ? app::kItemLineCapacity - rest : 0;
     return "The Startup Directory, the Command Line Parameters and the Icon Title are too long to be stored:\n"
            "together they hold " + std::to_string(texts) + " characters, and with this item's path and icon file\n"
            "KovDOK can keep at most " + std::to_string(room) + " of them.";
 }
 
-PropertyOutcome ApplyProperties(const PropertyInput& in, BarItem& item) {
+PropertyOutcome ApplyProperties(const PropertyInput& in, app::BarItem& item) {
     PropertyOutcome out;
     item.path = base::Cut(StoredPath(in.path), kPathCapacity);
 
@@ -92,17 +92,17 @@ PropertyOutcome ApplyProperties(const PropertyInput& in, BarItem& item) {
     item.key = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
 
     if (in.normal)
-        item.runState = RunState::Normal;
+        item.runState = app::RunState::Normal;
     else if (in.maximized)
-        item.runState = RunState::Maximized;
+        item.runState = app::RunState::Maximized;
     else if (in.minimized)
-        item.runState = RunState::Minimized;
+        item.runState = app::RunState::Minimized;
 
     const bool groupItem = item.groupNumber != 0;
     item.showInAllGroups = in.allGroups;
     item.promptForParameters = groupItem ? in.hideGroup : in.prompt;
     out.showMainGroup = in.hideGroup;
-    out.refreshDrive = IsTool(item.path, ToolId::Drive);
+    out.refreshDrive = app::IsTool(item.path, app::ToolId::Drive);
     return out;
 }
 

@@ -38,11 +38,11 @@ struct PropertyOutcome {
 // The refusal of an input whose item could not be stored whole: a path longer than a launch takes
 // (with the limit in the text), or a stored line that has room for so many characters, and what does not fit would be lost at the next save. `item` is the item as OK
 // finds it, with the icon file it will keep. None when the input fits.
-std::optional<std::string> TooLongRefusal(const PropertyInput& in, const BarItem& item);
+std::optional<std::string> TooLongRefusal(const PropertyInput& in, const app::BarItem& item);
 
 // Writes the input into the item in OK's order: the path trimmed and given ".EXE" when it has no
 // dot (cut to what a launch takes; TooLongRefusal refuses a longer one first), the directory ending in a backslash, the title taken from the path when empty, the key's
 // first character, the run state, and the flags.
-PropertyOutcome ApplyProperties(const PropertyInput& in, BarItem& item);
+PropertyOutcome ApplyProperties(const PropertyInput& in, app::BarItem& item);
 
 }  // namespace items

@@ -130,7 +130,7 @@ ItemPropertiesDialog::ItemPropertiesDialog(ItemButton& item, shell::HelpRouter& 
 ItemPropertiesDialog::~ItemPropertiesDialog() = default;
 
 INT_PTR ItemPropertiesDialog::Show(ItemButton& item, shell::HelpRouter& help) {
-    const BarItem& fields = item.Item();
+    const app::BarItem& fields = item.Item();
     ItemPropertiesDialog dialog(item, help, fields.path, fields.directory, fields.parameters, fields.title);
     return dialog.Run();
 }
@@ -140,7 +140,7 @@ bool ItemPropertiesDialog::OnInitDialog() {
     SetPages({"General", "Icon", "Other"}, {"APPINFO-GENERAL", "APPINFO-ICON", "APPINFO-GROUP"}, IDC_PAGE_AREA, 0);
     dialogs::TabbedDialog::OnInitDialog();
 
-    const BarItem& item = item_.Item();
+    const app::BarItem& item = item_.Item();
     SetItemText(IDC_APP_PATH, path_);
     SetItemText(IDC_APP_DIRECTORY, directory_);
     SetItemText(IDC_APP_PARAMETERS, parameters_);
@@ -148,9 +148,9 @@ bool ItemPropertiesDialog::OnInitDialog() {
     const char key = static_cast<char>(item.key & 0xFF);
     SetItemText(IDC_APP_KEY, key ? std::string(1, key) : std::string());
     switch (item.runState) {
-        case RunState::Normal: kit::CheckBox(hwnd_, IDC_RUN_NORMAL).SetChecked(true); break;
-        case RunState::Minimized: kit::CheckBox(hwnd_, IDC_RUN_MINIMIZED).SetChecked(true); break;
-        case RunState::Maximized: kit::CheckBox(hwnd_, IDC_RUN_MAXIMIZED).SetChecked(true); break;
+        case app::RunState::Normal: kit::CheckBox(hwnd_, IDC_RUN_NORMAL).SetChecked(true); break;
+        case app::RunState::Minimized: kit::CheckBox(hwnd_, IDC_RUN_MINIMIZED).SetChecked(true); break;
+        case app::RunState::Maximized: kit::CheckBox(hwnd_, IDC_RUN_MAXIMIZED).SetChecked(true); break;
     }
     if (item.showInAllGroups) kit::CheckBox(hwnd_, IDC_ALL_GROUPS).SetChecked(true);
     if (item.promptForParameters)
@@ -164,7 +164,7 @@ void ItemPropertiesDialog::Disable(int id) {
 }
 
 void ItemPropertiesDialog::TabSelected(int tab, const std::string& label) {
-    const BarItem& item = item_.Item();
+    const app::BarItem& item = item_.Item();
     const items::PropertyLocks locks = items::LocksFor(item.path, item.groupNumber != 0);
     if (tab == 0) {
         if (locks.path) Disable(IDC_APP_PATH);
@@ -184,7 +184,7 @@ void ItemPropertiesDialog::TabDeselected(int, const std::string& label) {
     if (!base::Contains(label, "Icon")) return;
     ClosePreview();
     if (chosenIconFile_.empty()) return;
-    BarItem& item = item_.Item();
+    app::BarItem& item = item_.Item();
     item.iconFile = chosenIconFile_;
     item.iconIndex = chosenIconIndex_;
     item_.SetIconFromFile(chosenIconFile_);
@@ -199,7 +199,7 @@ void ItemPropertiesDialog::ClosePreview() {
 
 void ItemPropertiesDialog::FillIconPageFromItem() {
     BusyCursor busy;
-    const BarItem& item = item_.Item();
+    const app::BarItem& item = item_.Item();
     iconFile_ = item.iconFile.empty() ? item.path : item.iconFile;
     ClosePreview();
     preview_ = std::make_unique<IconPreview>();
@@ -335,7 +335,7 @@ void ItemPropertiesDialog::OnOK() {
         return;
     }
     // The icon file the item keeps: the one chosen on the icon page or with a shortcut (below).
-    BarItem keeps = item_.Item();
+    app::BarItem keeps = item_.Item();
     if (!chosenIconFile_.empty() && (CurrentTab() == 1 || shortcutIcon_)) keeps.iconFile = chosenIconFile_;
     if (const std::optional<std::string> refusal = items::TooLongRefusal(in, keeps)) {
         kit::ShowMessage(hwnd_, *refusal, "KovDOK", MB_OK | MB_ICONEXCLAMATION);
@@ -349,7 +349,7 @@ void ItemPropertiesDialog::OnOK() {
     if (out.refreshDrive) item_.Refresh();
     // A shortcut chosen on the General page brings its icon along, unless the Icon page chose one.
     if (shortcutIcon_ && CurrentTab() != 1) {
-        BarItem& item = item_.Item();
+        app::BarItem& item = item_.Item();
         item.iconFile = chosenIconFile_;
         item.iconIndex = chosenIconIndex_;
         item_.SetIconFromFile(chosenIconFile_);

@@ -60,7 +60,7 @@ void CALLBACK IndicatorTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 
 // ---- steps of a launch ----
 
-void MinimizeOnUse(shell::BarView& bar, const Settings& settings) {
+void MinimizeOnUse(shell::BarView& bar, const app::Settings& settings) {
     if (!settings.minimizeWin || !bar.IsAlive()) return;
     if (::IsIconic(bar.Handle()) || bar.CustomMinimized()) return;
     bar.ToggleCustomMinimize();
@@ -246,13 +246,13 @@ void LaunchItem(ItemButton& button, UINT keys, const std::optional<std::string>&
     // The bar, the settings and the list outlive the button, which a message handled during the
     // launch may delete.
     shell::BarView& bar = button.Bar();
-    const Settings& settings = button.GetSettings();
+    const app::Settings& settings = button.GetSettings();
     ItemList& list = button.ItemModel();
     const HWND hwnd = button.Handle();
     // What is launched is taken now: a message handled during the launch may change or delete the
     // item, or start it again. One-off parameters go into this copy only, never into the item, so
     // another launch or a save in the meantime sees the item's own.
-    BarItem item = button.Item();
+    app::BarItem item = button.Item();
     if (parameters) item.parameters = *parameters;
 
     // The preferences tool is known by its registration as well as by its text.

@@ -18,7 +18,7 @@ struct ShortcutTarget {
 bool IsShortcutName(std::string_view name);
 // The bar item for a shortcut's target in `group`, titled with the shortcut's own name; none when a
 // field holds a comma, which the stored item line cannot keep.
-std::optional<BarItem> ItemFromShortcut(const ShortcutTarget& target, std::string_view shortcutName, int group);
+std::optional<app::BarItem> ItemFromShortcut(const ShortcutTarget& target, std::string_view shortcutName, int group);
 
 // What the shortcut file points at, read through the shell's link object (the COM library is
 // loaded when first needed); none when the file cannot be read as a shortcut.

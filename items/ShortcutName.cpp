@@ -15,9 +15,9 @@ bool IsShortcutName(std::string_view name) {
     return true;
 }
 
-std::optional<BarItem> ItemFromShortcut(const ShortcutTarget& target, std::string_view shortcutName, int group) {
+std::optional<app::BarItem> ItemFromShortcut(const ShortcutTarget& target, std::string_view shortcutName, int group) {
     if (target.path.empty()) return std::nullopt;
-    BarItem item;
+    app::BarItem item;
     item.path = target.path;
     item.parameters = target.arguments;
     item.directory = target.directory;
@@ -27,9 +27,9 @@ std::optional<BarItem> ItemFromShortcut(const ShortcutTarget& target, std::strin
     std::string_view name = shortcutName.substr(shortcutName.find_last_of("\\/") + 1);
     if (IsShortcutName(name)) name.remove_suffix(4);
     item.title = std::string(name.substr(0, 99));
-    if (item.title.empty()) item.title = TitleFromPath(item.path);
+    if (item.title.empty()) item.title = app::TitleFromPath(item.path);
     item.owningGroup = group;
-    if (HasCommaInAField(item)) return std::nullopt;
+    if (app::HasCommaInAField(item)) return std::nullopt;
     return item;
 }
 

@@ -68,7 +68,7 @@ template <class List, class ItemOf>
 int GroupAbove(int current, const List& list, ItemOf itemOf) {
     if (current == 0) return 0;
     for (const auto& element : list) {
-        const BarItem& item = itemOf(element);
+        const app::BarItem& item = itemOf(element);
         if (item.groupNumber == current) return item.owningGroup;
     }
     return current;

@@ -4,8 +4,8 @@
 
 namespace layout {
 
-int TitleRowHeight(TitleMode showTitles) {
-    return showTitles == TitleMode::Yes || showTitles == TitleMode::Both ? 15 : 0;
+int TitleRowHeight(app::TitleMode showTitles) {
+    return showTitles == app::TitleMode::Yes || showTitles == app::TitleMode::Both ? 15 : 0;
 }
 
 Size CellSize(int iconWidth, int iconHeight, int titleRow, int frame) {
@@ -105,7 +105,7 @@ LayoutResult PlanLayout(const LayoutInput& in, Size window) {
     r.cellsInUse = in.cells.Count();
     r.grid = GridForWindow(window, m);
     switch (in.autoSize) {
-        case ::AutoSize::Vertical:
+        case app::AutoSize::Vertical:
             if (!in.customMinimized) {
                 // A bar narrower than one cell would hide every cell; keep one column.
                 if (r.cellsInUse > 0) r.grid.columns = std::max(1, r.grid.columns);
@@ -113,11 +113,11 @@ LayoutResult PlanLayout(const LayoutInput& in, Size window) {
                 r.grid.rows = RowsNeeded(r.cellsInUse, CellsPerRow(width, m));
             }
             break;
-        case ::AutoSize::Horizontal:
+        case app::AutoSize::Horizontal:
             r.grid.rows = std::max(1, r.grid.rows);
             r.grid.columns = r.cellsInUse == 0 ? 0 : (r.cellsInUse + r.grid.rows - 1) / r.grid.rows;
             break;
-        case ::AutoSize::None:
+        case app::AutoSize::None:
             break;
     }
     r.client = ClientSizeFor(r.grid, m);

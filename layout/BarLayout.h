@@ -31,7 +31,7 @@ struct Rect {
 
 // Height of the title row under each icon: 15 when titles are drawn under the icons
 // ("ShowTitles" "Yes" or "Both"), else 0.
-int TitleRowHeight(TitleMode showTitles);
+int TitleRowHeight(app::TitleMode showTitles);
 
 // A cell is the icon plus its frame (6 pixels each way at 96 DPI), plus the title row below the icon.
 constexpr int kCellFrame = 6;
@@ -105,7 +105,7 @@ Size WindowSizeFor(Grid g, const LayoutMetrics& m);
 struct LayoutInput {
     LayoutMetrics metrics;
     CellSet cells;
-    ::AutoSize autoSize = ::AutoSize::None;
+    app::AutoSize autoSize = app::AutoSize::None;
     bool customMinimized = false;  // grow-vertically is not applied then
 };
 

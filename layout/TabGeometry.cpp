@@ -6,10 +6,10 @@ namespace layout {
 
 int StripThickness(int wyHeight) { return wyHeight + 8; }
 
-StripSize StripFor(FolderTabs style, int wyHeight) {
+StripSize StripFor(app::FolderTabs style, int wyHeight) {
     StripSize s;
-    if (style == FolderTabs::Left) s.width = StripThickness(wyHeight);
-    if (style == FolderTabs::Top) s.height = StripThickness(wyHeight);
+    if (style == app::FolderTabs::Left) s.width = StripThickness(wyHeight);
+    if (style == app::FolderTabs::Top) s.height = StripThickness(wyHeight);
     return s;
 }
 
@@ -20,13 +20,13 @@ std::optional<Size> ResizeForStrips(Size window, StripSize before, StripSize aft
 
 int TabGap(const MeasureText& measure) { return std::max(12, measure("ee")); }
 
-std::vector<LaidTab> LayTabs(FolderTabs style, const std::vector<TabEntry>& tabs, const MeasureText& measure,
+std::vector<LaidTab> LayTabs(app::FolderTabs style, const std::vector<TabEntry>& tabs, const MeasureText& measure,
                              int captionTop) {
     std::vector<LaidTab> out;
-    if (style == FolderTabs::None) return out;
+    if (style == app::FolderTabs::None) return out;
     const int gap = TabGap(measure);
     auto width = [&](const std::string& text) { return text.empty() ? 0 : measure(text); };
-    if (style == FolderTabs::Left) {
+    if (style == app::FolderTabs::Left) {
         // Labels run upwards from the tab's end; an empty one is drawn as a blank so the tab has a body.
         int pos = 10, start = 10;
         for (const TabEntry& tab : tabs) {
@@ -57,18 +57,18 @@ std::vector<LaidTab> LayTabs(FolderTabs style, const std::vector<TabEntry>& tabs
     return out;
 }
 
-std::optional<int> TabAt(FolderTabs style, const std::vector<LaidTab>& tabs, StripSize strip, int bandHeight,
+std::optional<int> TabAt(app::FolderTabs style, const std::vector<LaidTab>& tabs, StripSize strip, int bandHeight,
                          Point p) {
     if (!InTabStrip(style, strip, bandHeight, p)) return std::nullopt;
-    const int along = style == FolderTabs::Left ? p.y : p.x;
+    const int along = style == app::FolderTabs::Left ? p.y : p.x;
     for (const LaidTab& t : tabs)
         if (t.end > along) return t.group;
     return std::nullopt;
 }
 
-bool InTabStrip(FolderTabs style, StripSize strip, int bandHeight, Point p) {
-    if (style == FolderTabs::Left) return p.x < strip.width;
-    if (style == FolderTabs::Top) return p.y < strip.height + bandHeight;
+bool InTabStrip(app::FolderTabs style, StripSize strip, int bandHeight, Point p) {
+    if (style == app::FolderTabs::Left) return p.x < strip.width;
+    if (style == app::FolderTabs::Top) return p.y < strip.height + bandHeight;
     return false;
 }
 
@@ -130,14 +130,14 @@ std::vector<TabPrimitive> SelectedVerticalTab(int s, int e, int h) {
     };
 }
 
-std::vector<TabPrimitive> DrawTabs(FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
+std::vector<TabPrimitive> DrawTabs(app::FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
                                    int textHeight, int captionTop) {
     std::vector<TabPrimitive> out;
-    if (style == FolderTabs::None) return out;
+    if (style == app::FolderTabs::None) return out;
     bool first = true;
     for (const LaidTab& t : tabs) {
         const bool selected = t.group == currentGroup;
-        if (style == FolderTabs::Left) {
+        if (style == app::FolderTabs::Left) {
             // The main label goes down before its tab; the group tabs are raised before their label.
             if (first) out.push_back(Text(t.labelAt, t.label));
             if (selected) Append(out, SelectedVerticalTab(t.start, t.end, textHeight));

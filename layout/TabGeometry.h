@@ -32,7 +32,7 @@ std::vector<TabEntry> TabList(std::string_view mainGroupName, const List& list, 
     std::vector<TabEntry> tabs;
     tabs.push_back({std::string(mainGroupName), 0});
     for (const auto& element : list) {
-        const BarItem& item = itemOf(element);
+        const app::BarItem& item = itemOf(element);
         if (item.IsGroup() && !item.promptForParameters) tabs.push_back({item.title, item.groupNumber});
     }
     return tabs;
@@ -47,7 +47,7 @@ struct StripSize {
     friend bool operator==(StripSize a, StripSize b) { return a.width == b.width && a.height == b.height; }
     friend bool operator!=(StripSize a, StripSize b) { return !(a == b); }
 };
-StripSize StripFor(FolderTabs style, int wyHeight);
+StripSize StripFor(app::FolderTabs style, int wyHeight);
 
 // CreateTabFont's resize: the window keeps its top-left corner and changes by the strip difference.
 // None when neither strip size changed.
@@ -66,16 +66,16 @@ struct LaidTab {
 
 // Positions of every tab. captionTop is the caption height with the half-height caption, else 0
 // (the top strip lies below the band).
-std::vector<LaidTab> LayTabs(FolderTabs style, const std::vector<TabEntry>& tabs, const MeasureText& measure,
+std::vector<LaidTab> LayTabs(app::FolderTabs style, const std::vector<TabEntry>& tabs, const MeasureText& measure,
                              int captionTop);
 
 // The group of the tab under a client point, or none. bandHeight is the caption height with the
 // half-height caption, else 0.
-std::optional<int> TabAt(FolderTabs style, const std::vector<LaidTab>& tabs, StripSize strip, int bandHeight,
+std::optional<int> TabAt(app::FolderTabs style, const std::vector<LaidTab>& tabs, StripSize strip, int bandHeight,
                          Point p);
 
 // True when the point lies inside the tab strip (on a tab or beyond the last one).
-bool InTabStrip(FolderTabs style, StripSize strip, int bandHeight, Point p);
+bool InTabStrip(app::FolderTabs style, StripSize strip, int bandHeight, Point p);
 
 enum class Pen { Black, Grey, White };  // grey is RGB(140,140,140); white the stock pen
 
@@ -93,7 +93,7 @@ std::vector<TabPrimitive> SelectedVerticalTab(int s, int e, int textHeight);
 
 // The whole strip: labels, and the raised tab of the current group with its edge lines. When the
 // current group has no tab nothing is raised and no edge line is drawn.
-std::vector<TabPrimitive> DrawTabs(FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
+std::vector<TabPrimitive> DrawTabs(app::FolderTabs style, const std::vector<LaidTab>& tabs, int currentGroup,
                                    int textHeight, int captionTop);
 
 }  // namespace layout

@@ -46,7 +46,7 @@ LOGFONTA FromBytes(const FontBytes& bytes) {
 
 }  // namespace
 
-NoteBook::NoteBook(Settings& settings, shell::HelpRouter& help) : settings_(settings), help_(help) {}
+NoteBook::NoteBook(app::Settings& settings, shell::HelpRouter& help) : settings_(settings), help_(help) {}
 
 NoteBook::~NoteBook() = default;
 
@@ -169,11 +169,11 @@ bool ChooseFontFor(HWND owner, LOGFONTA& font) {
 void NoteBook::ChooseDefaultFont(HWND owner) {
     ChooseFontFor(owner, defaultFont_);
     SetDefaultFont(defaultFont_);
-    FontSetting& stored = settings_.notesFont;
+    app::FontSetting& stored = settings_.notesFont;
     stored.height = defaultFont_.lfHeight;
     stored.weight = defaultFont_.lfWeight;
     stored.face = std::string(defaultFont_.lfFaceName, strnlen(defaultFont_.lfFaceName, LF_FACESIZE))
-                      .substr(0, kFontFaceCapacity);
+                      .substr(0, app::kFontFaceCapacity);
     stored.italic = defaultFont_.lfItalic;
     stored.pitchAndFamily = defaultFont_.lfPitchAndFamily;
     stored.charSet = defaultFont_.lfCharSet;

@@ -13,7 +13,7 @@
 #include "kit/Handles.h"
 #include "notes/NotesFile.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class HelpRouter; }
 
 namespace notes {
@@ -28,7 +28,7 @@ class NoteBook {
 public:
     // `settings` gives the data folder, "NoteFirstLine" and the stored default note font;
     // `help` carries the context while a note dialog is up.
-    NoteBook(Settings& settings, shell::HelpRouter& help);
+    NoteBook(app::Settings& settings, shell::HelpRouter& help);
     ~NoteBook();
     NoteBook(const NoteBook&) = delete;
     NoteBook& operator=(const NoteBook&) = delete;
@@ -104,7 +104,7 @@ private:
     void KeepDamagedFile(std::size_t notesRead);
     bool CopyDamagedFile();
 
-    Settings& settings_;
+    app::Settings& settings_;
     shell::HelpRouter& help_;
     std::string windowClass_;
     std::vector<std::unique_ptr<NoteWindow>> notes_;

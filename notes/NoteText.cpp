@@ -6,7 +6,7 @@
 namespace notes {
 
 std::string DefaultNoteTitle(int year, int month, int day) {
-    return "Note " + tools::DateText(day, month, year, DateFormat::American);
+    return "Note " + tools::DateText(day, month, year, app::DateFormat::American);
 }
 
 bool NotesAreUtf8(const std::vector<NoteRecord>& records) {

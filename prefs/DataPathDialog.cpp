@@ -36,7 +36,7 @@ std::string ApplicationDataFolder() {
 bool MakeWritableFolder(const std::string& folder) {
     // Too deep for the file names that go in it: nothing is made.
     if (folder.size() > MAX_PATH - 14) return false;
-    for (const std::string& step : FolderChain(folder))
+    for (const std::string& step : app::FolderChain(folder))
         if (!::CreateDirectoryA(step.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) break;
     const DWORD attributes = ::GetFileAttributesA(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
@@ -51,11 +51,11 @@ DataPathDialog::DataPathDialog(const std::string& programDirectory)
     : kit::Dialog(IDD_DATA_PATH), programDirectory_(programDirectory) {}
 
 bool DataPathDialog::OnInitDialog() {
-    typed_ = ProposedDataFolder(ApplicationDataFolder(), programDirectory_);
+    typed_ = app::ProposedDataFolder(ApplicationDataFolder(), programDirectory_);
     return kit::Dialog::OnInitDialog();
 }
 
-void DataPathDialog::DoDataExchange(kit::DataExchange& dx) { dx.Text(IDC_DATA_PATH, typed_, kDataPathInputCapacity); }
+void DataPathDialog::DoDataExchange(kit::DataExchange& dx) { dx.Text(IDC_DATA_PATH, typed_, app::kDataPathInputCapacity); }
 
 void DataPathDialog::OnOK() {
     if (!UpdateData(true)) return;
@@ -65,7 +65,7 @@ void DataPathDialog::OnOK() {
         ::SetFocus(Item(IDC_DATA_PATH));
         return;
     }
-    const std::string folder = NotesPathFromInput(typed_);
+    const std::string folder = app::NotesPathFromInput(typed_);
     if (!MakeWritableFolder(folder)) {
         kit::ShowMessage(Handle(),
                          "KovDOK cannot create or write a file in the folder\n" + folder +

@@ -30,7 +30,7 @@ const std::vector<int>& PreferenceToggleIds() {
     return ids;
 }
 
-PreferenceControls ControlsAtOpening(const Settings& s, const ToolsPresent& tools, int resourceWarning) {
+PreferenceControls ControlsAtOpening(const app::Settings& s, const ToolsPresent& tools, int resourceWarning) {
     PreferenceControls c;
     // "Windows Shell" and "Show Resources Tool" stay unchecked.
     c.Set(IDC_PREF_TOP_MOST, s.topMost);
@@ -47,9 +47,9 @@ PreferenceControls ControlsAtOpening(const Settings& s, const ToolsPresent& tool
     c.Set(IDC_PREF_DISABLE_ICACHE, s.disableICache);
     c.Set(IDC_PREF_NOTE_FIRST_LINE, s.noteFirstLine);
 
-    c.Set(IDC_PREF_DATE_AMERICAN, s.dateFormat == DateFormat::American);
-    c.Set(IDC_PREF_DATE_CANADIAN, s.dateFormat == DateFormat::Canadian);
-    c.Set(IDC_PREF_DATE_TEXT, s.dateFormat == DateFormat::Text);
+    c.Set(IDC_PREF_DATE_AMERICAN, s.dateFormat == app::DateFormat::American);
+    c.Set(IDC_PREF_DATE_CANADIAN, s.dateFormat == app::DateFormat::Canadian);
+    c.Set(IDC_PREF_DATE_TEXT, s.dateFormat == app::DateFormat::Text);
     c.Set(IDC_PREF_24_HOUR, !s.twelveHour);
 
     c.showTitles = static_cast<int>(s.showTitles);
@@ -69,16 +69,16 @@ PreferenceControls ControlsAtOpening(const Settings& s, const ToolsPresent& tool
     c.Set(IDC_PREF_MEM_GRAPH, s.memToolIsGraph);
     c.Set(IDC_PREF_PERF_GRAPH, tools.perf && !tools.perfNumerical);
 
-    c.Set(IDC_PREF_CHIME_HOUR, s.chimeType == ChimeType::Hourly);
-    c.Set(IDC_PREF_CHIME_HALF, s.chimeType == ChimeType::Halfly);
-    c.Set(IDC_PREF_CHIME_QUARTER, s.chimeType == ChimeType::Quarterly);
+    c.Set(IDC_PREF_CHIME_HOUR, s.chimeType == app::ChimeType::Hourly);
+    c.Set(IDC_PREF_CHIME_HALF, s.chimeType == app::ChimeType::Halfly);
+    c.Set(IDC_PREF_CHIME_QUARTER, s.chimeType == app::ChimeType::Quarterly);
 
     c.memWarning = std::to_string(s.memWarning);
     c.resWarning = std::to_string(resourceWarning);
 
-    c.Set(IDC_PREF_SIZE_VERTICAL, s.autoSize == AutoSize::Vertical);
-    c.Set(IDC_PREF_SIZE_HORIZONTAL, s.autoSize == AutoSize::Horizontal);
-    c.Set(IDC_PREF_SIZE_NONE, s.autoSize == AutoSize::None);
+    c.Set(IDC_PREF_SIZE_VERTICAL, s.autoSize == app::AutoSize::Vertical);
+    c.Set(IDC_PREF_SIZE_HORIZONTAL, s.autoSize == app::AutoSize::Horizontal);
+    c.Set(IDC_PREF_SIZE_NONE, s.autoSize == app::AutoSize::None);
     c.Set(IDC_PREF_ICON_16, s.iconSize == 16);
     c.Set(IDC_PREF_ICON_24, s.iconSize == 24);
     c.Set(IDC_PREF_ICON_32, s.iconSize == 32);
@@ -89,7 +89,7 @@ PreferenceControls ControlsAtOpening(const Settings& s, const ToolsPresent& tool
 }
 
 PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPresent& before, bool halfHeightAtOpening,
-                                   Settings& s) {
+                                   app::Settings& s) {
     using A = PreferenceAction;
     PreferenceOutcome out;
     auto act = [&](A a) { out.actions.push_back(a); };
@@ -105,9 +105,9 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     out.resourceWarning = LeadingNumber(c.resWarning, kWarningInputCapacity);
 
     // 2. chimes: the last checked one wins; none checked keeps the value
-    if (c.IsChecked(IDC_PREF_CHIME_HOUR)) s.chimeType = ChimeType::Hourly;
-    if (c.IsChecked(IDC_PREF_CHIME_HALF)) s.chimeType = ChimeType::Halfly;
-    if (c.IsChecked(IDC_PREF_CHIME_QUARTER)) s.chimeType = ChimeType::Quarterly;
+    if (c.IsChecked(IDC_PREF_CHIME_HOUR)) s.chimeType = app::ChimeType::Hourly;
+    if (c.IsChecked(IDC_PREF_CHIME_HALF)) s.chimeType = app::ChimeType::Halfly;
+    if (c.IsChecked(IDC_PREF_CHIME_QUARTER)) s.chimeType = app::ChimeType::Quarterly;
 
     // 3.-5. RUN, notes and performance tools
     toggle(IDC_PREF_RUN_TOOL, before.run, A::CreateRunTool, A::RemoveRunTool);
@@ -134,9 +134,9 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     s.minimizeWin = c.IsChecked(IDC_PREF_MINIMIZE_WIN);
 
     // 10. the two lists; an index out of range leaves its setting
-    if (c.showTitles >= 0 && c.showTitles <= 3) s.showTitles = static_cast<TitleMode>(c.showTitles);
-    if (c.folderTabs >= 0 && c.folderTabs <= 2) s.folderTabs = static_cast<FolderTabs>(c.folderTabs);
-    s.titleRowHeight = (s.showTitles == TitleMode::Yes || s.showTitles == TitleMode::Both) ? kTitleRowHeight : 0;
+    if (c.showTitles >= 0 && c.showTitles <= 3) s.showTitles = static_cast<app::TitleMode>(c.showTitles);
+    if (c.folderTabs >= 0 && c.folderTabs <= 2) s.folderTabs = static_cast<app::FolderTabs>(c.folderTabs);
+    s.titleRowHeight = (s.showTitles == app::TitleMode::Yes || s.showTitles == app::TitleMode::Both) ? app::kTitleRowHeight : 0;
 
     // 11.
     s.singleLClick = c.IsChecked(IDC_PREF_SINGLE_LCLICK);
@@ -147,9 +147,9 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     toggle(IDC_PREF_MEMORY_TOOL, before.memory, A::CreateMemoryTool, A::CloseMemoryTool);
 
     // 13. date format
-    if (c.IsChecked(IDC_PREF_DATE_AMERICAN)) s.dateFormat = DateFormat::American;
-    if (c.IsChecked(IDC_PREF_DATE_CANADIAN)) s.dateFormat = DateFormat::Canadian;
-    if (c.IsChecked(IDC_PREF_DATE_TEXT)) s.dateFormat = DateFormat::Text;
+    if (c.IsChecked(IDC_PREF_DATE_AMERICAN)) s.dateFormat = app::DateFormat::American;
+    if (c.IsChecked(IDC_PREF_DATE_CANADIAN)) s.dateFormat = app::DateFormat::Canadian;
+    if (c.IsChecked(IDC_PREF_DATE_TEXT)) s.dateFormat = app::DateFormat::Text;
 
     // 14.
     s.twelveHour = !c.IsChecked(IDC_PREF_24_HOUR);
@@ -159,12 +159,12 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     if (s.halfHeightCaption != halfHeightAtOpening) act(A::RestartMessage);
 
     // 15. sizing
-    if (c.IsChecked(IDC_PREF_SIZE_VERTICAL)) s.autoSize = AutoSize::Vertical;
-    if (c.IsChecked(IDC_PREF_SIZE_HORIZONTAL)) s.autoSize = AutoSize::Horizontal;
-    if (c.IsChecked(IDC_PREF_SIZE_NONE)) s.autoSize = AutoSize::None;
+    if (c.IsChecked(IDC_PREF_SIZE_VERTICAL)) s.autoSize = app::AutoSize::Vertical;
+    if (c.IsChecked(IDC_PREF_SIZE_HORIZONTAL)) s.autoSize = app::AutoSize::Horizontal;
+    if (c.IsChecked(IDC_PREF_SIZE_NONE)) s.autoSize = app::AutoSize::None;
 
     // 16. data path, ending in a backslash
-    s.notesPath = NotesPathFromInput(c.notesPath);
+    s.notesPath = app::NotesPathFromInput(c.notesPath);
 
     // 17.
     s.hideGroups = c.IsChecked(IDC_PREF_HIDE_GROUPS);

@@ -37,7 +37,7 @@ struct ToolsPresent {
 const std::vector<int>& PreferenceToggleIds();
 
 // The controls as the dialog opens on these settings.
-PreferenceControls ControlsAtOpening(const Settings& settings, const ToolsPresent& tools, int resourceWarning);
+PreferenceControls ControlsAtOpening(const app::Settings& settings, const ToolsPresent& tools, int resourceWarning);
 
 // What OK asks of the windows, in the order it asks it; the shell carries each out before the next.
 enum class PreferenceAction {
@@ -64,7 +64,7 @@ struct PreferenceOutcome {
 // OK: reads the controls into `settings` and lists the tool changes, step by step. `halfHeightAtOpening`
 // is the "Half-Height Title Bar" state when the dialog opened.
 PreferenceOutcome ApplyPreferences(const PreferenceControls& controls, const ToolsPresent& before,
-                                   bool halfHeightAtOpening, Settings& settings);
+                                   bool halfHeightAtOpening, app::Settings& settings);
 
 // Capacities of the edits that OK reads.
 constexpr std::size_t kWarningInputCapacity = 18;

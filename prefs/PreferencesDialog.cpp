@@ -47,33 +47,33 @@ bool g_open = false;
 
 struct SoundControls {
     UINT choose, clear, edit;
-    std::string Settings::*setting;
+    std::string app::Settings::*setting;
 };
 const SoundControls kSounds[] = {
-    {IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_FILE, &Settings::chimeSound},
-    {IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_FILE, &Settings::warningSound},
-    {IDC_PREF_RUN_SOUND, IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_FILE, &Settings::runSound},
+    {IDC_PREF_CHIME_SOUND, IDC_PREF_CHIME_CLEAR, IDC_PREF_CHIME_FILE, &app::Settings::chimeSound},
+    {IDC_PREF_ALARM_SOUND, IDC_PREF_ALARM_CLEAR, IDC_PREF_ALARM_FILE, &app::Settings::warningSound},
+    {IDC_PREF_RUN_SOUND, IDC_PREF_RUN_CLEAR, IDC_PREF_RUN_FILE, &app::Settings::runSound},
 };
 
-BarItem ToolItem(ToolId tool, const char* title) {
-    BarItem item;
-    item.path = std::string(ToolIdText(tool));
+app::BarItem ToolItem(app::ToolId tool, const char* title) {
+    app::BarItem item;
+    item.path = std::string(app::ToolIdText(tool));
     item.title = title;
     return item;
 }
 
 // Which tools the bar has now.
-prefs::ToolsPresent PresentTools(const Settings& s, const items::ItemList& items, const tools::ToolWindows& tools) {
+prefs::ToolsPresent PresentTools(const app::Settings& s, const items::ItemList& items, const tools::ToolWindows& tools) {
     prefs::ToolsPresent t;
     t.clock = tools.Clock() != nullptr;
     t.memory = tools.Memory() != nullptr;
-    t.perf = items.Tool(ToolId::Perf) != nullptr;
+    t.perf = items.Tool(app::ToolId::Perf) != nullptr;
     t.perfNumerical = s.perfNumerical;
-    t.config = items.Tool(ToolId::Config) != nullptr;
-    t.run = items.Tool(ToolId::Run) != nullptr;
-    t.note = items.Tool(ToolId::Note) != nullptr;
-    t.exit = items.Tool(ToolId::Exit) != nullptr;
-    t.print = items.Tool(ToolId::Print) != nullptr;
+    t.config = items.Tool(app::ToolId::Config) != nullptr;
+    t.run = items.Tool(app::ToolId::Run) != nullptr;
+    t.note = items.Tool(app::ToolId::Note) != nullptr;
+    t.exit = items.Tool(app::ToolId::Exit) != nullptr;
+    t.print = items.Tool(app::ToolId::Print) != nullptr;
     return t;
 }
 
@@ -94,7 +94,7 @@ const kit::MessageTable<PreferencesDialog> PreferencesDialog::messages_ = {
     kit::OnControl<&PreferencesDialog::OnNewDriveTool>(IDC_PREF_NEW_DRIVE, BN_CLICKED),
 };
 
-PreferencesDialog::PreferencesDialog(shell::BarView& bar, Settings& settings, items::ItemList& items,
+PreferencesDialog::PreferencesDialog(shell::BarView& bar, app::Settings& settings, items::ItemList& items,
                                      shell::Palette& palette, shell::HelpRouter& help, tools::ToolWindows& tools,
                                      std::function<void()> saveSettings)
     : TabbedDialog(IDD_PREFERENCES, bar.Handle(), 0, false),
@@ -121,7 +121,7 @@ bool PreferencesDialog::OnInitDialog() {
              std::vector<std::string>(std::begin(kPages), std::end(kPages)), IDC_PAGE_AREA);
     const bool focusSet = dialogs::TabbedDialog::OnInitDialog();
 
-    const Settings& s = settings_;
+    const app::Settings& s = settings_;
     halfHeightAtOpening_ = s.halfHeightCaption;
     const kit::ComboBox titles(hwnd_, IDC_PREF_SHOW_TITLES), tabs(hwnd_, IDC_PREF_FOLDER_TABS);
     titles.Clear();
@@ -165,7 +165,7 @@ prefs::PreferenceControls PreferencesDialog::ReadControls() const {
 void PreferencesDialog::ShowSound(int editId, const std::string& file) { SetItemText(editId, file.empty() ? "[None]" : file); }
 
 bool PreferencesDialog::AcceptDataPath() {
-    const std::string path = NotesPathFromInput(ItemText(IDC_PREF_DATA_PATH));
+    const std::string path = app::NotesPathFromInput(ItemText(IDC_PREF_DATA_PATH));
     // The start's own rule: a folder the notes and the icon cache can be written in, made when it
     // is missing. One too deep for their file names is refused here, not at the next save.
     if (prefs::MakeWritableFolder(path)) return true;
@@ -200,23 +200,23 @@ void PreferencesDialog::OnOK() {
 void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::PreferenceOutcome& outcome) {
     using A = prefs::PreferenceAction;
     switch (action) {
-        case A::CreateRunTool: items_.CreateItem(ToolItem(ToolId::Run, "RUN")); break;
-        case A::RemoveRunTool: items_.RemoveToolItem(ToolId::Run); break;
-        case A::CreateNoteTool: items_.CreateItem(ToolItem(ToolId::Note, "NOTE")); break;
-        case A::RemoveNoteTool: items_.RemoveToolItem(ToolId::Note); break;
-        case A::CreatePerfTool: items_.CreateItem(ToolItem(ToolId::Perf, "")); break;
-        case A::RemovePerfTool: items_.RemoveToolItem(ToolId::Perf); break;
+        case A::CreateRunTool: items_.CreateItem(ToolItem(app::ToolId::Run, "RUN")); break;
+        case A::RemoveRunTool: items_.RemoveToolItem(app::ToolId::Run); break;
+        case A::CreateNoteTool: items_.CreateItem(ToolItem(app::ToolId::Note, "NOTE")); break;
+        case A::RemoveNoteTool: items_.RemoveToolItem(app::ToolId::Note); break;
+        case A::CreatePerfTool: items_.CreateItem(ToolItem(app::ToolId::Perf, "")); break;
+        case A::RemovePerfTool: items_.RemoveToolItem(app::ToolId::Perf); break;
         case A::ShowPerfDisplay:
             // A tool made a step before has taken its defaults: the page's choice goes over them.
             settings_.perfNumerical = outcome.perfNumerical;
-            if (items::ItemButton* perf = items_.Tool(ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
+            if (items::ItemButton* perf = items_.Tool(app::ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
             break;
-        case A::CreateConfigTool: items_.CreateItem(ToolItem(ToolId::Config, "CONFIG")); break;
+        case A::CreateConfigTool: items_.CreateItem(ToolItem(app::ToolId::Config, "CONFIG")); break;
         case A::CloseConfigTool: items_.CloseConfigTool(); break;
-        case A::CreateExitTool: items_.CreateItem(ToolItem(ToolId::Exit, "EXIT")); break;
-        case A::RemoveExitTool: items_.RemoveToolItem(ToolId::Exit); break;
-        case A::CreatePrintTool: items_.CreateItem(ToolItem(ToolId::Print, "PRINT")); break;
-        case A::RemovePrintTool: items_.RemoveToolItem(ToolId::Print); break;
+        case A::CreateExitTool: items_.CreateItem(ToolItem(app::ToolId::Exit, "EXIT")); break;
+        case A::RemoveExitTool: items_.RemoveToolItem(app::ToolId::Exit); break;
+        case A::CreatePrintTool: items_.CreateItem(ToolItem(app::ToolId::Print, "PRINT")); break;
+        case A::RemovePrintTool: items_.RemoveToolItem(app::ToolId::Print); break;
         case A::TopMostOn:
         case A::TopMostOff:
             bar_.SetTopMost(action == A::TopMostOn);
@@ -234,8 +234,8 @@ void PreferencesDialog::OnHelp() { help_.Open(hwnd_, HELP_PREFERENCES); }
 void PreferencesDialog::OnEditHotKey() { hotkeys::HotKeyEditor::Edit(settings_.hotKey, hwnd_); }
 
 void PreferencesDialog::OnFont(UINT id) {
-    Settings& s = settings_;
-    FontSetting* setting = nullptr;
+    app::Settings& s = settings_;
+    app::FontSetting* setting = nullptr;
     switch (id) {
         case IDC_PREF_LARGE_FONT: setting = &s.largeFont; break;
         case IDC_PREF_SMALL_FONT: setting = &s.smallFont; break;
@@ -304,7 +304,7 @@ void PreferencesDialog::OnNewDriveTool() {
     bar_.GrowToShowEveryCell();
 }
 
-void ShowPreferences(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+void ShowPreferences(shell::BarView& bar, app::Settings& settings, items::ItemList& items, shell::Palette& palette,
                      shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings) {
     if (g_open) return;
     struct Open {

@@ -11,7 +11,7 @@
 #include "dialogs/TabbedDialog.h"
 #include "shell/HelpRouter.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace items { class ItemList; }
 namespace shell { class BarView; class Palette; }
 namespace tools { class ToolWindows; }
@@ -23,7 +23,7 @@ public:
     // What OK and the font buttons change: `settings`, the fonts `palette` makes from them, the tools
     // of `items` and `tools`, and `bar`, which the dialog is modal over. OK keeps the settings with
     // `saveSettings`.
-    PreferencesDialog(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+    PreferencesDialog(shell::BarView& bar, app::Settings& settings, items::ItemList& items, shell::Palette& palette,
                       shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings);
     ~PreferencesDialog() override;
 
@@ -53,7 +53,7 @@ private:
     void OnNewDriveTool();
 
     shell::BarView& bar_;
-    Settings& settings_;
+    app::Settings& settings_;
     items::ItemList& items_;
     shell::Palette& palette_;
     shell::HelpRouter& help_;
@@ -68,7 +68,7 @@ private:
 
 // Opens the preferences over `bar`, runs them and closes them again. Every place that offers the
 // preferences (the bar's menu and caption, the preferences tool, the clock) comes here.
-void ShowPreferences(shell::BarView& bar, Settings& settings, items::ItemList& items, shell::Palette& palette,
+void ShowPreferences(shell::BarView& bar, app::Settings& settings, items::ItemList& items, shell::Palette& palette,
                      shell::HelpRouter& help, tools::ToolWindows& tools, std::function<void()> saveSettings);
 
 }  // namespace prefs

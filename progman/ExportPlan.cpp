@@ -5,7 +5,7 @@
 
 namespace progman {
 
-ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::vector<BarItem>& items) {
+ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::vector<app::BarItem>& items) {
     ExportPlan plan;
     const auto create = CreateGroupCommand(groupName), show = ShowGroupCommand(groupName);
     if (!create || !show) {
@@ -14,7 +14,7 @@ ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::
     }
     plan.commands.push_back(*create);
     plan.commands.push_back(*show);
-    for (const BarItem& item : items) {
+    for (const app::BarItem& item : items) {
         if (item.owningGroup != groupNumber) continue;
         ItemCommand command = AddItemCommand(item);
         if (!command.refusedField.empty())

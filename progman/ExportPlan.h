@@ -20,7 +20,7 @@ struct ExportPlan {
 // An item is left out rather than changed, so Program Manager never gets a program path,
 // parameters or a directory that are not the item's: one with a field the command syntax cannot
 // carry whole, and one whose command is longer than the command buffer holds.
-ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::vector<BarItem>& items);
+ExportPlan PlanExport(const std::string& groupName, int groupNumber, const std::vector<app::BarItem>& items);
 
 // The closing notice that names the items left out, by reason.
 std::string LeftOutText(const ExportPlan& plan);

@@ -61,7 +61,7 @@ ImportDialog::ImportDialog(shell::BarView& bar, items::ItemList& items, shell::H
       link_(std::move(service)) {}
 
 // Adds the item to the bar as a new button and lays the bar out again.
-void ImportDialog::AddItem(const BarItem& item) {
+void ImportDialog::AddItem(const app::BarItem& item) {
     items_.CreateItem(item);
     bar_.Relayout();
 }
@@ -178,8 +178,8 @@ void ImportDialog::ImportSelectedGroup() {
                                            ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)), &GroupNameRefusal);
     if (!name || !IsAlive()) return;
 
-    const int number = NextGroupNumber(items_.Items(), [](const auto& b) -> const BarItem& { return b->Item(); });
-    BarItem groupItem = MakeGroupItem(programDir_, items_.CurrentGroup(), number);
+    const int number = app::NextGroupNumber(items_.Items(), [](const auto& b) -> const app::BarItem& { return b->Item(); });
+    app::BarItem groupItem = app::MakeGroupItem(programDir_, items_.CurrentGroup(), number);
     groupItem.title = *name;
     AddItem(groupItem);
 

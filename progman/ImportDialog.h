@@ -10,7 +10,7 @@
 #include "progman/ProgmanLink.h"
 #include "shell/HelpRouter.h"
 
-struct BarItem;
+namespace app { struct BarItem; }
 namespace items { class ItemList; }
 namespace shell { class BarView; }
 
@@ -37,7 +37,7 @@ private:
     int Selection(int list) const;
     std::string EntryText(int list, int index) const;
 
-    void AddItem(const BarItem& item);
+    void AddItem(const app::BarItem& item);
 
     shell::BarView& bar_;
     items::ItemList& items_;

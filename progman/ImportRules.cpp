@@ -45,7 +45,7 @@ std::string ProposedGroupName(std::string_view groupsListEntry) {
     return base::Trim(groupsListEntry.substr(0, kTitleColumn));
 }
 
-std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform) {
+std::optional<app::BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform) {
     const ItemsListEntryParts parts = ReadItemsListEntry(entry);
     const ProgmanItemLine line = ParseProgmanItemLine(parts.wholeLine);
     if (base::Trim(line.command).empty()) return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGro
     }
     program = WithExeWhenBare(program);
 
-    BarItem item;
+    app::BarItem item;
     item.path = program;
     item.parameters = parameters;
     item.title = parts.title;
@@ -85,14 +85,14 @@ std::optional<BarItem> ConvertImportedItem(std::string_view entry, int targetGro
         const std::size_t slash = program.rfind('\\');
         if (slash != std::string::npos) item.directory = program.substr(0, slash + 1);
     }
-    item.runState = RunState::Normal;
+    item.runState = app::RunState::Normal;
     item.owningGroup = targetGroup;
     item.groupNumber = 0;
     return item;
 }
 
-bool LeftOutItems::Admit(const BarItem& item) {
-    std::vector<std::string>* list = HasCommaInAField(item) ? &withComma_ : !ItemLineFits(item) ? &tooLong_ : nullptr;
+bool LeftOutItems::Admit(const app::BarItem& item) {
+    std::vector<std::string>* list = app::HasCommaInAField(item) ? &withComma_ : !app::ItemLineFits(item) ? &tooLong_ : nullptr;
     if (!list) return true;
     // An item without a title is known by its program, as its button would show it.
     list->push_back(item.title.empty() ? item.path : item.title);

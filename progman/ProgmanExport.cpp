@@ -7,7 +7,7 @@
 
 namespace progman {
 
-void ExportGroup(const BarItem& groupItem, const std::vector<BarItem>& barItems, const std::string& service) {
+void ExportGroup(const app::BarItem& groupItem, const std::vector<app::BarItem>& barItems, const std::string& service) {
     // The conversation hands DDE messages over between commands; a second export must not start
     // inside the first.
     static bool running = false;

@@ -107,7 +107,7 @@ std::optional<std::string> ShowGroupCommand(std::string_view groupName) {
     return "[ShowGroup(" + *name + ",1,0)]";
 }
 
-ItemCommand AddItemCommand(const BarItem& item) {
+ItemCommand AddItemCommand(const app::BarItem& item) {
     std::string command = item.path;
     if (!item.parameters.empty()) command += " " + item.parameters;
     const std::pair<const std::string*, const char*> fields[] = {

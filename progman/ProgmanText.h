@@ -61,6 +61,6 @@ struct ItemCommand {
 };
 // Command: the application path, then a space and the parameters when there are any; the x and
 // y positions are left empty and nothing follows the directory.
-ItemCommand AddItemCommand(const BarItem& item);
+ItemCommand AddItemCommand(const app::BarItem& item);
 
 }  // namespace progman

@@ -18,7 +18,7 @@ kit::Icon LoadOwnedIcon(int id, int size = 0) { return LoadOwnedIcon(MAKEINTRESO
 
 }  // namespace
 
-Palette::Palette(const Settings& settings) : settings_(settings) {}
+Palette::Palette(const app::Settings& settings) : settings_(settings) {}
 
 void Palette::CreateDrawingObjects(bool mono) {
     mono_ = mono;
@@ -46,7 +46,7 @@ void Palette::CreateCaptionFont(int systemCaptionHeight) {
     captionFont_.reset(::CreateFontIndirectA(&caption));
 }
 
-kit::Font Palette::MakeFont(const FontSetting& font, int escapement) const {
+kit::Font Palette::MakeFont(const app::FontSetting& font, int escapement) const {
     const LOGFONTA lf = app::LogFontOf(font, escapement, dpi_);
     return kit::Font(::CreateFontIndirectA(&lf));
 }
@@ -76,24 +76,24 @@ HFONT Palette::RecreateAsciiFont() {
 }
 
 HFONT Palette::RecreateTabFont() {
-    tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == FolderTabs::Left ? 900 : 0);
+    tabFont_ = MakeFont(settings_.tabFont, settings_.folderTabs == app::FolderTabs::Left ? 900 : 0);
     return tabFont_.get();
 }
 
-HICON Palette::ToolIcon(ToolId tool) const {
+HICON Palette::ToolIcon(app::ToolId tool) const {
     // Each picture is loaded with the first button of its tool: loading them all made every start
     // pay for tools that most bars do not have.
     kit::Icon* icon = nullptr;
     int id = 0;
     switch (tool) {
-    case ToolId::Run: icon = &runIcon_, id = IDI_KOVRUN; break;
-    case ToolId::Note: icon = &noteIcon_, id = IDI_KOVNOTE; break;
-    case ToolId::Exit: icon = &exitIcon_, id = IDI_KOVEXIT; break;
-    case ToolId::Group: icon = &groupIcon_, id = IDI_KOVGROUP; break;
-    case ToolId::Print: icon = &printIcon_, id = IDI_KOVPRINT; break;
-    case ToolId::Config: icon = &configIcon_, id = IDI_KOVCONFIG; break;
-    case ToolId::Perf:
-    case ToolId::Drive: return nullptr;
+    case app::ToolId::Run: icon = &runIcon_, id = IDI_KOVRUN; break;
+    case app::ToolId::Note: icon = &noteIcon_, id = IDI_KOVNOTE; break;
+    case app::ToolId::Exit: icon = &exitIcon_, id = IDI_KOVEXIT; break;
+    case app::ToolId::Group: icon = &groupIcon_, id = IDI_KOVGROUP; break;
+    case app::ToolId::Print: icon = &printIcon_, id = IDI_KOVPRINT; break;
+    case app::ToolId::Config: icon = &configIcon_, id = IDI_KOVCONFIG; break;
+    case app::ToolId::Perf:
+    case app::ToolId::Drive: return nullptr;
     }
     if (!icon) return nullptr;
     if (!*icon) *icon = LoadOwnedIcon(id, IconImageSize());

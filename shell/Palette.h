@@ -15,7 +15,7 @@ namespace shell {
 class Palette {
 public:
     // `settings` gives the fonts and the icon size; it must outlive the palette.
-    explicit Palette(const Settings& settings);
+    explicit Palette(const app::Settings& settings);
     Palette(const Palette&) = delete;
     Palette& operator=(const Palette&) = delete;
 
@@ -68,16 +68,16 @@ public:
     HICON NoteWindowIcon() const { return noteWindowIcon_.get(); }
     // The built-in picture of a tool item, loaded at its first use; null for tools that draw
     // themselves. Loading is not a change anyone sees, so it is allowed on a const palette.
-    HICON ToolIcon(ToolId tool) const;
+    HICON ToolIcon(app::ToolId tool) const;
     // The size the buttons' icons are made at: the icon size the settings were read with. A size
     // chosen later draws these at the new size until the next start, and the icon cache keeps
     // the size its records were made at.
     int IconImageSize() const { return iconImageSize_ > 0 ? iconImageSize_ : settings_.iconSize; }
 
 private:
-    kit::Font MakeFont(const FontSetting& font, int escapement = 0) const;
+    kit::Font MakeFont(const app::FontSetting& font, int escapement = 0) const;
 
-    const Settings& settings_;
+    const app::Settings& settings_;
     int dpi_ = 96;
     bool mono_ = false;
     int iconImageSize_ = 0;  // fixed once the settings are read

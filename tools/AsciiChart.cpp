@@ -74,7 +74,7 @@ const kit::MessageTable<AsciiChart> AsciiChart::messages_ = {
     kit::OnCommand<&AsciiChart::OnFont>(IDC_ASCII_FONT),
 };
 
-AsciiChart::AsciiChart(Settings& settings, shell::Palette& palette)
+AsciiChart::AsciiChart(app::Settings& settings, shell::Palette& palette)
     : kit::Dialog(IDD_ASCII_CHART), settings_(settings), palette_(palette) {}
 
 AsciiChart::~AsciiChart() {
@@ -84,7 +84,7 @@ AsciiChart::~AsciiChart() {
 
 const std::vector<AsciiChart*>& AsciiChart::OpenCharts() { return Charts(); }
 
-AsciiChart* AsciiChart::Open(HWND bar, Settings& settings, shell::Palette& palette) {
+AsciiChart* AsciiChart::Open(HWND bar, app::Settings& settings, shell::Palette& palette) {
     auto* chart = new AsciiChart(settings, palette);
     if (!chart->CreateModeless(bar)) {
         delete chart;
@@ -150,7 +150,7 @@ void AsciiChart::CopySelection() {
 }
 
 void AsciiChart::OnFont() {
-    FontSetting& setting = settings_.asciiFont;
+    app::FontSetting& setting = settings_.asciiFont;
     // The setting names no face: the dialog opens on the face and size the system drew the list
     // with, not on the first face it lists.
     const ShownFont shown = ShownFontOf(Item(IDC_ASCII_LIST), app::LogFontOf(setting, 0, palette_.Dpi()));
@@ -169,7 +169,7 @@ void AsciiChart::OnFont() {
     for (AsciiChart* chart : Charts()) chart->TakeListFont(font);
 }
 
-void ShowAsciiChart(HWND bar, Settings& settings, shell::Palette& palette) {
+void ShowAsciiChart(HWND bar, app::Settings& settings, shell::Palette& palette) {
     AsciiChart::Open(bar, settings, palette);
 }
 

@@ -8,7 +8,7 @@
 #include "kit/Dialog.h"
 #include "kit/MessageTable.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class Palette; }
 
 namespace tools {
@@ -18,7 +18,7 @@ public:
     // A new chart each time, owned by `bar`, showing the ASCII list font; it deletes itself when
     // its window goes. Null when the window could not be made. The font chosen goes to `settings`
     // and is made by `palette`.
-    static AsciiChart* Open(HWND bar, Settings& settings, shell::Palette& palette);
+    static AsciiChart* Open(HWND bar, app::Settings& settings, shell::Palette& palette);
     // The charts that are open now.
     static const std::vector<AsciiChart*>& OpenCharts();
 
@@ -33,17 +33,17 @@ protected:
     void OnWindowGone() override;
 
 private:
-    AsciiChart(Settings& settings, shell::Palette& palette);
+    AsciiChart(app::Settings& settings, shell::Palette& palette);
     ~AsciiChart() override;
     void OnFont();
 
-    Settings& settings_;
+    app::Settings& settings_;
     shell::Palette& palette_;
 
     static const kit::MessageTable<AsciiChart> messages_;
 };
 
 // The bar's chart command: opens one more chart.
-void ShowAsciiChart(HWND bar, Settings& settings, shell::Palette& palette);
+void ShowAsciiChart(HWND bar, app::Settings& settings, shell::Palette& palette);
 
 }  // namespace tools

@@ -10,12 +10,12 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 bool IsQuarter(int minute) { return minute == 0 || minute == 15 || minute == 30 || minute == 45; }
 
-bool IsChimeMinute(int minute, ChimeType type) {
+bool IsChimeMinute(int minute, app::ChimeType type) {
     switch (type) {
-        case ChimeType::Hourly: return minute == 0;
-        case ChimeType::Halfly: return minute == 0 || minute == 30;
-        case ChimeType::Quarterly: return IsQuarter(minute);
-        case ChimeType::None: break;
+        case app::ChimeType::Hourly: return minute == 0;
+        case app::ChimeType::Halfly: return minute == 0 || minute == 30;
+        case app::ChimeType::Quarterly: return IsQuarter(minute);
+        case app::ChimeType::None: break;
     }
     return false;
 }
@@ -33,20 +33,20 @@ std::string TimeText(int hour, int minute, bool twelveHour) {
 
 const char* MonthName(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : ""; }
 
-std::string DateText(int day, int month, int year, DateFormat format) {
+std::string DateText(int day, int month, int year, app::DateFormat format) {
     char text[64];
     // The last two digits, whatever the century (and before year 0 too).
     const int yearValue = (year % 100 + 100) % 100;
     switch (format) {
-        case DateFormat::Canadian: std::snprintf(text, sizeof text, "%d-%d-%02d", day, month, yearValue); break;
-        case DateFormat::Text: std::snprintf(text, sizeof text, "%s %d", MonthName(month), day); break;
-        case DateFormat::American:
+        case app::DateFormat::Canadian: std::snprintf(text, sizeof text, "%d-%d-%02d", day, month, yearValue); break;
+        case app::DateFormat::Text: std::snprintf(text, sizeof text, "%s %d", MonthName(month), day); break;
+        case app::DateFormat::American:
         default: std::snprintf(text, sizeof text, "%d-%d-%02d", month, day, yearValue); break;
     }
     return text;
 }
 
-bool Chime::OnRepaint(int minute, ChimeType type) {
+bool Chime::OnRepaint(int minute, app::ChimeType type) {
     bool play = false;
     if (IsChimeMinute(minute, type) && armed_) {
         armed_ = false;

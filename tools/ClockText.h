@@ -12,7 +12,7 @@ namespace tools {
 std::string TimeText(int hour, int minute, bool twelveHour);
 
 // The date in one of the three formats; the year shows its last two digits (2005 gives 05).
-std::string DateText(int day, int month, int year, DateFormat format);
+std::string DateText(int day, int month, int year, app::DateFormat format);
 
 // "Jan" ... "Dec" for month 1 ... 12; empty for any other number.
 const char* MonthName(int month);
@@ -22,7 +22,7 @@ const char* MonthName(int month);
 class Chime {
 public:
     // True when this repaint plays the chime.
-    bool OnRepaint(int minute, ChimeType type);
+    bool OnRepaint(int minute, app::ChimeType type);
     bool Armed() const { return armed_; }
 
 private:

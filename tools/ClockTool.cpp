@@ -15,7 +15,7 @@
 namespace tools {
 
 namespace {
-bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
+bool BubbleWanted(app::TitleMode mode) { return mode == app::TitleMode::Popup || mode == app::TitleMode::Both; }
 }  // namespace
 
 const kit::MessageTable<ClockTool> ClockTool::messages_ = {
@@ -26,7 +26,7 @@ const kit::MessageTable<ClockTool> ClockTool::messages_ = {
     kit::OnMouse<&ClockTool::OnLeftDoubleClick>(WM_LBUTTONDBLCLK),
 };
 
-ClockTool::ClockTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette,
+ClockTool::ClockTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette,
                      shell::HelpRouter& help, Chime& chime)
     : bar_(bar), settings_(settings), palette_(palette), help_(help), chime_(chime) {}
 
@@ -51,7 +51,7 @@ void ClockTool::RepaintText() {
 }
 
 void ClockTool::OnPaint(kit::PaintDC& dc) {
-    const Settings& settings = settings_;
+    const app::Settings& settings = settings_;
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
 

@@ -8,7 +8,7 @@
 #include "kit/MessageTable.h"
 #include "tools/ClockText.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class BarView; class HelpRouter; class Palette; }
 
 namespace tools {
@@ -16,7 +16,7 @@ namespace tools {
 class ClockTool : public kit::FrameWindow {
 public:
     // `chime` outlives the window: a clock closed and made again keeps the arming.
-    ClockTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette, shell::HelpRouter& help,
+    ClockTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette, shell::HelpRouter& help,
               Chime& chime);
 
     // A visible child of the bar at (0, 0), one icon cell square, of the cells' `windowClass`; the
@@ -41,7 +41,7 @@ private:
     void OnLeftDoubleClick(POINT at, UINT keys);
 
     shell::BarView& bar_;
-    const Settings& settings_;
+    const app::Settings& settings_;
     const shell::Palette& palette_;
     shell::HelpRouter& help_;
     Chime& chime_;

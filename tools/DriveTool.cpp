@@ -26,8 +26,8 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DriveTool::DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                     shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item)
+DriveTool::DriveTool(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                     shell::HelpRouter& help, items::ButtonHost& host, const app::BarItem& item)
     : ItemButton(bar, settings, items, palette, help, host, item) {
     List().push_back(this);
 }
@@ -37,9 +37,9 @@ DriveTool::~DriveTool() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-BarItem DriveTool::NewItem(char letter, int group) {
-    BarItem item;
-    item.path = std::string(ToolIdText(ToolId::Drive));
+app::BarItem DriveTool::NewItem(char letter, int group) {
+    app::BarItem item;
+    item.path = std::string(app::ToolIdText(app::ToolId::Drive));
     item.parameters = std::string(1, letter);
     item.title = "Disk Tool";
     item.owningGroup = group;

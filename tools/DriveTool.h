@@ -13,12 +13,12 @@ namespace tools {
 
 class DriveTool : public items::ItemButton {
 public:
-    DriveTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-              shell::HelpRouter& help, items::ButtonHost& host, const BarItem& item);
+    DriveTool(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
+              shell::HelpRouter& help, items::ButtonHost& host, const app::BarItem& item);
     ~DriveTool() override;
 
     // The item of a new drive tool for `letter` in `group`.
-    static BarItem NewItem(char letter, int group);
+    static app::BarItem NewItem(char letter, int group);
     // Every drive tool there is, in creation order.
     static const std::vector<DriveTool*>& All();
     static void RefreshAll();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kTitleCapacity = 38;
 
-bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
+bool BubbleWanted(app::TitleMode mode) { return mode == app::TitleMode::Popup || mode == app::TitleMode::Both; }
 
 BOOL CALLBACK CollectTask(HWND window, LPARAM param) {
     auto* list = reinterpret_cast<std::vector<TaskEntry>*>(param);
@@ -92,7 +92,7 @@ const kit::MessageTable<MemoryTool> MemoryTool::messages_ = {
     kit::OnSignal<&MemoryTool::OnDestroy>(WM_DESTROY),
 };
 
-MemoryTool::MemoryTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette,
+MemoryTool::MemoryTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette,
                        MemoryWarning& warning, std::vector<HWND>& tasks)
     : bar_(bar), settings_(settings), palette_(palette), warning_(warning), tasks_(tasks) {}
 
@@ -111,7 +111,7 @@ bool MemoryTool::Route(const kit::Msg& m, LRESULT& result) {
 
 void MemoryTool::Tick() {
     if (!IsAlive()) return;
-    const Settings& settings = settings_;
+    const app::Settings& settings = settings_;
     if (!settings.memToolIsGraph || settings.iconSize != 32) {
         ::InvalidateRect(hwnd_, nullptr, TRUE);
         return;
@@ -143,7 +143,7 @@ void MemoryTool::PaintNumbers(HDC dc, const MemoryFigures& m) {
 }
 
 void MemoryTool::OnPaint(kit::PaintDC& dc) {
-    const Settings& settings = settings_;
+    const app::Settings& settings = settings_;
     const MemoryFigures m = ReadMemoryFigures();
     if (settings.memToolIsGraph) {
         RECT client{};

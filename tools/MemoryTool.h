@@ -11,7 +11,7 @@
 #include "kit/MessageTable.h"
 #include "tools/GaugePlan.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace shell { class BarView; class Palette; }
 
 namespace tools {
@@ -32,7 +32,7 @@ class MemoryTool : public kit::FrameWindow {
 public:
     // `warning` and `tasks` outlive the window: the arming and the last task list are the
     // program's, not one window's.
-    MemoryTool(shell::BarView& bar, const Settings& settings, const shell::Palette& palette, MemoryWarning& warning,
+    MemoryTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette, MemoryWarning& warning,
                std::vector<HWND>& tasks);
 
     // Of the cells' `windowClass`.
@@ -55,7 +55,7 @@ private:
     void PaintNumbers(HDC dc, const MemoryFigures& m);
 
     shell::BarView& bar_;
-    const Settings& settings_;
+    const app::Settings& settings_;
     const shell::Palette& palette_;
     MemoryWarning& warning_;
     std::vector<HWND>& tasks_;

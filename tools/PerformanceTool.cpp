@@ -23,7 +23,7 @@ namespace tools {
 
 namespace {
 
-bool BubbleWanted(TitleMode mode) { return mode == TitleMode::Popup || mode == TitleMode::Both; }
+bool BubbleWanted(app::TitleMode mode) { return mode == app::TitleMode::Popup || mode == app::TitleMode::Both; }
 
 void DrawText(HDC dc, int x, int y, const std::string& text) {
     ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
@@ -33,15 +33,15 @@ void DrawText(HDC dc, int x, int y, const std::string& text) {
 
 // ---- the tool ----
 
-PerformanceTool::PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items,
+PerformanceTool::PerformanceTool(shell::BarView& bar, app::Settings& settings, items::ItemList& items,
                                  const shell::Palette& palette, shell::HelpRouter& help, items::ButtonHost& host,
-                                 ToolWindows& tools, const BarItem& item)
+                                 ToolWindows& tools, const app::BarItem& item)
     : ItemButton(bar, settings, items, palette, help, host, item), tools_(tools) {}
 
 PerformanceTool::~PerformanceTool() { StopTimerIfMine(); }
 
 void PerformanceTool::StopTimerIfMine() {
-    if (ItemModel().Tool(ToolId::Perf) != this) return;
+    if (ItemModel().Tool(app::ToolId::Perf) != this) return;
     tools_.StopPerfTimer();
 }
 
@@ -64,7 +64,7 @@ void PerformanceTool::RepaintFigure() {
 }
 
 void PerformanceTool::OnPaint(kit::PaintDC& dc) {
-    const Settings& settings = GetSettings();
+    const app::Settings& settings = GetSettings();
     const shell::Palette& palette = GetPalette();
     RECT client{};
     ::GetClientRect(hwnd_, &client);
@@ -120,14 +120,14 @@ void PerformanceTool::OnMouseMove(POINT, UINT) {
         ::SetFocus(Bar().Handle());
         return;
     }
-    const Settings& settings = GetSettings();
+    const app::Settings& settings = GetSettings();
     if (!BubbleWanted(settings.showTitles)) return;
     const std::string figure = PercentText(ShownPercent(tools_.Reader().IdleFraction(), settings.perfUsage));
     ShowToolBubble(hwnd_, "Performance Tool", (settings.perfUsage ? "CPU Usage: " : "CPU Throttle: ") + figure);
 }
 
 void PerformanceTool::OpenProperties() {
-    Settings& settings = GetSettings();
+    app::Settings& settings = GetSettings();
     PerfConfigDialog dialog(Help());
     dialog.loadType = settings.perfUsage ? 0 : 1;
     dialog.display = settings.perfNumerical ? 0 : 1;
@@ -136,7 +136,7 @@ void PerformanceTool::OpenProperties() {
     const HWND hwnd = hwnd_;
     items::ItemList& list = ItemModel();  // the list outlives this tool, which the box may see go
     if (dialog.DoModal(hwnd) != IDOK) return;
-    if (!::IsWindow(hwnd) || list.Tool(ToolId::Perf) != this) return;  // the tool went while the box was up
+    if (!::IsWindow(hwnd) || list.Tool(app::ToolId::Perf) != this) return;  // the tool went while the box was up
 
     settings.perfTimer = dialog.period;
     tools_.StartPerfTimer(dialog.period);

@@ -17,8 +17,8 @@ class ToolWindows;
 class PerformanceTool : public items::ItemButton {
 public:
     // `tools` samples the load and runs the timer this tool shows.
-    PerformanceTool(shell::BarView& bar, Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                    shell::HelpRouter& help, items::ButtonHost& host, ToolWindows& tools, const BarItem& item);
+    PerformanceTool(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
+                    shell::HelpRouter& help, items::ButtonHost& host, ToolWindows& tools, const app::BarItem& item);
     ~PerformanceTool() override;
 
     // A new figure: the number's whole window, or the gauge's strip.

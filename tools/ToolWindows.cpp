@@ -20,12 +20,12 @@ constexpr UINT_PTR kPerfTimerId = 5;
 constexpr const char* kToolsProperty = "KovToolWindows";
 }  // namespace
 
-ToolWindows::ToolWindows(const Settings& settings, items::ItemList& items, const shell::Palette& palette,
+ToolWindows::ToolWindows(const app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
                          shell::HelpRouter& help)
     : settings_(settings), items_(items), palette_(palette), help_(help) {}
 
 PerformanceTool* ToolWindows::ThePerformanceTool() const {
-    return dynamic_cast<PerformanceTool*>(items_.Tool(ToolId::Perf));
+    return dynamic_cast<PerformanceTool*>(items_.Tool(app::ToolId::Perf));
 }
 
 ToolWindows::~ToolWindows() {
@@ -44,13 +44,13 @@ void ToolWindows::Create(shell::BarView& bar, const std::string& cellClass) {
     });
 }
 
-void ToolWindows::ApplySettings(const Settings& settings) {
+void ToolWindows::ApplySettings(const app::Settings& settings) {
     if (!settings.clockTool) CloseClock();
     if (!settings.memoryTool) CloseMemory();
     if (perfTimer_) StartPerfTimer(settings.perfTimer);
 }
 
-void ToolWindows::KeepSettings(Settings& settings) const {
+void ToolWindows::KeepSettings(app::Settings& settings) const {
     settings.clockTool = Clock() != nullptr;
     settings.memoryTool = Memory() != nullptr;
 }
@@ -123,7 +123,7 @@ PerfReader& ToolWindows::Reader() {
     return *reader_;
 }
 
-void ToolWindows::PerformanceToolCreated(Settings& settings) {
+void ToolWindows::PerformanceToolCreated(app::Settings& settings) {
     settings.perfNumerical = false;
     settings.perfUsage = true;
     StartPerfTimer(settings.perfTimer);
@@ -169,7 +169,7 @@ void ToolWindows::OnPerfTimer() {
 }
 
 void ToolWindows::ReportPerfFailure() {
-    if (items::ItemButton* tool = items_.Tool(ToolId::Perf)) {
+    if (items::ItemButton* tool = items_.Tool(app::ToolId::Perf)) {
         // Out of the item list and gone; its destruction stops the timer.
         items_.DeleteItem(*tool);
         StopPerfTimer();

@@ -13,7 +13,7 @@
 #include "tools/ClockText.h"
 #include "tools/GaugePlan.h"
 
-struct Settings;
+namespace app { struct Settings; }
 namespace items { class ItemList; }
 namespace shell { class BarView; class HelpRouter; class Palette; }
 
@@ -27,7 +27,7 @@ class PerformanceTool;
 class ToolWindows {
 public:
     // The clock and the memory tool draw with `settings` and `palette`, which outlive them.
-    ToolWindows(const Settings& settings, items::ItemList& items, const shell::Palette& palette,
+    ToolWindows(const app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
                 shell::HelpRouter& help);
     ~ToolWindows();
     ToolWindows(const ToolWindows&) = delete;
@@ -38,9 +38,9 @@ public:
     void Create(shell::BarView& bar, const std::string& cellClass);
     // After the settings are read: closes the tools they say were closed and gives the sampling
     // timer the stored period.
-    void ApplySettings(const Settings& settings);
+    void ApplySettings(const app::Settings& settings);
     // Before the settings are written: whether the clock and the memory tool are there.
-    void KeepSettings(Settings& settings) const;
+    void KeepSettings(app::Settings& settings) const;
     // The bar closes: the timer, the windows, the launch-indicator watch.
     void Close();
     // The bar window is going: nothing here may use it any more.
@@ -64,7 +64,7 @@ public:
 
     // ---- the performance tool ----
     // A performance tool was made: the display defaults and the sampling timer.
-    void PerformanceToolCreated(Settings& settings);
+    void PerformanceToolCreated(app::Settings& settings);
     // (Re)starts the sampling timer with the period kept within 500 .. 60000 ms.
     void StartPerfTimer(std::uint32_t periodMs);
     void StopPerfTimer();
@@ -80,7 +80,7 @@ private:
     void DropClosedWindows();
     PerformanceTool* ThePerformanceTool() const;
 
-    const Settings& settings_;
+    const app::Settings& settings_;
     items::ItemList& items_;
     const shell::Palette& palette_;
     shell::HelpRouter& help_;
@@ -96,7 +96,7 @@ private:
     UINT perfPeriod_ = 0;
     float lastShown_ = 0.0f;
     bool barStarted_ = false;
-    RefreshTicks driveTicks_;
+    app::RefreshTicks driveTicks_;
 };
 
 }  // namespace tools

@@ -10,10 +10,10 @@ namespace {
 
 // A 32-pixel bar with titles, the half-height caption and folder tabs on the left, as the shell
 // reads it on a 96-dpi screen with Wine's frames.
-layout::LayoutInput Bar(int items, AutoSize autoSize) {
+layout::LayoutInput Bar(int items, app::AutoSize autoSize) {
     layout::LayoutInput in;
     in.metrics.iconWidth = in.metrics.iconHeight = 32;
-    in.metrics.titleRow = layout::TitleRowHeight(TitleMode::Yes);
+    in.metrics.titleRow = layout::TitleRowHeight(app::TitleMode::Yes);
     in.metrics.tabStripWidth = 18;
     in.metrics.captionHeight = 9;
     in.metrics.halfCaption = true;
@@ -26,7 +26,7 @@ layout::LayoutInput Bar(int items, AutoSize autoSize) {
 }
 
 void BM_PlanLayout(benchmark::State& state) {
-    const layout::LayoutInput in = Bar(static_cast<int>(state.range(0)), AutoSize::Vertical);
+    const layout::LayoutInput in = Bar(static_cast<int>(state.range(0)), app::AutoSize::Vertical);
     layout::Size window{1200, 400};
     for (auto _ : state) {
         benchmark::DoNotOptimize(window);
@@ -39,7 +39,7 @@ void BM_PlanLayout(benchmark::State& state) {
 BENCHMARK(BM_PlanLayout)->Arg(1000);
 
 void BM_UserResize(benchmark::State& state) {
-    const layout::LayoutInput in = Bar(static_cast<int>(state.range(0)), AutoSize::None);
+    const layout::LayoutInput in = Bar(static_cast<int>(state.range(0)), app::AutoSize::None);
     layout::Size client{900, 600};
     for (auto _ : state) {
         benchmark::DoNotOptimize(client);

@@ -8,12 +8,12 @@ namespace fuzz {
 
 // True when `item`, completed as a new button completes it, is stored within the item line's
 // capacity and reads back equal. Tools keep only the fields they use, so only buttons are compared.
-inline bool ReadsBackAsItself(BarItem item) {
-    CompleteItemFields(item);
-    if (KindOfItem(item.path) != ItemKind::Button) return true;
-    const std::string line = FormatItemLine(item, true);
-    if (line.size() > kItemLineCapacity) return false;
-    const std::optional<BarItem> again = ParseItemLine(line);
+inline bool ReadsBackAsItself(app::BarItem item) {
+    app::CompleteItemFields(item);
+    if (app::KindOfItem(item.path) != app::ItemKind::Button) return true;
+    const std::string line = app::FormatItemLine(item, true);
+    if (line.size() > app::kItemLineCapacity) return false;
+    const std::optional<app::BarItem> again = app::ParseItemLine(line);
     if (!again) return false;
     while (!item.title.empty() && static_cast<unsigned char>(item.title.back()) < '!')
         item.title.pop_back();  // trailing blanks are not stored

@@ -17,7 +17,7 @@ std::string Line(const std::vector<std::string>& lines, std::size_t i) { return 
 // What the shell's link object hands over: at most MAX_PATH - 1 characters a field.
 std::string LinkField(const std::vector<std::string>& lines, std::size_t i) { return Line(lines, i).substr(0, 259); }
 
-void CheckItem(const BarItem& item) {
+void CheckItem(const app::BarItem& item) {
     if (item.path.empty() || item.owningGroup != 4) fuzz::Fail("an item without a path or in another group");
     if (!fuzz::ReadsBackAsItself(item)) fuzz::Fail("a dropped item does not read back as itself");
 }
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         target.directory = LinkField(lines, 5);
         target.iconFile = LinkField(lines, 6);
         target.iconIndex = answer.empty() ? 0 : static_cast<signed char>(answer[0]);
-        if (const std::optional<BarItem> item = items::ItemFromShortcut(target, name, 4)) CheckItem(*item);
+        if (const std::optional<app::BarItem> item = items::ItemFromShortcut(target, name, 4)) CheckItem(*item);
     }
 
     const items::FindExecutableFn find = [&](std::string_view) {

@@ -30,25 +30,25 @@ void Write(const std::string& target, const std::string& name, const std::vector
     Write(target, name, std::string(bytes.begin(), bytes.end()));
 }
 
-BarItem Item(const std::string& path, const std::string& title) {
-    BarItem item;
+app::BarItem Item(const std::string& path, const std::string& title) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.iconFile = path;
     return item;
 }
 
-std::vector<BarItem> SampleItems() {
-    BarItem program = Item("C:\\TOOLS\\EDIT.EXE", "Edit");
+std::vector<app::BarItem> SampleItems() {
+    app::BarItem program = Item("C:\\TOOLS\\EDIT.EXE", "Edit");
     program.directory = "C:\\TOOLS\\";
     program.parameters = "-n";
     program.key = 'E';
-    BarItem group = Item("KOVGROUP", "Tools");
+    app::BarItem group = Item("KOVGROUP", "Tools");
     group.groupNumber = 1;
-    BarItem inGroup = Item("C:\\WINDOWS\\NOTEPAD.EXE", "Notepad");
+    app::BarItem inGroup = Item("C:\\WINDOWS\\NOTEPAD.EXE", "Notepad");
     inGroup.owningGroup = 1;
     inGroup.showInAllGroups = true;
-    BarItem drive = Item("KOVDRIVE", "C:");
+    app::BarItem drive = Item("KOVDRIVE", "C:");
     drive.parameters = "C:\\";
     return {program, group, inGroup, drive, Item("KOVPERF", "Perf"), Item("KOVRUN", "Run"),
             Item("KOVNOTE", "Notes"), Item("C:\\DOCS\\README.TXT", "Readme")};
@@ -56,19 +56,19 @@ std::vector<BarItem> SampleItems() {
 
 void ItemLines() {
     int n = 0;
-    for (const BarItem& item : SampleItems()) {
-        Write("item_line", "item" + std::to_string(n++), FormatItemLine(item, true));
-        Write("item_line", "item" + std::to_string(n++), FormatItemLine(item, false));
+    for (const app::BarItem& item : SampleItems()) {
+        Write("item_line", "item" + std::to_string(n++), app::FormatItemLine(item, true));
+        Write("item_line", "item" + std::to_string(n++), app::FormatItemLine(item, false));
     }
 }
 
 void SettingsKeys() {
     std::vector<std::string> lines;
-    for (const BarItem& item : SampleItems()) lines.push_back(FormatItemLine(item, true));
-    Settings settings(32, 32);
+    for (const app::BarItem& item : SampleItems()) lines.push_back(app::FormatItemLine(item, true));
+    app::Settings settings(32, 32);
     settings.notesPath = "C:\\KOVDATA\\";
     MemoryStore store;
-    WriteSettingsValues(store, settings, lines, {"NOTEPAD", "C:\\TOOLS\\EDIT.EXE -n"}, true);
+    app::WriteSettingsValues(store, settings, lines, {"NOTEPAD", "C:\\TOOLS\\EDIT.EXE -n"}, true);
     std::string key;
     for (const auto& [name, value] : store.values) {
         if (const auto* text = std::get_if<std::string>(&value))

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string entry = progman::ItemsListEntry(item);
     if (progman::ReadItemsListEntry(entry).wholeLine != item.wholeLine)
         fuzz::Fail("an items-list entry gives back another line");
-    if (const std::optional<BarItem> made = progman::ConvertImportedItem(entry, 7, platform)) {
+    if (const std::optional<app::BarItem> made = progman::ConvertImportedItem(entry, 7, platform)) {
         if (made->path.empty() || made->owningGroup != 7 || made->groupNumber != 0) fuzz::Fail("a wrong item");
         // The dialog leaves out, and names, an item the settings could not keep whole.
         progman::LeftOutItems leftOut;

@@ -15,7 +15,7 @@ namespace {
 // look up 10 000 names, and the comparisons of an ordered map (each one seen by the fuzzer's
 // hooks) made a run several times slower than the reading itself. A store that only takes the
 // writes keeps nothing of them.
-class FuzzStore : public ValueStore {
+class FuzzStore : public app::ValueStore {
 public:
     using Value = std::variant<std::string, std::uint32_t>;
 
@@ -63,18 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             store.values[line.substr(0, number)] =
                 static_cast<std::uint32_t>(std::strtoul(line.c_str() + number + 1, nullptr, 0));
     }
-    Settings settings(32, 32);
-    ReadCaptionStyle(store, settings);
+    app::Settings settings(32, 32);
+    app::ReadCaptionStyle(store, settings);
     std::vector<std::string> history;
     std::size_t lines = 0;
-    ReadSettingsValues(store, settings, history, ScreenSize{1024, 768}, [&](const std::string& line) {
+    app::ReadSettingsValues(store, settings, history, app::ScreenSize{1024, 768}, [&](const std::string& line) {
         ++lines;
-        (void)ParseItemLine(line);
+        (void)app::ParseItemLine(line);
     });
-    if (lines > static_cast<std::size_t>(kMaxStoredItems)) std::abort();
-    if (history.size() > static_cast<std::size_t>(kRunHistorySlots)) std::abort();
+    if (lines > static_cast<std::size_t>(app::kMaxStoredItems)) std::abort();
+    if (history.size() > static_cast<std::size_t>(app::kRunHistorySlots)) std::abort();
     // What was read can be written back.
     FuzzStore out(false);
-    WriteSettingsValues(out, settings, {}, history, true);
+    app::WriteSettingsValues(out, settings, {}, history, true);
     return 0;
 }

@@ -9,7 +9,7 @@
 
 #include "app/ValueStore.h"
 
-class MemoryStore : public ValueStore {
+class MemoryStore : public app::ValueStore {
 public:
     using Value = std::variant<std::string, std::uint32_t>;
 

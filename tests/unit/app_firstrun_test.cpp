@@ -15,7 +15,7 @@ bool Everything(const std::string&) { return true; }
 
 TEST(FirstRun, SixteenItemsInOrder) {
     std::vector<std::string> lines;
-    for (const BarItem& item : FirstRunItems("C:\\KOV\\", Everything)) lines.push_back(FormatItemLine(item, true));
+    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", Everything)) lines.push_back(app::FormatItemLine(item, true));
     const std::vector<std::string> expected{
         "ICON=KOVPERF,,,KOVPERF,0,KOVPERF,{=},#0@0| {ICF}-1",
         // The help document shipped beside the program, opened with the system's browser.
@@ -62,35 +62,35 @@ TEST(FirstRun, MissingProgramsGiveWayToTodaysOrAreLeftOut) {
             asked.push_back(program);
             return std::find(c.present.begin(), c.present.end(), program) != c.present.end();
         };
-        const std::vector<BarItem> items = FirstRunItems("C:\\KOV\\", found);
+        const std::vector<app::BarItem> items = app::FirstRunItems("C:\\KOV\\", found);
         std::vector<std::string> titles;
-        for (const BarItem& item : items) titles.push_back(item.title);
+        for (const app::BarItem& item : items) titles.push_back(item.title);
         EXPECT_EQ(titles, c.titles) << c.what;
         for (const char* tool : {"KOVPERF", "KOVRUN", "KOVNOTE", "KOVEXIT", "KOVGROUP"})
             EXPECT_EQ(std::count(asked.begin(), asked.end(), tool), 0) << c.what << ": a tool is no program";
     }
     // The counterparts as the bar stores them, in the groups of the items they replace.
     std::vector<std::string> lines;
-    for (const BarItem& item : FirstRunItems("C:\\KOV\\", [](const std::string& p) {
+    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", [](const std::string& p) {
              return p == "EXPLORER.EXE" || p == "MSPAINT.EXE" || p == "CONTROL.EXE";
          }))
         if (item.title == "Explorer" || item.title == "Paint" || item.title == "Printers")
-            lines.push_back(FormatItemLine(item, true));
+            lines.push_back(app::FormatItemLine(item, true));
     EXPECT_EQ(lines, (std::vector<std::string>{"ICON=EXPLORER.EXE,,,EXPLORER.EXE,0,Explorer,{=},#0@0| {ICF}-1",
                                                "ICON=MSPAINT.EXE,,,MSPAINT.EXE,0,Paint,{=},#0@1| {ICF}-1",
                                                "ICON=CONTROL.EXE,,PRINTERS,CONTROL.EXE,0,Printers,{=},#0@2| {ICF}-1"}));
 }
 
 TEST(FirstRun, ItemsSurviveTheirOwnLines) {
-    for (const BarItem& item : FirstRunItems("C:\\KOV\\", Everything)) EXPECT_EQ(ParseItemLine(FormatItemLine(item, true)), item);
+    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", Everything)) EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(item, true)), item);
 }
 
 TEST(FirstRun, PagesOfTheThreeGroups) {
-    const auto items = FirstRunItems("C:\\KOV\\", Everything);
+    const auto items = app::FirstRunItems("C:\\KOV\\", Everything);
     auto page = [&](int group) {
         std::vector<std::string> titles;
-        for (const BarItem& item : items)
-            if (ShownOnPage(item, group, KindOfItem(item.path) == ItemKind::PerformanceTool, PageRules{false, false}))
+        for (const app::BarItem& item : items)
+            if (app::ShownOnPage(item, group, app::KindOfItem(item.path) == app::ItemKind::PerformanceTool, app::PageRules{false, false}))
                 titles.push_back(item.title);
         return titles;
     };
@@ -102,27 +102,27 @@ TEST(FirstRun, PagesOfTheThreeGroups) {
 }
 
 TEST(FirstRun, SettingsAndPlacement) {
-    Settings s(32, 32);
+    app::Settings s(32, 32);
     s.iconCellWidth = 24;
-    ApplyFirstRunSettings(s);
+    app::ApplyFirstRunSettings(s);
     EXPECT_TRUE(s.memToolIsGraph);
     EXPECT_TRUE(s.resToolIsGraph);
-    EXPECT_EQ(s.dateFormat, DateFormat::American);
-    EXPECT_EQ(s.folderTabs, FolderTabs::Left);
-    EXPECT_EQ(s.showTitles, TitleMode::Popup);
+    EXPECT_EQ(s.dateFormat, app::DateFormat::American);
+    EXPECT_EQ(s.folderTabs, app::FolderTabs::Left);
+    EXPECT_EQ(s.showTitles, app::TitleMode::Popup);
     EXPECT_EQ(s.titleRowHeight, 0);
 
-    const BarPlacement p = FirstRunPlacement(s, 6);
+    const app::BarPlacement p = app::FirstRunPlacement(s, 6);
     EXPECT_EQ(p.left, 8);
     EXPECT_EQ(p.top, 4);
     EXPECT_EQ(p.width, 24);
     EXPECT_EQ(p.height, 460);
 
     // At 144 DPI the system's icon is 48: the bar keeps as many rows of the larger cells.
-    Settings large(48, 48);
-    ApplyFirstRunSettings(large);
-    EXPECT_EQ(FirstRunPlacement(large, 9).width, 48);
-    EXPECT_EQ(FirstRunPlacement(large, 9).height, 690);
+    app::Settings large(48, 48);
+    app::ApplyFirstRunSettings(large);
+    EXPECT_EQ(app::FirstRunPlacement(large, 9).width, 48);
+    EXPECT_EQ(app::FirstRunPlacement(large, 9).height, 690);
 }
 
 }  // namespace

@@ -6,21 +6,21 @@
 
 namespace {
 
-BarItem Item(const char* title, int owningGroup) {
-    BarItem item;
+app::BarItem Item(const char* title, int owningGroup) {
+    app::BarItem item;
     item.path = std::string(title) + ".EXE";
     item.title = title;
     item.owningGroup = owningGroup;
     return item;
 }
 
-BarItem Group(const char* title, int owningGroup, int number) {
-    BarItem item = MakeGroupItem("C:\\KOV\\", owningGroup, number);
+app::BarItem Group(const char* title, int owningGroup, int number) {
+    app::BarItem item = app::MakeGroupItem("C:\\KOV\\", owningGroup, number);
     item.title = title;
     return item;
 }
 
-const auto kSelf = [](const BarItem& item) -> const BarItem& { return item; };
+const auto kSelf = [](const app::BarItem& item) -> const app::BarItem& { return item; };
 
 struct PageCase {
     const char* label;
@@ -28,7 +28,7 @@ struct PageCase {
     bool groupItem;
     bool allGroups;
     bool perfTool;
-    PageRules rules;
+    app::PageRules rules;
     bool shownOnPage2;
 };
 
@@ -38,9 +38,9 @@ class PageVisibility : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PageVisibility, OnPageTwo) {
     const PageCase& c = GetParam();
-    BarItem item = c.groupItem ? Group("G", c.owningGroup, 9) : Item("X", c.owningGroup);
+    app::BarItem item = c.groupItem ? Group("G", c.owningGroup, 9) : Item("X", c.owningGroup);
     item.showInAllGroups = c.allGroups;
-    EXPECT_EQ(ShownOnPage(item, 2, c.perfTool, c.rules), c.shownOnPage2);
+    EXPECT_EQ(app::ShownOnPage(item, 2, c.perfTool, c.rules), c.shownOnPage2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Groups, NewGroupNumberFollowsTheLargest) {
-    EXPECT_EQ(NextGroupNumber(std::vector<BarItem>{}, kSelf), 1);
-    EXPECT_EQ(NextGroupNumber(std::vector<BarItem>{Item("A", 0), Item("B", 7)}, kSelf), 1);
-    EXPECT_EQ(NextGroupNumber(std::vector<BarItem>{Group("One", 0, 1), Item("A", 1), Group("Five", 1, 5)}, kSelf), 6);
-    EXPECT_EQ(NextGroupNumber(std::vector<BarItem>{Group("Bad", 0, -3)}, kSelf), 1);
+    EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{}, kSelf), 1);
+    EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{Item("A", 0), Item("B", 7)}, kSelf), 1);
+    EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{Group("One", 0, 1), Item("A", 1), Group("Five", 1, 5)}, kSelf), 6);
+    EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{Group("Bad", 0, -3)}, kSelf), 1);
 }
 
 TEST(Groups, NewGroupItem) {
-    const BarItem g = MakeGroupItem("C:\\KOV\\", 3, 6);
+    const app::BarItem g = app::MakeGroupItem("C:\\KOV\\", 3, 6);
     EXPECT_TRUE(g.IsGroup());
     EXPECT_EQ(g.path, "KOVGROUP");
     EXPECT_EQ(g.iconFile, "C:\\KOV\\KOVDOK16.EXE");
@@ -73,7 +73,7 @@ TEST(Groups, NewGroupItem) {
     EXPECT_EQ(g.title, "Group");
     EXPECT_EQ(g.owningGroup, 3);
     EXPECT_EQ(g.groupNumber, 6);
-    EXPECT_EQ(g.runState, RunState::Normal);
+    EXPECT_EQ(g.runState, app::RunState::Normal);
     EXPECT_EQ(g.iconCacheIndex, -1);
     EXPECT_EQ(g.key, 0);
     EXPECT_TRUE(g.directory.empty() && g.parameters.empty());
@@ -93,33 +93,33 @@ TEST(Groups, MoveBeforeTakesTheTargetsOldPlace) {
                           Case{2, 2, "abcde"},   // onto itself
                           Case{1, 9, "abcde"}}) {
         std::vector<char> list{'a', 'b', 'c', 'd', 'e'};
-        MoveBefore(list, c.from, c.target);
+        app::MoveBefore(list, c.from, c.target);
         EXPECT_EQ(Order(list), c.result) << c.from << " -> " << c.target;
     }
 }
 
 TEST(Groups, DeletingAGroupTakesOneLevel) {
-    const std::vector<BarItem> list{Group("Outer", 0, 1), Item("InOuter", 1), Group("Inner", 1, 2),
+    const std::vector<app::BarItem> list{Group("Outer", 0, 1), Item("InOuter", 1), Group("Inner", 1, 2),
                                     Item("InInner", 2),   Item("Main", 0),    Item("AlsoOuter", 1)};
-    EXPECT_EQ(ItemsToDelete(list, 0, kSelf), (std::vector<std::size_t>{0, 1, 2, 5}));
-    EXPECT_EQ(ItemsToDelete(list, 2, kSelf), (std::vector<std::size_t>{2, 3}));
-    EXPECT_EQ(ItemsToDelete(list, 1, kSelf), (std::vector<std::size_t>{1}));
-    EXPECT_TRUE(ItemsToDelete(list, 6, kSelf).empty());
+    EXPECT_EQ(app::ItemsToDelete(list, 0, kSelf), (std::vector<std::size_t>{0, 1, 2, 5}));
+    EXPECT_EQ(app::ItemsToDelete(list, 2, kSelf), (std::vector<std::size_t>{2, 3}));
+    EXPECT_EQ(app::ItemsToDelete(list, 1, kSelf), (std::vector<std::size_t>{1}));
+    EXPECT_TRUE(app::ItemsToDelete(list, 6, kSelf).empty());
 }
 
 // Only a number of 1 or more makes an item a group: a program that lives under a folder named
 // like the group text, or a stored line that lost its number, is deleted alone and never takes
 // the main group's items with it.
 TEST(Groups, PathWithTheGroupTextButNoNumberIsNoGroup) {
-    BarItem dropped = Item("Ware", 0);
+    app::BarItem dropped = Item("Ware", 0);
     dropped.path = "C:\\KOVGROUPWARE\\WARE.EXE";
-    BarItem bare = Item("Bare", 0);
+    app::BarItem bare = Item("Bare", 0);
     bare.path = "KOVGROUP";
-    BarItem negative = Group("Negative", 0, -1);
-    for (const BarItem& suspect : {dropped, bare, negative}) {
+    app::BarItem negative = Group("Negative", 0, -1);
+    for (const app::BarItem& suspect : {dropped, bare, negative}) {
         EXPECT_FALSE(suspect.IsGroup()) << suspect.path;
-        const std::vector<BarItem> list{Item("A", 0), suspect, Item("B", 0), Group("Real", 0, 1), Item("C", 1)};
-        EXPECT_EQ(ItemsToDelete(list, 1, kSelf), (std::vector<std::size_t>{1})) << suspect.path;
+        const std::vector<app::BarItem> list{Item("A", 0), suspect, Item("B", 0), Group("Real", 0, 1), Item("C", 1)};
+        EXPECT_EQ(app::ItemsToDelete(list, 1, kSelf), (std::vector<std::size_t>{1})) << suspect.path;
     }
     EXPECT_TRUE(Group("Real", 0, 1).IsGroup());
 }

@@ -9,23 +9,23 @@
 namespace {
 
 // An item with the given path, completed the way every button completes it.
-BarItem Plain(const std::string& path) {
-    BarItem item;
+app::BarItem Plain(const std::string& path) {
+    app::BarItem item;
     item.path = path;
-    CompleteItemFields(item);
+    app::CompleteItemFields(item);
     return item;
 }
 
 struct LineCase {
     const char* name;
     std::string line;
-    BarItem expected;
+    app::BarItem expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
 
 template <class F>
-BarItem With(BarItem item, F change) {
+app::BarItem With(app::BarItem item, F change) {
     change(item);
     return item;
 }
@@ -34,12 +34,12 @@ const LineCase kLines[] = {
     {"PathOnly", R"(ICON=C:\APPS\EDIT.EXE)", Plain(R"(C:\APPS\EDIT.EXE)")},
     {"FullLine", R"(ICON=A.EXE,C:\,/x,A.EXE,2,Edit ,{+},#0@3{SA}|E{ICF}12)",
      With(Plain("A.EXE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.directory = R"(C:\)";
               i.parameters = "/x";
               i.iconIndex = 2;
               i.title = "Edit";
-              i.runState = RunState::Maximized;
+              i.runState = app::RunState::Maximized;
               i.owningGroup = 3;
               i.showInAllGroups = true;
               i.key = 'E';
@@ -48,13 +48,13 @@ const LineCase kLines[] = {
     {"OneCommaReadsOnlyThePath", R"(ICON=X.EXE,C:\DIR)", Plain("X.EXE")},
     {"TwoCommasRestIsParametersAndNoMarkers", R"(ICON=X.EXE,C:\D,/p{SA}|K{ICF}3)",
      With(Plain("X.EXE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.directory = R"(C:\D)";
               i.parameters = "/p{SA}|K{ICF}3";
           })},
     {"ThreeCommasRestIsIconFileAndMarkersCount", "ICON=X.EXE,D,P,ICO.DLL{SA}|Q",
      With(Plain("X.EXE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.directory = "D";
               i.parameters = "P";
               i.iconFile = "ICO.DLL{SA}|Q";
@@ -63,14 +63,14 @@ const LineCase kLines[] = {
           })},
     {"ThreeCommasIconFileRestCutAt300", "ICON=X,D,P," + std::string(400, 'a'),
      With(Plain("X"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.directory = "D";
               i.parameters = "P";
               i.iconFile = std::string(300, 'a');
           })},
     {"FourCommasIconIndex", "ICON=X.EXE,D,P,I.DLL,-7",
      With(Plain("X.EXE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.directory = "D";
               i.parameters = "P";
               i.iconFile = "I.DLL";
@@ -78,22 +78,22 @@ const LineCase kLines[] = {
           })},
     {"FiveCommasTitleIsRestAndRunStateUnread", "ICON=X.EXE,,,I.DLL,1,My Title {+}",
      With(Plain("X.EXE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.iconFile = "I.DLL";
               i.iconIndex = 1;
               i.title = "My Title {+}";
           })},
     {"MinimizedWinsOverMaximized", "ICON=X.EXE,,,X.EXE,0,T,{+}{-},#0@0| ",
      With(Plain("X.EXE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.title = "T";
-              i.runState = RunState::Minimized;
+              i.runState = app::RunState::Minimized;
           })},
     {"RunMarkerInTitleDoesNotCount", "ICON=X.EXE,,,X.EXE,0,T{+},{=},#0@0| ",
-     With(Plain("X.EXE"), [](BarItem& i) { i.title = "T{+}"; })},
+     With(Plain("X.EXE"), [](app::BarItem& i) { i.title = "T{+}"; })},
     {"GroupNumbersTakeThreeDigits", "ICON=KOVGROUP,,,KOVGROUP,8,G,{=},#1234@-56{PA}| {ICF}-1",
      With(Plain("KOVGROUP"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.iconIndex = 8;
               i.title = "G";
               i.groupNumber = 123;
@@ -104,33 +104,33 @@ const LineCase kLines[] = {
      Plain(R"(C:\W\CALC.EXE)")},
     {"BlankTitleIsRemovedThenDerived", "ICON=CALC.EXE,,,,0, ,{=},#0@0| ", Plain("CALC.EXE")},
     {"OnlyOneTrailingBlankGoes", "ICON=X,,,X,0,T \t,{=},#0@0| ",
-     With(Plain("X"), [](BarItem& i) { i.title = "T "; })},
+     With(Plain("X"), [](app::BarItem& i) { i.title = "T "; })},
     {"HighCharacterEndingTitleStays", "ICON=X,,,X,0,Caf\xE9,{=},#0@0| ",
-     With(Plain("X"), [](BarItem& i) { i.title = "Caf\xE9"; })},
+     With(Plain("X"), [](app::BarItem& i) { i.title = "Caf\xE9"; })},
     {"FourDigitCacheIndexKeepsTheKey", "ICON=X,,,X,0,T,{=},#0@0|E{ICF}1234",
      With(Plain("X"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.title = "T";
               i.key = 'E';
               i.iconCacheIndex = 1234;
           })},
     {"ThreeDigitCacheIndexKeepsTheKey", "ICON=X,,,X,0,T,{=},#0@0|E{ICF}999",
      With(Plain("X"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.title = "T";
               i.key = 'E';
               i.iconCacheIndex = 999;
           })},
     {"CacheIndexBlanksRemovedFiveCharacters", "ICON=X,,,X,0,T,{=},#0@0| {ICF} 1 23456",
      With(Plain("X"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.title = "T";
               i.iconCacheIndex = 123;
           })},
-    {"KeyMarkerLastCharacter", "ICON=X,,,X,0,T,{=},#0@0|", With(Plain("X"), [](BarItem& i) { i.title = "T"; })},
+    {"KeyMarkerLastCharacter", "ICON=X,,,X,0,T,{=},#0@0|", With(Plain("X"), [](app::BarItem& i) { i.title = "T"; })},
     {"DriveToolKeepsParametersGroupAndFlag", "ICON=KOVDRIVE,X,d:,I.DLL,3,T,{+},#4@2{SA}{PA}|P{ICF}5",
      With(Plain("KOVDRIVE"),
-          [](BarItem& i) {
+          [](app::BarItem& i) {
               i.parameters = "d:";
               i.title = "Disk Tool";
               i.owningGroup = 2;
@@ -142,7 +142,7 @@ const LineCase kLines[] = {
 class ItemLineParse : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ItemLineParse, ReadsTheFieldsTheLineReaches) {
-    const auto item = ParseItemLine(GetParam().line);
+    const auto item = app::ParseItemLine(GetParam().line);
     ASSERT_TRUE(item.has_value());
     EXPECT_EQ(*item, GetParam().expected);
 }
@@ -161,7 +161,7 @@ TEST_P(ItemLineKey, BlankAndBraceToDeleteMeanNoKey) {
     std::string line = "ICON=X,,,X,0,T,{=},#0@0|";
     line += GetParam().stored;
     line += "{ICF}-1";
-    EXPECT_EQ(ParseItemLine(line)->key, GetParam().key) << line;
+    EXPECT_EQ(app::ParseItemLine(line)->key, GetParam().key) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ItemLineKey,
@@ -171,32 +171,32 @@ INSTANTIATE_TEST_SUITE_P(Keys, ItemLineKey,
 
 TEST(ItemLine, OtherTextIsNoItem) {
     for (const char* line : {"", "ICON", "icon=X.EXE", " ICON=X.EXE", "APP=X"})
-        EXPECT_FALSE(ParseItemLine(line).has_value()) << '"' << line << '"';
+        EXPECT_FALSE(app::ParseItemLine(line).has_value()) << '"' << line << '"';
 }
 
 TEST(ItemLine, NotesToolOfTheFirstRunIsFormattedExactly) {
-    BarItem notes = Plain("KOVNOTE");
+    app::BarItem notes = Plain("KOVNOTE");
     notes.title = "Notes";
-    EXPECT_EQ(FormatItemLine(notes, true), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1");
-    EXPECT_EQ(FormatItemLine(notes, false), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| ");
+    EXPECT_EQ(app::FormatItemLine(notes, true), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}-1");
+    EXPECT_EQ(app::FormatItemLine(notes, false), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| ");
 }
 
 TEST(ItemLine, FormatWritesEveryMarker) {
-    BarItem item = Plain("A.EXE");
+    app::BarItem item = Plain("A.EXE");
     item.directory = R"(C:\)";
     item.parameters = "/x";
     item.iconIndex = -2;
     item.title = "Edit";
-    item.runState = RunState::Minimized;
+    item.runState = app::RunState::Minimized;
     item.groupNumber = 7;
     item.owningGroup = 3;
     item.showInAllGroups = true;
     item.promptForParameters = true;
     item.key = 0x100 | 'E';  // only the low byte is the key
     item.iconCacheIndex = 12;
-    EXPECT_EQ(FormatItemLine(item, true), R"(ICON=A.EXE,C:\,/x,A.EXE,-2,Edit,{-},#7@3{SA}{PA}|E{ICF}12)");
-    item.runState = RunState::Maximized;
-    EXPECT_EQ(FormatItemLine(item, false), R"(ICON=A.EXE,C:\,/x,A.EXE,-2,Edit,{+},#7@3{SA}{PA}|E)");
+    EXPECT_EQ(app::FormatItemLine(item, true), R"(ICON=A.EXE,C:\,/x,A.EXE,-2,Edit,{-},#7@3{SA}{PA}|E{ICF}12)");
+    item.runState = app::RunState::Maximized;
+    EXPECT_EQ(app::FormatItemLine(item, false), R"(ICON=A.EXE,C:\,/x,A.EXE,-2,Edit,{+},#7@3{SA}{PA}|E)");
 }
 
 // Every item the bar can hold without commas, group numbers up to 999 and cache slots up to 999
@@ -204,13 +204,13 @@ TEST(ItemLine, FormatWritesEveryMarker) {
 // Found by fuzzing: the reader drops one trailing blank per read, so a title written with blanks
 // at its end shrank at every save.
 TEST(ItemLine, TitleEndingInBlanksIsStoredSoItStaysTheSameOverSaves) {
-    BarItem item = Plain(R"(C:\TOOLS\ED.EXE)");
+    app::BarItem item = Plain(R"(C:\TOOLS\ED.EXE)");
     item.title = "Edit  \t ";
-    std::optional<BarItem> read = ParseItemLine(FormatItemLine(item, false));
+    std::optional<app::BarItem> read = app::ParseItemLine(app::FormatItemLine(item, false));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->title, "Edit");
     for (int save = 0; save < 3; ++save) {
-        read = ParseItemLine(FormatItemLine(*read, false));
+        read = app::ParseItemLine(app::FormatItemLine(*read, false));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->title, "Edit");
     }
@@ -219,24 +219,24 @@ TEST(ItemLine, TitleEndingInBlanksIsStoredSoItStaysTheSameOverSaves) {
 // Found by fuzzing: markers were looked for in the whole line, so a field holding a marker's text
 // came back as that flag, key or cache slot.
 TEST(ItemLine, MarkerTextsInsideFieldsSetNothing) {
-    BarItem item = Plain(R"(C:\{ICF}7\{SA}.EXE)");
+    app::BarItem item = Plain(R"(C:\{ICF}7\{SA}.EXE)");
     item.title = "Tools {PA} |Q";
     item.parameters = "{SA}";
     for (bool cached : {false, true}) {
-        const std::optional<BarItem> read = ParseItemLine(FormatItemLine(item, cached));
+        const std::optional<app::BarItem> read = app::ParseItemLine(app::FormatItemLine(item, cached));
         ASSERT_TRUE(read);
-        EXPECT_EQ(*read, item) << FormatItemLine(item, cached);
+        EXPECT_EQ(*read, item) << app::FormatItemLine(item, cached);
     }
 }
 
 // Found by fuzzing: with a cache slot of 1000 or more (a bar of that many items) the key stood
 // outside the line's last ten characters and was lost at the next start.
 TEST(ItemLine, KeyReadsBackWithLargeCacheSlots) {
-    BarItem item = Plain(R"(C:\TOOLS\ED.EXE)");
+    app::BarItem item = Plain(R"(C:\TOOLS\ED.EXE)");
     item.key = 'Q';
     for (int slot : {0, 999, 1000, 12345}) {
         item.iconCacheIndex = slot;
-        const std::optional<BarItem> read = ParseItemLine(FormatItemLine(item, true));
+        const std::optional<app::BarItem> read = app::ParseItemLine(app::FormatItemLine(item, true));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->key, 'Q') << slot;
         EXPECT_EQ(read->iconCacheIndex, slot);
@@ -244,13 +244,13 @@ TEST(ItemLine, KeyReadsBackWithLargeCacheSlots) {
 }
 
 TEST(ItemLine, FormattedLinesReadBackUnchanged) {
-    BarItem full = Plain(R"(C:\TOOLS\ED.EXE)");
+    app::BarItem full = Plain(R"(C:\TOOLS\ED.EXE)");
     full.directory = R"(C:\WORK)";
     full.parameters = "-n file.txt";
     full.iconFile = R"(C:\TOOLS\ICONS.DLL)";
     full.iconIndex = 14;
     full.title = "Editor 2";
-    full.runState = RunState::Maximized;
+    full.runState = app::RunState::Maximized;
     full.owningGroup = 999;
     full.groupNumber = 0;
     full.showInAllGroups = true;
@@ -258,18 +258,18 @@ TEST(ItemLine, FormattedLinesReadBackUnchanged) {
     full.key = 'k';
     full.iconCacheIndex = 999;
 
-    BarItem group = Plain("KOVGROUP");
+    app::BarItem group = Plain("KOVGROUP");
     group.title = "Tools";
     group.iconIndex = 8;
     group.groupNumber = 42;
     group.owningGroup = 5;
-    group.runState = RunState::Minimized;
+    group.runState = app::RunState::Minimized;
 
-    for (const BarItem& item : {full, group, Plain("KOVRUN"), Plain(R"(D:\X\Y.COM)")}) {
-        EXPECT_EQ(ParseItemLine(FormatItemLine(item, true)), item) << FormatItemLine(item, true);
-        BarItem uncached = item;
+    for (const app::BarItem& item : {full, group, Plain("KOVRUN"), Plain(R"(D:\X\Y.COM)")}) {
+        EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(item, true)), item) << app::FormatItemLine(item, true);
+        app::BarItem uncached = item;
         uncached.iconCacheIndex = -1;
-        EXPECT_EQ(ParseItemLine(FormatItemLine(uncached, false)), uncached) << FormatItemLine(uncached, false);
+        EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(uncached, false)), uncached) << app::FormatItemLine(uncached, false);
     }
 }
 
@@ -280,7 +280,7 @@ struct TitleCase {
 
 class TitleFromPathTest : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(TitleFromPathTest, FileNameWithoutExtension) { EXPECT_EQ(TitleFromPath(GetParam().path), GetParam().title); }
+TEST_P(TitleFromPathTest, FileNameWithoutExtension) { EXPECT_EQ(app::TitleFromPath(GetParam().path), GetParam().title); }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TitleFromPathTest,
                          ::testing::Values(TitleCase{R"(C:\WINNT\NOTEPAD.EXE)", "NOTEPAD"}, TitleCase{"X.Y.Z", "X"},

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSystemIconWidth = 44;  // the system's icon at 132 DPI: the cells take 48
 constexpr int kSystemIconHeight = 40;
-constexpr ScreenSize kScreen{1024, 768};
+constexpr app::ScreenSize kScreen{1024, 768};
 
-std::string Describe(const FontSetting& f) {
+std::string Describe(const app::FontSetting& f) {
     std::ostringstream os;
     os << f.height << '/' << f.weight << '/' << f.face << '/' << int(f.italic) << '/' << int(f.pitchAndFamily) << '/'
        << int(f.charSet);
@@ -24,7 +24,7 @@ std::string Describe(const FontSetting& f) {
 }
 
 // Every field, so a rule that sets the wrong field shows as a difference.
-std::string Describe(const Settings& s) {
+std::string Describe(const app::Settings& s) {
     std::ostringstream os;
     os << "pos " << s.mainLeft << ' ' << s.mainTop << ' ' << s.mainWidth << ' ' << s.mainHeight << "\norientation "
        << int(s.orientation) << "\ntopMost " << s.topMost << "\nminimizeWin " << s.minimizeWin << "\nshowTitles "
@@ -47,21 +47,21 @@ std::string Describe(const Settings& s) {
     return os.str();
 }
 
-Settings Defaults() { return Settings(kSystemIconWidth, kSystemIconHeight); }
+app::Settings Defaults() { return app::Settings(kSystemIconWidth, kSystemIconHeight); }
 
 // What a read of a key without a value changes: nothing ("IconSize" missing keeps the cells of the
 // system's icon size, so a bar at high DPI starts with cells that hold its icons).
-Settings DefaultsAfterRead() { return Defaults(); }
+app::Settings DefaultsAfterRead() { return Defaults(); }
 
 struct Read {
-    Settings settings = Defaults();
+    app::Settings settings = Defaults();
     std::vector<std::string> lines;
     std::vector<std::string> history;
 };
 
-Read ReadAll(MemoryStore& store, ScreenSize screen = kScreen) {
+Read ReadAll(MemoryStore& store, app::ScreenSize screen = kScreen) {
     Read r;
-    ReadSettingsValues(store, r.settings, r.history, screen, [&](const std::string& line) { r.lines.push_back(line); });
+    app::ReadSettingsValues(store, r.settings, r.history, screen, [&](const std::string& line) { r.lines.push_back(line); });
     return r;
 }
 
@@ -74,7 +74,7 @@ TEST(SettingsRead, EmptyKeyKeepsEveryStartUpDefault) {
 }
 
 TEST(SettingsRead, StartUpDefaults) {
-    const Settings s = Defaults();
+    const app::Settings s = Defaults();
     EXPECT_FALSE(s.HasSavedPosition());
     EXPECT_EQ(s.mainLeft, 9999);
     EXPECT_TRUE(s.topMost);
@@ -83,12 +83,12 @@ TEST(SettingsRead, StartUpDefaults) {
     EXPECT_EQ(s.hotKey.modifiers, 0x110);
     EXPECT_EQ(s.hotKey.key, unsigned('R'));
     EXPECT_EQ(s.hotKey.text.View(), "Alt+Ctrl+R");
-    EXPECT_EQ(s.autoSize, AutoSize::None);
+    EXPECT_EQ(s.autoSize, app::AutoSize::None);
     EXPECT_EQ(s.perfTimer, 2000u);
     EXPECT_EQ(s.iconSize, 48);  // the nearest of the four sizes to the system's 44
     EXPECT_EQ(s.iconCellWidth, 48);
     EXPECT_EQ(s.iconCellHeight, 48);
-    EXPECT_EQ(s.iconizedRect, (SettingsRect{0, 0, kSystemIconWidth, 2 * kSystemIconHeight}));
+    EXPECT_EQ(s.iconizedRect, (app::SettingsRect{0, 0, kSystemIconWidth, 2 * kSystemIconHeight}));
     EXPECT_EQ(Describe(s.largeFont), "18/700/Times New Roman/0/18/0");
     EXPECT_EQ(Describe(s.smallFont), "14/0/Times New Roman/0/18/0");
     EXPECT_EQ(Describe(s.titleFont), "12/0/Arial/0/34/0");
@@ -101,7 +101,7 @@ struct RuleCase {
     const char* label;
     const char* value;
     std::string text;
-    std::function<void(Settings&)> expect;  // applied to the defaults
+    std::function<void(app::Settings&)> expect;  // applied to the defaults
 };
 
 std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.label; }
@@ -111,84 +111,84 @@ class SettingsRule : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(SettingsRule, TextGivesSetting) {
     MemoryStore store;
     store.values[GetParam().value] = GetParam().text;
-    Settings expected = DefaultsAfterRead();
+    app::Settings expected = DefaultsAfterRead();
     GetParam().expect(expected);
     EXPECT_EQ(Describe(ReadAll(store).settings), Describe(expected));
 }
 
 const RuleCase kRules[] = {
-    {"LeftTakesFourCharacters", "MainLeft", "MainLeft=-1234", [](Settings& s) { s.mainLeft = -123; }},
-    {"LeftPlain", "MainLeft", "MainLeft=42", [](Settings& s) { s.mainLeft = 42; }},
-    {"LeftShorterThanPrefix", "MainLeft", "Main", [](Settings& s) { s.mainLeft = 0; }},
-    {"TopAfterItsPrefix", "MainTop", "MainTop=77", [](Settings& s) { s.mainTop = 77; }},
-    {"WidthAfterItsPrefix", "MainWidth", "MainWidth=12345", [](Settings& s) { s.mainWidth = 1234; }},
-    {"HeightAfterItsPrefix", "MainHeight", "MainHeight=460", [](Settings& s) { s.mainHeight = 460; }},
-    {"Vertical", "Orientation", "Vertical", [](Settings& s) { s.orientation = Orientation::Vertical; }},
-    {"HorizontalText", "Orientation", "Horizontal", [](Settings&) {}},
-    {"NotTopMost", "TopMost", "NotTopMost", [](Settings& s) { s.topMost = false; }},
-    {"TopMostOtherTextIsOff", "TopMost", "topmost", [](Settings& s) { s.topMost = false; }},
-    {"MinimizeOtherTextIsOn", "MinimizeWin", "whatever", [](Settings& s) { s.minimizeWin = true; }},
-    {"NoMinimize", "MinimizeWin", "NoMinimizeOnUse", [](Settings&) {}},
-    {"TitlesYes", "ShowTitles", "Yes", [](Settings& s) { s.showTitles = TitleMode::Yes; s.titleRowHeight = 15; }},
-    {"TitlesPopupNoRow", "ShowTitles", "Popup", [](Settings& s) { s.showTitles = TitleMode::Popup; }},
-    {"TitlesBothRow", "ShowTitles", "Both", [](Settings& s) { s.showTitles = TitleMode::Both; s.titleRowHeight = 15; }},
+    {"LeftTakesFourCharacters", "MainLeft", "MainLeft=-1234", [](app::Settings& s) { s.mainLeft = -123; }},
+    {"LeftPlain", "MainLeft", "MainLeft=42", [](app::Settings& s) { s.mainLeft = 42; }},
+    {"LeftShorterThanPrefix", "MainLeft", "Main", [](app::Settings& s) { s.mainLeft = 0; }},
+    {"TopAfterItsPrefix", "MainTop", "MainTop=77", [](app::Settings& s) { s.mainTop = 77; }},
+    {"WidthAfterItsPrefix", "MainWidth", "MainWidth=12345", [](app::Settings& s) { s.mainWidth = 1234; }},
+    {"HeightAfterItsPrefix", "MainHeight", "MainHeight=460", [](app::Settings& s) { s.mainHeight = 460; }},
+    {"Vertical", "Orientation", "Vertical", [](app::Settings& s) { s.orientation = app::Orientation::Vertical; }},
+    {"HorizontalText", "Orientation", "Horizontal", [](app::Settings&) {}},
+    {"NotTopMost", "TopMost", "NotTopMost", [](app::Settings& s) { s.topMost = false; }},
+    {"TopMostOtherTextIsOff", "TopMost", "topmost", [](app::Settings& s) { s.topMost = false; }},
+    {"MinimizeOtherTextIsOn", "MinimizeWin", "whatever", [](app::Settings& s) { s.minimizeWin = true; }},
+    {"NoMinimize", "MinimizeWin", "NoMinimizeOnUse", [](app::Settings&) {}},
+    {"TitlesYes", "ShowTitles", "Yes", [](app::Settings& s) { s.showTitles = app::TitleMode::Yes; s.titleRowHeight = 15; }},
+    {"TitlesPopupNoRow", "ShowTitles", "Popup", [](app::Settings& s) { s.showTitles = app::TitleMode::Popup; }},
+    {"TitlesBothRow", "ShowTitles", "Both", [](app::Settings& s) { s.showTitles = app::TitleMode::Both; s.titleRowHeight = 15; }},
     {"TitlesYesPopupKeepsRow", "ShowTitles", "YesPopup",
-     [](Settings& s) { s.showTitles = TitleMode::Popup; s.titleRowHeight = 15; }},
-    {"SingleLeftYes", "SingleLClick", "Yes", [](Settings& s) { s.singleLClick = true; }},
-    {"SingleLeftLowercaseIsOff", "SingleLClick", "yes", [](Settings&) {}},
-    {"SingleRightYes", "SingleRClick", "Yes", [](Settings& s) { s.singleRClick = true; }},
-    {"ClockNo", "ClockTool", "No", [](Settings& s) { s.clockTool = false; }},
-    {"MemoryNo", "MemoryTool", "No", [](Settings& s) { s.memoryTool = false; }},
-    {"MemoryYes", "MemoryTool", "Yes", [](Settings&) {}},
-    {"Time24", "TimeDisplay", "24 Hour Display", [](Settings& s) { s.twelveHour = false; }},
-    {"DateCanadian", "DateFormat", "CanadianDate", [](Settings& s) { s.dateFormat = DateFormat::Canadian; }},
-    {"DateTextTestComesLast", "DateFormat", "AmericanText", [](Settings& s) { s.dateFormat = DateFormat::Text; }},
-    {"DateUnknownKeepsDefault", "DateFormat", "x", [](Settings&) {}},
-    {"ResGraphOtherTextIsOn", "ResToolIsGraph", "Yes", [](Settings& s) { s.resToolIsGraph = true; }},
-    {"MemGraphYes", "MemToolIsGraph", "Yes", [](Settings& s) { s.memToolIsGraph = true; }},
-    {"MemGraphNo", "MemToolIsGraph", "No", [](Settings&) {}},
-    {"CustomizedMinimizeOn", "CustomizedMinimize", "Yes", [](Settings& s) { s.customizedMinimize = true; }},
-    {"HotModifiers", "HotModifierKey", "257", [](Settings& s) { s.hotKey.modifiers = 257; }},
-    {"HotKey", "HotKey", "65", [](Settings& s) { s.hotKey.key = 65; }},
-    {"HotTextCut", "HotText", std::string(40, 'h'), [](Settings& s) { s.hotKey.text.Assign(std::string(31, 'h')); }},
-    {"FontHeight", "LargeFontHeight", "-20", [](Settings& s) { s.largeFont.height = -20; }},
-    {"FontWeight", "SmallFontWeight", "400", [](Settings& s) { s.smallFont.weight = 400; }},
-    {"FontNameCut", "TitleFontName", std::string(40, 'f'), [](Settings& s) { s.titleFont.face = std::string(31, 'f'); }},
-    {"FontItalic", "NotesFontItalic", "1", [](Settings& s) { s.notesFont.italic = 1; }},
-    {"FontPitchIsOneByte", "TabFontPitch", "290", [](Settings& s) { s.tabFont.pitchAndFamily = 34; }},
-    {"IconizedLeftMovesRightEdge", "IconizedRectLeft", "10", [](Settings& s) { s.iconizedRect.left = 10; }},
-    {"IconizedWidth", "IconizedRectWidth", "60", [](Settings& s) { s.iconizedRect.right = 60; }},
-    {"IconizedHeight", "IconizedRectHeight", "30", [](Settings& s) { s.iconizedRect.bottom = 30; }},
-    {"RunSoundCut", "RunSound", std::string(300, 's'), [](Settings& s) { s.runSound = std::string(250, 's'); }},
-    {"ChimeSound", "ChimeSound", "C.WAV", [](Settings& s) { s.chimeSound = "C.WAV"; }},
-    {"WarningSoundCut", "WarningSound", std::string(251, 'w'), [](Settings& s) { s.warningSound = std::string(250, 'w'); }},
-    {"NotesPathCut", "NotesPath", std::string(300, 'p'), [](Settings& s) { s.notesPath = std::string(259, 'p'); }},
-    {"MemWarning", "MemWarning", "15", [](Settings& s) { s.memWarning = 15; }},
-    {"ChimeHourly", "ChimeType", "Hourly", [](Settings& s) { s.chimeType = ChimeType::Hourly; }},
-    {"ChimeQuarterly", "ChimeType", "Quarterly", [](Settings& s) { s.chimeType = ChimeType::Quarterly; }},
-    {"ChimeHalfly", "ChimeType", "Halfly", [](Settings& s) { s.chimeType = ChimeType::Halfly; }},
-    {"ChimeNone", "ChimeType", "[None]", [](Settings&) {}},
-    {"TabsLeft", "FolderTabs", "V", [](Settings& s) { s.folderTabs = FolderTabs::Left; }},
-    {"TabsBothLettersGiveTop", "FolderTabs", "VH", [](Settings& s) { s.folderTabs = FolderTabs::Top; }},
-    {"TabsNone", "FolderTabs", "N", [](Settings&) {}},
-    {"AutoSizeVertical", "AutoSize", "V", [](Settings& s) { s.autoSize = AutoSize::Vertical; }},
-    {"AutoSizeHorizontal", "AutoSize", "VH", [](Settings& s) { s.autoSize = AutoSize::Horizontal; }},
-    {"AutoSizeNoneComesLast", "AutoSize", "HN", [](Settings&) {}},
-    {"PerfNumbers", "PerfDisplay", "Numerical", [](Settings& s) { s.perfNumerical = true; }},
-    {"PerfGraph", "PerfDisplay", "Graphical", [](Settings&) {}},
-    {"PerfThrottle", "PerfType", "Throttle", [](Settings& s) { s.perfUsage = false; }},
-    {"AlwaysShowPerfNo", "AlwaysShowPerf", "No", [](Settings& s) { s.alwaysShowPerf = false; }},
-    {"ConfigNo", "ConfigTool", "No", [](Settings& s) { s.configTool = false; }},
-    {"DClickGroup", "DClickGroup", "Yes", [](Settings& s) { s.dClickGroup = true; }},
-    {"HideGroups", "HideGroups", "Yes", [](Settings& s) { s.hideGroups = true; }},
-    {"AutoHide", "AutoHide", "Yes", [](Settings& s) { s.autoHide = true; }},
-    {"MainGroupTrimmed", "MainGroupName", "  My Desk \t", [](Settings& s) { s.mainGroupName = "My Desk"; }},
-    {"MainGroupLong", "MainGroupName", std::string(400, 'g'), [](Settings& s) { s.mainGroupName = std::string(400, 'g'); }},
-    {"ConfirmOtherTextIsOff", "ConfirmExit", "On", [](Settings& s) { s.confirmExit = false; }},
-    {"ReturnToTop", "ReturnToTop", "Yes", [](Settings& s) { s.returnToTop = true; }},
-    {"NoteFirstLine", "NoteFirstLine", "Yes", [](Settings& s) { s.noteFirstLine = true; }},
-    {"DisableICache", "DisableICache", "Yes", [](Settings& s) { s.disableICache = true; }},
-    {"HalfCaptionIsNotPartOfTheFullRead", "HalfHeightCaption", "No", [](Settings&) {}},
+     [](app::Settings& s) { s.showTitles = app::TitleMode::Popup; s.titleRowHeight = 15; }},
+    {"SingleLeftYes", "SingleLClick", "Yes", [](app::Settings& s) { s.singleLClick = true; }},
+    {"SingleLeftLowercaseIsOff", "SingleLClick", "yes", [](app::Settings&) {}},
+    {"SingleRightYes", "SingleRClick", "Yes", [](app::Settings& s) { s.singleRClick = true; }},
+    {"ClockNo", "ClockTool", "No", [](app::Settings& s) { s.clockTool = false; }},
+    {"MemoryNo", "MemoryTool", "No", [](app::Settings& s) { s.memoryTool = false; }},
+    {"MemoryYes", "MemoryTool", "Yes", [](app::Settings&) {}},
+    {"Time24", "TimeDisplay", "24 Hour Display", [](app::Settings& s) { s.twelveHour = false; }},
+    {"DateCanadian", "DateFormat", "CanadianDate", [](app::Settings& s) { s.dateFormat = app::DateFormat::Canadian; }},
+    {"DateTextTestComesLast", "DateFormat", "AmericanText", [](app::Settings& s) { s.dateFormat = app::DateFormat::Text; }},
+    {"DateUnknownKeepsDefault", "DateFormat", "x", [](app::Settings&) {}},
+    {"ResGraphOtherTextIsOn", "ResToolIsGraph", "Yes", [](app::Settings& s) { s.resToolIsGraph = true; }},
+    {"MemGraphYes", "MemToolIsGraph", "Yes", [](app::Settings& s) { s.memToolIsGraph = true; }},
+    {"MemGraphNo", "MemToolIsGraph", "No", [](app::Settings&) {}},
+    {"CustomizedMinimizeOn", "CustomizedMinimize", "Yes", [](app::Settings& s) { s.customizedMinimize = true; }},
+    {"HotModifiers", "HotModifierKey", "257", [](app::Settings& s) { s.hotKey.modifiers = 257; }},
+    {"HotKey", "HotKey", "65", [](app::Settings& s) { s.hotKey.key = 65; }},
+    {"HotTextCut", "HotText", std::string(40, 'h'), [](app::Settings& s) { s.hotKey.text.Assign(std::string(31, 'h')); }},
+    {"FontHeight", "LargeFontHeight", "-20", [](app::Settings& s) { s.largeFont.height = -20; }},
+    {"FontWeight", "SmallFontWeight", "400", [](app::Settings& s) { s.smallFont.weight = 400; }},
+    {"FontNameCut", "TitleFontName", std::string(40, 'f'), [](app::Settings& s) { s.titleFont.face = std::string(31, 'f'); }},
+    {"FontItalic", "NotesFontItalic", "1", [](app::Settings& s) { s.notesFont.italic = 1; }},
+    {"FontPitchIsOneByte", "TabFontPitch", "290", [](app::Settings& s) { s.tabFont.pitchAndFamily = 34; }},
+    {"IconizedLeftMovesRightEdge", "IconizedRectLeft", "10", [](app::Settings& s) { s.iconizedRect.left = 10; }},
+    {"IconizedWidth", "IconizedRectWidth", "60", [](app::Settings& s) { s.iconizedRect.right = 60; }},
+    {"IconizedHeight", "IconizedRectHeight", "30", [](app::Settings& s) { s.iconizedRect.bottom = 30; }},
+    {"RunSoundCut", "RunSound", std::string(300, 's'), [](app::Settings& s) { s.runSound = std::string(250, 's'); }},
+    {"ChimeSound", "ChimeSound", "C.WAV", [](app::Settings& s) { s.chimeSound = "C.WAV"; }},
+    {"WarningSoundCut", "WarningSound", std::string(251, 'w'), [](app::Settings& s) { s.warningSound = std::string(250, 'w'); }},
+    {"NotesPathCut", "NotesPath", std::string(300, 'p'), [](app::Settings& s) { s.notesPath = std::string(259, 'p'); }},
+    {"MemWarning", "MemWarning", "15", [](app::Settings& s) { s.memWarning = 15; }},
+    {"ChimeHourly", "ChimeType", "Hourly", [](app::Settings& s) { s.chimeType = app::ChimeType::Hourly; }},
+    {"ChimeQuarterly", "ChimeType", "Quarterly", [](app::Settings& s) { s.chimeType = app::ChimeType::Quarterly; }},
+    {"ChimeHalfly", "ChimeType", "Halfly", [](app::Settings& s) { s.chimeType = app::ChimeType::Halfly; }},
+    {"ChimeNone", "ChimeType", "[None]", [](app::Settings&) {}},
+    {"TabsLeft", "FolderTabs", "V", [](app::Settings& s) { s.folderTabs = app::FolderTabs::Left; }},
+    {"TabsBothLettersGiveTop", "FolderTabs", "VH", [](app::Settings& s) { s.folderTabs = app::FolderTabs::Top; }},
+    {"TabsNone", "FolderTabs", "N", [](app::Settings&) {}},
+    {"AutoSizeVertical", "AutoSize", "V", [](app::Settings& s) { s.autoSize = app::AutoSize::Vertical; }},
+    {"AutoSizeHorizontal", "AutoSize", "VH", [](app::Settings& s) { s.autoSize = app::AutoSize::Horizontal; }},
+    {"AutoSizeNoneComesLast", "AutoSize", "HN", [](app::Settings&) {}},
+    {"PerfNumbers", "PerfDisplay", "Numerical", [](app::Settings& s) { s.perfNumerical = true; }},
+    {"PerfGraph", "PerfDisplay", "Graphical", [](app::Settings&) {}},
+    {"PerfThrottle", "PerfType", "Throttle", [](app::Settings& s) { s.perfUsage = false; }},
+    {"AlwaysShowPerfNo", "AlwaysShowPerf", "No", [](app::Settings& s) { s.alwaysShowPerf = false; }},
+    {"ConfigNo", "ConfigTool", "No", [](app::Settings& s) { s.configTool = false; }},
+    {"DClickGroup", "DClickGroup", "Yes", [](app::Settings& s) { s.dClickGroup = true; }},
+    {"HideGroups", "HideGroups", "Yes", [](app::Settings& s) { s.hideGroups = true; }},
+    {"AutoHide", "AutoHide", "Yes", [](app::Settings& s) { s.autoHide = true; }},
+    {"MainGroupTrimmed", "MainGroupName", "  My Desk \t", [](app::Settings& s) { s.mainGroupName = "My Desk"; }},
+    {"MainGroupLong", "MainGroupName", std::string(400, 'g'), [](app::Settings& s) { s.mainGroupName = std::string(400, 'g'); }},
+    {"ConfirmOtherTextIsOff", "ConfirmExit", "On", [](app::Settings& s) { s.confirmExit = false; }},
+    {"ReturnToTop", "ReturnToTop", "Yes", [](app::Settings& s) { s.returnToTop = true; }},
+    {"NoteFirstLine", "NoteFirstLine", "Yes", [](app::Settings& s) { s.noteFirstLine = true; }},
+    {"DisableICache", "DisableICache", "Yes", [](app::Settings& s) { s.disableICache = true; }},
+    {"HalfCaptionIsNotPartOfTheFullRead", "HalfHeightCaption", "No", [](app::Settings&) {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsRule, ::testing::ValuesIn(kRules),
@@ -198,7 +198,7 @@ TEST(SettingsRead, NumbersStoredAsNumbers) {
     MemoryStore store;
     store.values["PerfTimer"] = std::uint32_t{500};
     store.values["IconSize"] = std::uint32_t{16};
-    const Settings s = ReadAll(store).settings;
+    const app::Settings s = ReadAll(store).settings;
     EXPECT_EQ(s.perfTimer, 500u);
     EXPECT_EQ(s.iconSize, 16);
     EXPECT_EQ(s.iconCellWidth, 16);
@@ -207,7 +207,7 @@ TEST(SettingsRead, NumbersStoredAsNumbers) {
     MemoryStore asText;  // the two are only read as 32-bit numbers
     asText.values["PerfTimer"] = std::string("500");
     asText.values["IconSize"] = std::string("16");
-    const Settings t = ReadAll(asText).settings;
+    const app::Settings t = ReadAll(asText).settings;
     EXPECT_EQ(t.perfTimer, 2000u);
     EXPECT_EQ(t.iconSize, 48);
     EXPECT_EQ(t.iconCellWidth, 48);
@@ -222,7 +222,7 @@ TEST(SettingsRead, OutOfRangeSizesAreBroughtBack) {
                                 {64, 48}, {2147483647u, 48}, {0xFFFFFFFFu, 48}}) {
         MemoryStore store;
         store.values["IconSize"] = stored;
-        const Settings s = ReadAll(store).settings;
+        const app::Settings s = ReadAll(store).settings;
         EXPECT_EQ(s.iconSize, size) << stored;
         EXPECT_EQ(s.iconCellWidth, size) << stored;
         EXPECT_EQ(s.iconCellHeight, size) << stored;
@@ -233,8 +233,8 @@ TEST(SettingsRead, OutOfRangeSizesAreBroughtBack) {
         MemoryStore store;
         for (const char* font : {"LargeFont", "SmallFont", "TitleFont", "NotesFont", "TabFont"})
             store.values[std::string(font) + "Height"] = std::string(stored);
-        const Settings s = ReadAll(store).settings;
-        for (const FontSetting* f : {&s.largeFont, &s.smallFont, &s.titleFont, &s.notesFont, &s.tabFont})
+        const app::Settings s = ReadAll(store).settings;
+        for (const app::FontSetting* f : {&s.largeFont, &s.smallFont, &s.titleFont, &s.notesFont, &s.tabFont})
             EXPECT_EQ(f->height, height) << stored;
     }
     MemoryStore store;
@@ -242,22 +242,22 @@ TEST(SettingsRead, OutOfRangeSizesAreBroughtBack) {
     store.values["IconizedRectTop"] = std::string("-2147483648");
     store.values["IconizedRectWidth"] = std::string("2147483647");
     store.values["IconizedRectHeight"] = std::string("-50");
-    const SettingsRect r = ReadAll(store).settings.iconizedRect;
-    EXPECT_EQ(r, (SettingsRect{1019 - 32767, -32767, 1019, -32767})) << r.left << ',' << r.top;
+    const app::SettingsRect r = ReadAll(store).settings.iconizedRect;
+    EXPECT_EQ(r, (app::SettingsRect{1019 - 32767, -32767, 1019, -32767})) << r.left << ',' << r.top;
 }
 
 TEST(SettingsRead, CaptionStyleAlone) {
     for (auto [text, half] : {std::pair{"Yes", true}, {"No", false}, {"yes", false}}) {
         MemoryStore store;
         store.values["HalfHeightCaption"] = std::string(text);
-        Settings s = Defaults();
-        ReadCaptionStyle(store, s);
+        app::Settings s = Defaults();
+        app::ReadCaptionStyle(store, s);
         EXPECT_EQ(s.halfHeightCaption, half) << text;
     }
     MemoryStore empty;
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     s.halfHeightCaption = false;
-    ReadCaptionStyle(empty, s);
+    app::ReadCaptionStyle(empty, s);
     EXPECT_FALSE(s.halfHeightCaption);
 }
 
@@ -276,9 +276,9 @@ TEST_P(SettingsPlacement, KeptOnTheScreen) {
     store.values["MainWidth"] = "MainWidth=" + std::to_string(c.width);
     store.values["MainHeight"] = "MainHeight=" + std::to_string(c.height);
     // The full read and the read of the place alone, made before the bar's window, agree.
-    Settings alone = Defaults();
-    ReadBarPlace(store, alone, kScreen);
-    for (const Settings& s : {ReadAll(store).settings, alone}) {
+    app::Settings alone = Defaults();
+    app::ReadBarPlace(store, alone, kScreen);
+    for (const app::Settings& s : {ReadAll(store).settings, alone}) {
         EXPECT_EQ(s.mainLeft, c.expectLeft);
         EXPECT_EQ(s.mainTop, c.expectTop);
         EXPECT_EQ(s.mainWidth, c.width);
@@ -299,7 +299,7 @@ TEST(SettingsRead, PlacementNeedsAllFourValues) {
     store.values["MainLeft"] = std::string("MainLeft=600");
     store.values["MainTop"] = std::string("MainTop=0");
     store.values["MainWidth"] = std::string("MainWidth=700");
-    const Settings s = ReadAll(store).settings;  // height unset: no clamp
+    const app::Settings s = ReadAll(store).settings;  // height unset: no clamp
     EXPECT_EQ(s.mainLeft, 600);
     EXPECT_FALSE(s.HasSavedPosition());
 }
@@ -310,11 +310,11 @@ TEST(SettingsRead, IconizedRectangleKeptOnTheScreen) {
     store.values["IconizedRectTop"] = std::string("750");
     store.values["IconizedRectWidth"] = std::string("60");
     store.values["IconizedRectHeight"] = std::string("40");
-    EXPECT_EQ(ReadAll(store).settings.iconizedRect, (SettingsRect{959, 723, 1019, 763}));
+    EXPECT_EQ(ReadAll(store).settings.iconizedRect, (app::SettingsRect{959, 723, 1019, 763}));
 
     store.values["IconizedRectLeft"] = std::string("964");  // right edge 1024: on the screen
     store.values["IconizedRectTop"] = std::string("728");
-    EXPECT_EQ(ReadAll(store).settings.iconizedRect, (SettingsRect{964, 728, 1024, 768}));
+    EXPECT_EQ(ReadAll(store).settings.iconizedRect, (app::SettingsRect{964, 728, 1024, 768}));
 }
 
 TEST(SettingsRead, HistoryTakesEveryPresentSlotUpTo99) {
@@ -352,7 +352,7 @@ TEST(SettingsRead, DamagedCountReadsTheItemValuesThatAreThere) {
         store.values["APP2"] = std::string("ICON=C");
         store.values["APP4"] = std::string("ICON=AFTER-THE-GAP");
         Read r;
-        const StoredItemsRead read = ReadSettingsValues(store, r.settings, r.history, kScreen,
+        const app::StoredItemsRead read = app::ReadSettingsValues(store, r.settings, r.history, kScreen,
                                                         [&](const std::string& line) { r.lines.push_back(line); });
         const std::string name = count ? (std::holds_alternative<std::string>(*count)
                                               ? "\"" + std::get<std::string>(*count) + "\""
@@ -360,11 +360,11 @@ TEST(SettingsRead, DamagedCountReadsTheItemValuesThatAreThere) {
                                        : std::string("missing");
         EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=A", "ICON=B", "ICON=C"})) << name;
         EXPECT_TRUE(read.WorthSaying()) << name;
-        EXPECT_EQ(StoredItemsMessage(read), "The stored number of items was damaged. 3 items were read.") << name;
+        EXPECT_EQ(app::StoredItemsMessage(read), "The stored number of items was damaged. 3 items were read.") << name;
 
-        store.values["APP1"] = "ICON=" + std::string(kItemLineCapacity, 'x');
-        const StoredItemsRead longRead = ReadSettingsValues(store, r.settings, r.history, kScreen, [](auto&) {});
-        EXPECT_EQ(StoredItemsMessage(longRead),
+        store.values["APP1"] = "ICON=" + std::string(app::kItemLineCapacity, 'x');
+        const app::StoredItemsRead longRead = app::ReadSettingsValues(store, r.settings, r.history, kScreen, [](auto&) {});
+        EXPECT_EQ(app::StoredItemsMessage(longRead),
                   "The stored number of items was damaged. 2 items were read.\n\n"
                   "These stored items were too long to read and were left out: APP1.")
             << name;
@@ -373,12 +373,12 @@ TEST(SettingsRead, DamagedCountReadsTheItemValuesThatAreThere) {
     // Nothing stored at all is no damage; a readable count with a line too long names the line only.
     MemoryStore empty;
     Read r;
-    EXPECT_FALSE(ReadSettingsValues(empty, r.settings, r.history, kScreen, [](auto&) {}).WorthSaying());
+    EXPECT_FALSE(app::ReadSettingsValues(empty, r.settings, r.history, kScreen, [](auto&) {}).WorthSaying());
     MemoryStore counted;
     counted.values["NumApps"] = std::string("2");
     counted.values["APP0"] = std::string("ICON=A");
-    counted.values["APP1"] = "ICON=" + std::string(kItemLineCapacity, 'x');
-    EXPECT_EQ(StoredItemsMessage(ReadSettingsValues(counted, r.settings, r.history, kScreen, [](auto&) {})),
+    counted.values["APP1"] = "ICON=" + std::string(app::kItemLineCapacity, 'x');
+    EXPECT_EQ(app::StoredItemsMessage(app::ReadSettingsValues(counted, r.settings, r.history, kScreen, [](auto&) {})),
               "These stored items were too long to read and were left out: APP1.");
 }
 
@@ -387,7 +387,7 @@ TEST(SettingsRead, DamagedCountDoesNotRunAway) {
     store.values["NumApps"] = std::string("2000000000");
     store.values["APP0"] = std::string("ICON=A");
     const Read r = ReadAll(store);
-    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(kMaxStoredItems));
+    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(app::kMaxStoredItems));
     EXPECT_EQ(r.lines.front(), "ICON=A");
 }
 
@@ -398,10 +398,10 @@ TEST(SettingsRead, ItemsAreCreatedBeforeTheLaterValuesAreRead) {
     store.values["IconSize"] = std::uint32_t{24};
     store.values["NotesPath"] = std::string("C:\\DATA\\");
     store.values["DisableICache"] = std::string("Yes");
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     std::vector<std::string> history;
     bool seen = false;
-    ReadSettingsValues(store, s, history, kScreen, [&](const std::string&) {
+    app::ReadSettingsValues(store, s, history, kScreen, [&](const std::string&) {
         seen = true;
         EXPECT_EQ(s.iconSize, 24);
         EXPECT_EQ(s.notesPath, "C:\\DATA\\");
@@ -420,7 +420,7 @@ std::vector<std::string> FontNames(const char* prefix) {
 }
 
 std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
-    std::vector<std::string> o{"XPOS", kItemListValue};
+    std::vector<std::string> o{"XPOS", app::kItemListValue};
     for (int i = 0; i < items; ++i) o.push_back("APP" + std::to_string(i));
     for (const char* n : {"MainLeft", "MainTop", "MainWidth", "MainHeight", "Orientation", "TopMost", "MinimizeWin",
                           "ShowTitles", "SingleLClick", "SingleRClick", "ClockTool", "MemoryTool", "ResourceTool",
@@ -438,7 +438,7 @@ std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
     if (perf)
         for (const char* n : {"PerfDisplay", "PerfType", "AlwaysShowPerf"}) o.push_back(n);
     for (const char* n : {"FolderTabs", "AutoSize", "DClickGroup", "HideGroups", "AutoHide", "MainGroupName",
-                          "ConfirmExit", "ReturnToTop", "NoteFirstLine", "DisableICache", kItemCheckValue})
+                          "ConfirmExit", "ReturnToTop", "NoteFirstLine", "DisableICache", app::kItemCheckValue})
         o.push_back(n);
     // One flush of the key ends the write, so the save is on the disk when the session ends.
     o.push_back("flush");
@@ -448,14 +448,14 @@ std::vector<std::string> ExpectedOrder(int items, int history, bool perf) {
 TEST(SettingsWrite, TableOrderWithAndWithoutThePerformanceTool) {
     for (bool perf : {false, true}) {
         MemoryStore store;
-        WriteSettingsValues(store, Defaults(), {"ICON=A", "ICON=B", "ICON=C"}, {"X", "Y"}, perf);
+        app::WriteSettingsValues(store, Defaults(), {"ICON=A", "ICON=B", "ICON=C"}, {"X", "Y"}, perf);
         EXPECT_EQ(store.log, ExpectedOrder(3, 2, perf)) << "perf " << perf;
     }
 }
 
 TEST(SettingsWrite, TextsOfTheDefaults) {
     MemoryStore store;
-    WriteSettingsValues(store, Defaults(), {"ICON=A"}, {}, true);
+    app::WriteSettingsValues(store, Defaults(), {"ICON=A"}, {}, true);
     const std::pair<const char*, const char*> expected[] = {
         {"XPOS", "123"}, {"APP0", "ICON=A"}, {"MainLeft", "MainLeft=9999"}, {"MainTop", "MainTop=9999"},
         {"MainWidth", "MainWidth=9999"}, {"MainHeight", "MainHeight=9999"}, {"Orientation", "Horizontal"},
@@ -475,53 +475,53 @@ TEST(SettingsWrite, TextsOfTheDefaults) {
 
 TEST(SettingsWrite, EnumeratedTexts) {
     struct Case {
-        std::function<void(Settings&)> change;
+        std::function<void(app::Settings&)> change;
         const char* value;
         const char* text;
     };
     const Case cases[] = {
-        {[](Settings& s) { s.orientation = Orientation::Vertical; }, "Orientation", "Vertical"},
-        {[](Settings& s) { s.topMost = false; }, "TopMost", "NotTopMost"},
-        {[](Settings& s) { s.minimizeWin = true; }, "MinimizeWin", "MinimizeOnUse"},
-        {[](Settings& s) { s.showTitles = TitleMode::Yes; }, "ShowTitles", "Yes"},
-        {[](Settings& s) { s.showTitles = TitleMode::Popup; }, "ShowTitles", "Popup"},
-        {[](Settings& s) { s.showTitles = TitleMode::Both; }, "ShowTitles", "Both"},
-        {[](Settings& s) { s.twelveHour = false; }, "TimeDisplay", "24 Hour Display"},
-        {[](Settings& s) { s.dateFormat = DateFormat::Canadian; }, "DateFormat", "CanadianDate"},
-        {[](Settings& s) { s.dateFormat = DateFormat::Text; }, "DateFormat", "TextDate"},
-        {[](Settings& s) { s.chimeType = ChimeType::Hourly; }, "ChimeType", "Hourly"},
-        {[](Settings& s) { s.chimeType = ChimeType::Quarterly; }, "ChimeType", "Quarterly"},
-        {[](Settings& s) { s.chimeType = ChimeType::Halfly; }, "ChimeType", "Halfly"},
-        {[](Settings& s) { s.folderTabs = FolderTabs::Top; }, "FolderTabs", "H"},
-        {[](Settings& s) { s.folderTabs = FolderTabs::Left; }, "FolderTabs", "V"},
-        {[](Settings& s) { s.autoSize = AutoSize::Vertical; }, "AutoSize", "V"},
-        {[](Settings& s) { s.autoSize = AutoSize::Horizontal; }, "AutoSize", "H"},
-        {[](Settings& s) { s.perfNumerical = true; }, "PerfDisplay", "Numerical"},
-        {[](Settings& s) { s.perfUsage = false; }, "PerfType", "Throttle"},
-        {[](Settings& s) { s.mainLeft = -12; }, "MainLeft", "MainLeft=-12"},
-        {[](Settings& s) { s.iconizedRect = {959, 700, 1019, 780}; }, "IconizedRectWidth", "60"},
+        {[](app::Settings& s) { s.orientation = app::Orientation::Vertical; }, "Orientation", "Vertical"},
+        {[](app::Settings& s) { s.topMost = false; }, "TopMost", "NotTopMost"},
+        {[](app::Settings& s) { s.minimizeWin = true; }, "MinimizeWin", "MinimizeOnUse"},
+        {[](app::Settings& s) { s.showTitles = app::TitleMode::Yes; }, "ShowTitles", "Yes"},
+        {[](app::Settings& s) { s.showTitles = app::TitleMode::Popup; }, "ShowTitles", "Popup"},
+        {[](app::Settings& s) { s.showTitles = app::TitleMode::Both; }, "ShowTitles", "Both"},
+        {[](app::Settings& s) { s.twelveHour = false; }, "TimeDisplay", "24 Hour Display"},
+        {[](app::Settings& s) { s.dateFormat = app::DateFormat::Canadian; }, "DateFormat", "CanadianDate"},
+        {[](app::Settings& s) { s.dateFormat = app::DateFormat::Text; }, "DateFormat", "TextDate"},
+        {[](app::Settings& s) { s.chimeType = app::ChimeType::Hourly; }, "ChimeType", "Hourly"},
+        {[](app::Settings& s) { s.chimeType = app::ChimeType::Quarterly; }, "ChimeType", "Quarterly"},
+        {[](app::Settings& s) { s.chimeType = app::ChimeType::Halfly; }, "ChimeType", "Halfly"},
+        {[](app::Settings& s) { s.folderTabs = app::FolderTabs::Top; }, "FolderTabs", "H"},
+        {[](app::Settings& s) { s.folderTabs = app::FolderTabs::Left; }, "FolderTabs", "V"},
+        {[](app::Settings& s) { s.autoSize = app::AutoSize::Vertical; }, "AutoSize", "V"},
+        {[](app::Settings& s) { s.autoSize = app::AutoSize::Horizontal; }, "AutoSize", "H"},
+        {[](app::Settings& s) { s.perfNumerical = true; }, "PerfDisplay", "Numerical"},
+        {[](app::Settings& s) { s.perfUsage = false; }, "PerfType", "Throttle"},
+        {[](app::Settings& s) { s.mainLeft = -12; }, "MainLeft", "MainLeft=-12"},
+        {[](app::Settings& s) { s.iconizedRect = {959, 700, 1019, 780}; }, "IconizedRectWidth", "60"},
     };
     for (const Case& c : cases) {
-        Settings s = Defaults();
+        app::Settings s = Defaults();
         c.change(s);
         MemoryStore store;
-        WriteSettingsValues(store, s, {}, {}, true);
+        app::WriteSettingsValues(store, s, {}, {}, true);
         EXPECT_EQ(store.Text(c.value), c.text) << c.value;
     }
 }
 
 // What is written comes back unchanged: every stored field survives a write and a read.
 TEST(SettingsWrite, ReadsBackWhatItWrote) {
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     s.mainLeft = 100, s.mainTop = 50, s.mainWidth = 300, s.mainHeight = 60;
-    s.orientation = Orientation::Vertical;
+    s.orientation = app::Orientation::Vertical;
     s.topMost = false;
     s.minimizeWin = true;
-    s.showTitles = TitleMode::Both, s.titleRowHeight = 15;
+    s.showTitles = app::TitleMode::Both, s.titleRowHeight = 15;
     s.singleLClick = s.singleRClick = true;
     s.clockTool = s.memoryTool = s.configTool = false;
     s.twelveHour = false;
-    s.dateFormat = DateFormat::Text;
+    s.dateFormat = app::DateFormat::Text;
     s.resToolIsGraph = s.memToolIsGraph = s.customizedMinimize = true;
     s.halfHeightCaption = false;
     s.hotKey.modifiers = 0x011, s.hotKey.key = 'K', s.hotKey.text.Assign("Shift+Ctrl+K");
@@ -530,22 +530,22 @@ TEST(SettingsWrite, ReadsBackWhatItWrote) {
     s.iconizedRect = {100, 200, 160, 280};
     s.iconSize = s.iconCellWidth = s.iconCellHeight = 24;
     s.runSound = "R.WAV", s.chimeSound = "C.WAV", s.warningSound = "W.WAV";
-    s.chimeType = ChimeType::Quarterly;
+    s.chimeType = app::ChimeType::Quarterly;
     s.notesPath = "C:\\NOTES\\";
     s.memWarning = 10;
     s.perfTimer = 750;
     s.perfNumerical = true, s.perfUsage = false, s.alwaysShowPerf = false;
-    s.folderTabs = FolderTabs::Top;
-    s.autoSize = AutoSize::Horizontal;
+    s.folderTabs = app::FolderTabs::Top;
+    s.autoSize = app::AutoSize::Horizontal;
     s.dClickGroup = s.hideGroups = s.autoHide = true;
     s.mainGroupName = "Desk";
     s.confirmExit = false;
     s.returnToTop = s.noteFirstLine = s.disableICache = true;
 
     MemoryStore store;
-    WriteSettingsValues(store, s, {"ICON=A", "ICON=B"}, {"ONE", "TWO"}, true);
+    app::WriteSettingsValues(store, s, {"ICON=A", "ICON=B"}, {"ONE", "TWO"}, true);
     Read r = ReadAll(store);
-    ReadCaptionStyle(store, r.settings);
+    app::ReadCaptionStyle(store, r.settings);
     EXPECT_EQ(Describe(r.settings), Describe(s));
     EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=A", "ICON=B"}));
     EXPECT_EQ(r.history, (std::vector<std::string>{"ONE", "TWO"}));
@@ -553,8 +553,8 @@ TEST(SettingsWrite, ReadsBackWhatItWrote) {
 
 TEST(SettingsWrite, ShorterListNeverReadsBackStaleLines) {
     MemoryStore store;
-    WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2", "ICON=3", "ICON=4"}, {"A", "B", "C"}, false);
-    WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2"}, {"A"}, false);
+    app::WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2", "ICON=3", "ICON=4"}, {"A", "B", "C"}, false);
+    app::WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2"}, {"A"}, false);
     const Read r = ReadAll(store);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"ICON=1", "ICON=2"}));
     EXPECT_EQ(r.history, (std::vector<std::string>{"A"}));
@@ -564,13 +564,13 @@ TEST(SettingsWrite, ShorterListNeverReadsBackStaleLines) {
 // Item lines come back whole up to the cap both sides share, while other texts keep the 500-character
 // read; a line over the cap is never written, so the next items keep their places.
 TEST(SettingsWrite, ItemLinesReadBackWholeUpToTheSharedCap) {
-    const std::string longest = "ICON=" + std::string(kItemLineCapacity - 5, 'p');
+    const std::string longest = "ICON=" + std::string(app::kItemLineCapacity - 5, 'p');
     const std::string beyond = longest + "x";
     const std::string line678 = "ICON=" + std::string(673, 'q');
     MemoryStore store;
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     s.mainGroupName = std::string(700, 'm');
-    WriteSettingsValues(store, s, {line678, beyond, longest, "ICON=B"}, {}, false);
+    app::WriteSettingsValues(store, s, {line678, beyond, longest, "ICON=B"}, {}, false);
     EXPECT_EQ(store.Text("NumApps"), "3");
     const Read r = ReadAll(store);
     EXPECT_EQ(r.lines, (std::vector<std::string>{line678, longest, "ICON=B"}));
@@ -581,16 +581,16 @@ TEST(SettingsWrite, ItemLinesReadBackWholeUpToTheSharedCap) {
     store.values["APP1"] = beyond + "yz";
     const Read again = ReadAll(store);
     ASSERT_EQ(again.lines.size(), 3u);
-    EXPECT_EQ(again.lines[1].size(), kItemLineCapacity + 1);
-    EXPECT_FALSE(ParseItemLine(again.lines[1]).has_value());
-    EXPECT_TRUE(ParseItemLine(longest).has_value());
+    EXPECT_EQ(again.lines[1].size(), app::kItemLineCapacity + 1);
+    EXPECT_FALSE(app::ParseItemLine(again.lines[1]).has_value());
+    EXPECT_TRUE(app::ParseItemLine(longest).has_value());
 }
 
 TEST(SettingsWrite, CountStopsAtALineThatCouldNotBeWritten) {
     MemoryStore store;
     store.values["APP2"] = std::string("ICON=OLD");
     store.failOn = "APP2";
-    WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2", "ICON=3", "ICON=4"}, {}, false);
+    app::WriteSettingsValues(store, Defaults(), {"ICON=1", "ICON=2", "ICON=3", "ICON=4"}, {}, false);
     EXPECT_EQ(store.Text("NumApps"), "2");
     EXPECT_EQ(store.values.count("APP3"), 0u);
     EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{"ICON=1", "ICON=2"}));
@@ -623,22 +623,22 @@ TEST(SettingsWrite, SaveCutAfterAnyWriteReadsBackTheListBeforeOrAfter) {
     for (const Change& change : changes) {
         std::vector<std::string> after = before;
         change.apply(after);
-        Settings moved = Defaults();
+        app::Settings moved = Defaults();
         moved.mainLeft = 300;  // the close saves a new place with the same list
 
         MemoryStore saved;
-        WriteSettingsValues(saved, Defaults(), before, {"CALC"}, false);
+        app::WriteSettingsValues(saved, Defaults(), before, {"CALC"}, false);
         saved.log.clear();
         saved.writeCalls = 0;
         MemoryStore whole = saved;
-        WriteSettingsValues(whole, moved, after, {"CALC"}, false);
+        app::WriteSettingsValues(whole, moved, after, {"CALC"}, false);
         const long writes = whole.writeCalls;
         ASSERT_GT(writes, 600) << change.name;
 
         for (long n = 0; n <= writes; ++n) {
             MemoryStore cut = saved;
             cut.writesLeft = n;
-            WriteSettingsValues(cut, moved, after, {"CALC"}, false);
+            app::WriteSettingsValues(cut, moved, after, {"CALC"}, false);
             const std::vector<std::string> read = ReadAll(cut).lines;
             ASSERT_TRUE(read == before || read == after) << change.name << " cut after write " << n << " of "
                                                          << writes << ": " << read.size() << " items";
@@ -653,7 +653,7 @@ TEST(SettingsWrite, SaveCutAfterAnyWriteReadsBackTheListBeforeOrAfter) {
             for (long m : {0L, 1L, 2L, 260L, writes - 1}) {
                 MemoryStore again = cut;
                 again.writesLeft = m;
-                WriteSettingsValues(again, Defaults(), next, {"CALC"}, false);
+                app::WriteSettingsValues(again, Defaults(), next, {"CALC"}, false);
                 const std::vector<std::string> reread = ReadAll(again).lines;
                 ASSERT_TRUE(reread == read || reread == next)
                     << change.name << " cut after " << n << " then " << m << ": " << reread.size() << " items";
@@ -666,7 +666,7 @@ TEST(SettingsWrite, SaveCutAfterAnyWriteReadsBackTheListBeforeOrAfter) {
 // the check left by the last save of ours no longer matches them.
 TEST(SettingsRead, ItemValuesChangedByAnotherWriterAreKept) {
     MemoryStore store;
-    WriteSettingsValues(store, Defaults(), Lines(5, "Ours"), {}, false);
+    app::WriteSettingsValues(store, Defaults(), Lines(5, "Ours"), {}, false);
     store.values["APP1"] = std::string("ICON=THEIRS");
     store.values["NumApps"] = std::string("2");
     EXPECT_EQ(ReadAll(store).lines, (std::vector<std::string>{Lines(1, "Ours")[0], "ICON=THEIRS"}));

@@ -27,7 +27,7 @@ class DpiTable : public ::testing::TestWithParam<DpiCase> {};
 
 TEST_P(DpiTable, CellsFontsAndIconSizeFollowTheDpi) {
     const DpiCase c = GetParam();
-    const Settings s(c.systemIcon, c.systemIcon);
+    const app::Settings s(c.systemIcon, c.systemIcon);
     EXPECT_EQ(s.iconSize, c.iconSize);
     EXPECT_EQ(s.iconCellWidth, c.iconSize);
     EXPECT_EQ(s.iconCellHeight, c.iconSize);
@@ -36,7 +36,7 @@ TEST_P(DpiTable, CellsFontsAndIconSizeFollowTheDpi) {
     EXPECT_EQ(cell.cx, c.cell);
     EXPECT_EQ(cell.cy, c.cell);
     const items::ButtonPaintPlan paint =
-        items::PlanButtonPaint(cell.cx, cell.cy, s.iconSize, true, false, false, TitleMode::No,
+        items::PlanButtonPaint(cell.cx, cell.cy, s.iconSize, true, false, false, app::TitleMode::No,
                                ScaleToDpi(kCellFrame, c.dpi));
     EXPECT_EQ(paint.iconAt, (Point{c.iconAt, c.iconAt}));
     // The whole icon inside the inner bevel line at w - 2 and h - 2.

@@ -109,7 +109,7 @@ TEST(TagAlongTest, WndtFromTheFifthCharacterOn) {
 }
 
 TEST(GroupAboveTest, GoesToTheOwnerOfTheCurrentGroupsItem) {
-    std::vector<BarItem> list(3);
+    std::vector<app::BarItem> list(3);
     list[0].path = "C:\\E.EXE";
     list[0].owningGroup = 3;
     list[1].path = "KOVGROUP";
@@ -117,7 +117,7 @@ TEST(GroupAboveTest, GoesToTheOwnerOfTheCurrentGroupsItem) {
     list[2].path = "KOVGROUP";
     list[2].groupNumber = 3;
     list[2].owningGroup = 1;
-    auto same = [](const BarItem& item) -> const BarItem& { return item; };
+    auto same = [](const app::BarItem& item) -> const app::BarItem& { return item; };
     EXPECT_EQ(GroupAbove(3, list, same), 1);
     EXPECT_EQ(GroupAbove(1, list, same), 0);
     EXPECT_EQ(GroupAbove(0, list, same), 0);

@@ -40,8 +40,8 @@ TabPrimitive L(Pen pen, std::vector<Point> points) {
     return p;
 }
 
-BarItem Item(const char* path, const char* title, int number, int owner, bool noTab) {
-    BarItem item;
+app::BarItem Item(const char* path, const char* title, int number, int owner, bool noTab) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.groupNumber = number;
@@ -50,7 +50,7 @@ BarItem Item(const char* path, const char* title, int number, int owner, bool no
     return item;
 }
 
-std::vector<BarItem> Items() {
+std::vector<app::BarItem> Items() {
     return {
         Item("C:\\APPS\\EDIT.EXE", "Edit", 0, 0, true),  // not a group, flag or not
         Item("KOVGROUP", "Games", 1, 0, false),
@@ -61,8 +61,8 @@ std::vector<BarItem> Items() {
     };
 }
 
-std::vector<TabEntry> Tabs(const char* mainName, const std::vector<BarItem>& items = Items()) {
-    return TabList(mainName, items, [](const BarItem& item) -> const BarItem& { return item; });
+std::vector<TabEntry> Tabs(const char* mainName, const std::vector<app::BarItem>& items = Items()) {
+    return TabList(mainName, items, [](const app::BarItem& item) -> const app::BarItem& { return item; });
 }
 
 }  // namespace
@@ -74,13 +74,13 @@ TEST(TabListTest, MainThenGroupItemsWithTabsInListOrder) {
 }
 
 TEST(TabLayoutTest, LeftStripMainTabEndsAt47AndTheHitTestSwitchesThere) {
-    const auto tabs = LayTabs(FolderTabs::Left, Tabs("Main"), Font(), 0);
+    const auto tabs = LayTabs(app::FolderTabs::Left, Tabs("Main"), Font(), 0);
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0].start, 10);
     EXPECT_EQ(tabs[0].end, 47);
     EXPECT_EQ(tabs[0].labelAt, (Point{3, 47}));
     EXPECT_EQ(tabs[1].end, 47 + 5 * 6 + 12);
-    const StripSize strip = StripFor(FolderTabs::Left, 16);
+    const StripSize strip = StripFor(app::FolderTabs::Left, 16);
     EXPECT_EQ(strip, (StripSize{24, 0}));
 
     struct Hit {
@@ -94,28 +94,28 @@ TEST(TabLayoutTest, LeftStripMainTabEndsAt47AndTheHitTestSwitchesThere) {
         {{5, tabs[3].end}, std::nullopt},       // beyond the last tab
     };
     for (const Hit& h : hits)
-        EXPECT_EQ(TabAt(FolderTabs::Left, tabs, strip, 0, h.p), h.group) << h.p.x << ',' << h.p.y;
-    EXPECT_TRUE(InTabStrip(FolderTabs::Left, strip, 0, {5, tabs[3].end}));
-    EXPECT_FALSE(InTabStrip(FolderTabs::Left, strip, 0, {24, 10}));
+        EXPECT_EQ(TabAt(app::FolderTabs::Left, tabs, strip, 0, h.p), h.group) << h.p.x << ',' << h.p.y;
+    EXPECT_TRUE(InTabStrip(app::FolderTabs::Left, strip, 0, {5, tabs[3].end}));
+    EXPECT_FALSE(InTabStrip(app::FolderTabs::Left, strip, 0, {24, 10}));
 }
 
 TEST(TabLayoutTest, TopStripLiesBelowTheHalfHeightCaption) {
-    const auto tabs = LayTabs(FolderTabs::Top, Tabs("Main"), Font(), 9);
+    const auto tabs = LayTabs(app::FolderTabs::Top, Tabs("Main"), Font(), 9);
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0].labelAt, (Point{20, 12}));
     EXPECT_EQ(tabs[0].end, 20 + 25 + 12);
     EXPECT_EQ(tabs[1].labelAt, (Point{57, 12}));
     EXPECT_EQ(tabs[1].start, 57);
-    const StripSize strip = StripFor(FolderTabs::Top, 16);
-    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 9, {56, 9 + 23}), 0);
-    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 9, {57, 9 + 23}), 1);
-    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 9, {57, 9 + 24}), std::nullopt);
-    EXPECT_EQ(TabAt(FolderTabs::Top, tabs, strip, 0, {57, 24}), std::nullopt);
-    EXPECT_EQ(TabAt(FolderTabs::None, tabs, strip, 9, {1, 1}), std::nullopt);
+    const StripSize strip = StripFor(app::FolderTabs::Top, 16);
+    EXPECT_EQ(TabAt(app::FolderTabs::Top, tabs, strip, 9, {56, 9 + 23}), 0);
+    EXPECT_EQ(TabAt(app::FolderTabs::Top, tabs, strip, 9, {57, 9 + 23}), 1);
+    EXPECT_EQ(TabAt(app::FolderTabs::Top, tabs, strip, 9, {57, 9 + 24}), std::nullopt);
+    EXPECT_EQ(TabAt(app::FolderTabs::Top, tabs, strip, 0, {57, 24}), std::nullopt);
+    EXPECT_EQ(TabAt(app::FolderTabs::None, tabs, strip, 9, {1, 1}), std::nullopt);
 }
 
 struct EmptyNameCase {
-    FolderTabs style;
+    app::FolderTabs style;
     int ee;
     int width;
 };
@@ -130,17 +130,17 @@ TEST_P(EmptyMainNameTest, TabWidthIsTheGapOrABlankPlusTheGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, EmptyMainNameTest,
-                         ::testing::Values(EmptyNameCase{FolderTabs::Top, 10, 12},   // gap at least 12
-                                           EmptyNameCase{FolderTabs::Left, 10, 4 + 12},
-                                           EmptyNameCase{FolderTabs::Top, 15, 15},   // "ee" wider than 12
-                                           EmptyNameCase{FolderTabs::Left, 15, 4 + 15}));
+                         ::testing::Values(EmptyNameCase{app::FolderTabs::Top, 10, 12},   // gap at least 12
+                                           EmptyNameCase{app::FolderTabs::Left, 10, 4 + 12},
+                                           EmptyNameCase{app::FolderTabs::Top, 15, 15},   // "ee" wider than 12
+                                           EmptyNameCase{app::FolderTabs::Left, 15, 4 + 15}));
 
 TEST(StripTest, StyleSwitchResizesByTheStripDifference) {
     const Size window{300, 200};
-    const StripSize top = StripFor(FolderTabs::Top, 16), left = StripFor(FolderTabs::Left, 16);
+    const StripSize top = StripFor(app::FolderTabs::Top, 16), left = StripFor(app::FolderTabs::Left, 16);
     EXPECT_EQ(ResizeForStrips(window, top, left), (Size{300 + 24, 200 - 24}));
-    EXPECT_EQ(ResizeForStrips(window, left, StripFor(FolderTabs::None, 16)), (Size{300 - 24, 200}));
-    EXPECT_EQ(ResizeForStrips(window, StripFor(FolderTabs::Left, 13), left), (Size{303, 200}));  // font change
+    EXPECT_EQ(ResizeForStrips(window, left, StripFor(app::FolderTabs::None, 16)), (Size{300 - 24, 200}));
+    EXPECT_EQ(ResizeForStrips(window, StripFor(app::FolderTabs::Left, 13), left), (Size{303, 200}));  // font change
     EXPECT_EQ(ResizeForStrips(window, left, left), std::nullopt);
 }
 
@@ -181,7 +181,7 @@ TEST(TabDrawingTest, SelectedLeftTabExactlyAsListed) {
 }
 
 TEST(TabDrawingTest, OnlyTheCurrentGroupsTabIsRaised) {
-    for (FolderTabs style : {FolderTabs::Top, FolderTabs::Left}) {
+    for (app::FolderTabs style : {app::FolderTabs::Top, app::FolderTabs::Left}) {
         const auto tabs = LayTabs(style, Tabs("Main"), Font(), 0);
         const auto drawn = DrawTabs(style, tabs, 3, 13, 0);
         std::vector<TabPrimitive> lines, texts;
@@ -191,16 +191,16 @@ TEST(TabDrawingTest, OnlyTheCurrentGroupsTabIsRaised) {
             EXPECT_EQ(texts[i].text, tabs[i].label);
             EXPECT_EQ(texts[i].points[0], tabs[i].labelAt);
         }
-        const auto raised = style == FolderTabs::Top ? SelectedHorizontalTab(tabs[2].start, tabs[2].end, 13, 0)
+        const auto raised = style == app::FolderTabs::Top ? SelectedHorizontalTab(tabs[2].start, tabs[2].end, 13, 0)
                                                    : SelectedVerticalTab(tabs[2].start, tabs[2].end, 13);
         EXPECT_EQ(lines, raised);
     }
 }
 
 TEST(TabDrawingTest, ACurrentGroupWithoutATabDrawsNoEdgeLine) {
-    for (FolderTabs style : {FolderTabs::Top, FolderTabs::Left}) {
+    for (app::FolderTabs style : {app::FolderTabs::Top, app::FolderTabs::Left}) {
         const auto tabs = LayTabs(style, Tabs("Main"), Font(), 0);
         for (const TabPrimitive& p : DrawTabs(style, tabs, 2, 13, 0)) EXPECT_EQ(p.kind, TabPrimitive::Text);
     }
-    EXPECT_TRUE(DrawTabs(FolderTabs::None, {}, 0, 13, 0).empty());
+    EXPECT_TRUE(DrawTabs(app::FolderTabs::None, {}, 0, 13, 0).empty());
 }

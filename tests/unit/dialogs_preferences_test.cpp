@@ -16,15 +16,15 @@ using prefs::PreferenceControls;
 using prefs::ToolsPresent;
 using A = PreferenceAction;
 
-Settings Defaults() {
-    Settings s(32, 32);
+app::Settings Defaults() {
+    app::Settings s(32, 32);
     s.notesPath = "C:\\kovdata\\";
     return s;
 }
 
 // Every setting that OK writes, changed away from its default.
-Settings Changed() {
-    Settings s = Defaults();
+app::Settings Changed() {
+    app::Settings s = Defaults();
     s.topMost = false;
     s.customizedMinimize = true;
     s.singleLClick = true;
@@ -38,22 +38,22 @@ Settings Changed() {
     s.autoHide = true;
     s.disableICache = true;
     s.noteFirstLine = true;
-    s.dateFormat = DateFormat::Text;
+    s.dateFormat = app::DateFormat::Text;
     s.twelveHour = false;
-    s.showTitles = TitleMode::Both;
-    s.titleRowHeight = kTitleRowHeight;
-    s.folderTabs = FolderTabs::Left;
+    s.showTitles = app::TitleMode::Both;
+    s.titleRowHeight = app::kTitleRowHeight;
+    s.folderTabs = app::FolderTabs::Left;
     s.mainGroupName = "Work";
     s.memToolIsGraph = true;
-    s.chimeType = ChimeType::Quarterly;
+    s.chimeType = app::ChimeType::Quarterly;
     s.memWarning = 15;
-    s.autoSize = AutoSize::Horizontal;
+    s.autoSize = app::AutoSize::Horizontal;
     s.iconSize = s.iconCellWidth = s.iconCellHeight = 16;
     s.notesPath = "D:\\NOTES\\";
     return s;
 }
 
-bool SameSettings(const Settings& a, const Settings& b) {
+bool SameSettings(const app::Settings& a, const app::Settings& b) {
     return a.topMost == b.topMost && a.customizedMinimize == b.customizedMinimize && a.singleLClick == b.singleLClick &&
            a.singleRClick == b.singleRClick && a.confirmExit == b.confirmExit && a.returnToTop == b.returnToTop &&
            a.dClickGroup == b.dClickGroup && a.minimizeWin == b.minimizeWin &&
@@ -70,12 +70,12 @@ TEST(PreferenceSteps, OkWithoutChangesKeepsEverySettingAndEveryTool) {
     ToolsPresent all;
     all.clock = all.memory = all.perf = all.config = all.run = all.note = all.exit = all.print = true;
     const ToolsPresent none;
-    Settings numerical = Changed();
+    app::Settings numerical = Changed();
     numerical.perfNumerical = true;
-    for (const Settings& start : {Defaults(), Changed(), numerical}) {
+    for (const app::Settings& start : {Defaults(), Changed(), numerical}) {
         for (ToolsPresent tools : {all, none}) {
             tools.perfNumerical = start.perfNumerical;  // the tool shows what its setting says
-            Settings s = start;
+            app::Settings s = start;
             const auto out = ApplyPreferences(ControlsAtOpening(s, tools, 7), tools, s.halfHeightCaption, s);
             EXPECT_TRUE(SameSettings(s, start));
             // Only the top-most state is applied again; no tool comes or goes and no message shows.
@@ -91,31 +91,31 @@ TEST(PreferenceSteps, OkWithoutChangesKeepsEverySettingAndEveryTool) {
 TEST(PreferenceSteps, EachCheckBoxSetsItsOwnSetting) {
     struct Case {
         int id;
-        std::function<bool(const Settings&)> setting;
+        std::function<bool(const app::Settings&)> setting;
     };
     const Case cases[] = {
-        {IDC_PREF_TOP_MOST, [](const Settings& s) { return s.topMost; }},
-        {IDC_PREF_CUSTOM_MINIMIZE, [](const Settings& s) { return s.customizedMinimize; }},
-        {IDC_PREF_SINGLE_LCLICK, [](const Settings& s) { return s.singleLClick; }},
-        {IDC_PREF_SINGLE_RCLICK, [](const Settings& s) { return s.singleRClick; }},
-        {IDC_PREF_CONFIRM_EXIT, [](const Settings& s) { return s.confirmExit; }},
-        {IDC_PREF_RETURN_TO_TOP, [](const Settings& s) { return s.returnToTop; }},
-        {IDC_PREF_DCLICK_GROUP, [](const Settings& s) { return s.dClickGroup; }},
-        {IDC_PREF_MINIMIZE_WIN, [](const Settings& s) { return s.minimizeWin; }},
-        {IDC_PREF_HALF_CAPTION, [](const Settings& s) { return s.halfHeightCaption; }},
-        {IDC_PREF_HIDE_GROUPS, [](const Settings& s) { return s.hideGroups; }},
-        {IDC_PREF_AUTO_HIDE, [](const Settings& s) { return s.autoHide; }},
-        {IDC_PREF_DISABLE_ICACHE, [](const Settings& s) { return s.disableICache; }},
-        {IDC_PREF_NOTE_FIRST_LINE, [](const Settings& s) { return s.noteFirstLine; }},
-        {IDC_PREF_24_HOUR, [](const Settings& s) { return !s.twelveHour; }},
-        {IDC_PREF_RES_GRAPH, [](const Settings& s) { return s.resToolIsGraph; }},
-        {IDC_PREF_MEM_GRAPH, [](const Settings& s) { return s.memToolIsGraph; }},
+        {IDC_PREF_TOP_MOST, [](const app::Settings& s) { return s.topMost; }},
+        {IDC_PREF_CUSTOM_MINIMIZE, [](const app::Settings& s) { return s.customizedMinimize; }},
+        {IDC_PREF_SINGLE_LCLICK, [](const app::Settings& s) { return s.singleLClick; }},
+        {IDC_PREF_SINGLE_RCLICK, [](const app::Settings& s) { return s.singleRClick; }},
+        {IDC_PREF_CONFIRM_EXIT, [](const app::Settings& s) { return s.confirmExit; }},
+        {IDC_PREF_RETURN_TO_TOP, [](const app::Settings& s) { return s.returnToTop; }},
+        {IDC_PREF_DCLICK_GROUP, [](const app::Settings& s) { return s.dClickGroup; }},
+        {IDC_PREF_MINIMIZE_WIN, [](const app::Settings& s) { return s.minimizeWin; }},
+        {IDC_PREF_HALF_CAPTION, [](const app::Settings& s) { return s.halfHeightCaption; }},
+        {IDC_PREF_HIDE_GROUPS, [](const app::Settings& s) { return s.hideGroups; }},
+        {IDC_PREF_AUTO_HIDE, [](const app::Settings& s) { return s.autoHide; }},
+        {IDC_PREF_DISABLE_ICACHE, [](const app::Settings& s) { return s.disableICache; }},
+        {IDC_PREF_NOTE_FIRST_LINE, [](const app::Settings& s) { return s.noteFirstLine; }},
+        {IDC_PREF_24_HOUR, [](const app::Settings& s) { return !s.twelveHour; }},
+        {IDC_PREF_RES_GRAPH, [](const app::Settings& s) { return s.resToolIsGraph; }},
+        {IDC_PREF_MEM_GRAPH, [](const app::Settings& s) { return s.memToolIsGraph; }},
     };
     // One check box at a time: only its own setting turns on.
     for (const Case& on : cases) {
         PreferenceControls c;
         c.Set(on.id, true);
-        Settings s = Defaults();
+        app::Settings s = Defaults();
         ApplyPreferences(c, ToolsPresent{}, s.halfHeightCaption, s);
         for (const Case& other : cases) EXPECT_EQ(other.setting(s), other.id == on.id) << on.id << " / " << other.id;
     }
@@ -123,7 +123,7 @@ TEST(PreferenceSteps, EachCheckBoxSetsItsOwnSetting) {
     PreferenceControls c;
     c.Set(IDC_PREF_WINDOWS_SHELL, true);
     c.Set(IDC_PREF_RES_TOOL, true);
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     const auto out = ApplyPreferences(c, ToolsPresent{}, false, s);
     EXPECT_EQ(out.actions, (std::vector<A>{A::TopMostOff}));
 }
@@ -131,13 +131,13 @@ TEST(PreferenceSteps, EachCheckBoxSetsItsOwnSetting) {
 TEST(PreferenceSteps, RadioGroupsTakeTheLastCheckedButtonAndNoneKeepsTheValue) {
     struct Case {
         std::vector<int> checked;
-        std::function<int(const Settings&)> value;
+        std::function<int(const app::Settings&)> value;
         int expected;
     };
-    auto chime = [](const Settings& s) { return static_cast<int>(s.chimeType); };
-    auto date = [](const Settings& s) { return static_cast<int>(s.dateFormat); };
-    auto size = [](const Settings& s) { return static_cast<int>(s.autoSize); };
-    auto icon = [](const Settings& s) { return s.iconSize * 1000 + s.iconCellWidth * 10 + (s.iconCellHeight == s.iconSize); };
+    auto chime = [](const app::Settings& s) { return static_cast<int>(s.chimeType); };
+    auto date = [](const app::Settings& s) { return static_cast<int>(s.dateFormat); };
+    auto size = [](const app::Settings& s) { return static_cast<int>(s.autoSize); };
+    auto icon = [](const app::Settings& s) { return s.iconSize * 1000 + s.iconCellWidth * 10 + (s.iconCellHeight == s.iconSize); };
     const Case cases[] = {
         {{IDC_PREF_CHIME_HOUR}, chime, 1},
         {{IDC_PREF_CHIME_HOUR, IDC_PREF_CHIME_HALF}, chime, 3},
@@ -161,12 +161,12 @@ TEST(PreferenceSteps, RadioGroupsTakeTheLastCheckedButtonAndNoneKeepsTheValue) {
     for (const Case& c : cases) {
         PreferenceControls controls;
         for (int id : c.checked) controls.Set(id, true);
-        Settings s = Defaults();
+        app::Settings s = Defaults();
         ApplyPreferences(controls, ToolsPresent{}, s.halfHeightCaption, s);
         EXPECT_EQ(c.value(s), c.expected) << ::testing::PrintToString(c.checked);
     }
     // A cell size that was not the icon size follows the new icon size.
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     s.iconCellWidth = 40;
     PreferenceControls controls;
     controls.Set(IDC_PREF_ICON_24, true);
@@ -179,7 +179,7 @@ TEST(PreferenceSteps, ToolsComeAndGoInTheStepOrder) {
     for (int id : {IDC_PREF_RUN_TOOL, IDC_PREF_NOTE_TOOL, IDC_PREF_PERF_TOOL, IDC_PREF_CONFIG_TOOL, IDC_PREF_EXIT_TOOL,
                    IDC_PREF_PRINT_TOOL, IDC_PREF_TOP_MOST, IDC_PREF_CLOCK_TOOL, IDC_PREF_MEMORY_TOOL, IDC_PREF_HALF_CAPTION})
         allOn.Set(id, true);
-    Settings s = Defaults();
+    app::Settings s = Defaults();
     auto out = ApplyPreferences(allOn, ToolsPresent{}, false, s);
     EXPECT_EQ(out.actions, (std::vector<A>{A::CreateRunTool, A::CreateNoteTool, A::CreatePerfTool, A::ShowPerfDisplay,
                                            A::CreateConfigTool, A::CreateExitTool, A::CreatePrintTool, A::TopMostOn,
@@ -216,7 +216,7 @@ TEST(PreferenceSteps, RestartMessageOnlyWhenTheCaptionStyleDiffersFromOpening) {
         for (bool checked : {false, true}) {
             PreferenceControls c;
             c.Set(IDC_PREF_HALF_CAPTION, checked);
-            Settings s = Defaults();
+            app::Settings s = Defaults();
             const auto out = ApplyPreferences(c, ToolsPresent{}, atOpening, s);
             const int messages = static_cast<int>(std::count(out.actions.begin(), out.actions.end(), A::RestartMessage));
             EXPECT_EQ(messages, atOpening != checked ? 1 : 0) << atOpening << checked;
@@ -244,7 +244,7 @@ TEST(PreferenceSteps, TextsAreReadAsTheStepsSay) {
         controls.resWarning = c.resWarning;
         controls.mainGroupName = c.mainGroup;
         controls.notesPath = c.notesPath;
-        Settings s = Defaults();
+        app::Settings s = Defaults();
         const auto out = ApplyPreferences(controls, ToolsPresent{}, s.halfHeightCaption, s);
         EXPECT_EQ(s.memWarning, c.mem) << c.memWarning;
         EXPECT_EQ(out.resourceWarning, c.res) << c.resWarning;
@@ -256,20 +256,20 @@ TEST(PreferenceSteps, TextsAreReadAsTheStepsSay) {
 TEST(PreferenceSteps, ListsSetTitlesTabsAndTheTitleRow) {
     struct Case {
         int titles, tabs;
-        TitleMode mode;
+        app::TitleMode mode;
         int row;
-        FolderTabs folder;
+        app::FolderTabs folder;
     };
     const Case cases[] = {
-        {0, 0, TitleMode::No, 0, FolderTabs::None},   {1, 1, TitleMode::Yes, 15, FolderTabs::Top},
-        {2, 2, TitleMode::Popup, 0, FolderTabs::Left}, {3, 1, TitleMode::Both, 15, FolderTabs::Top},
-        {-1, -1, TitleMode::No, 0, FolderTabs::None},  // nothing chosen: the settings stay
+        {0, 0, app::TitleMode::No, 0, app::FolderTabs::None},   {1, 1, app::TitleMode::Yes, 15, app::FolderTabs::Top},
+        {2, 2, app::TitleMode::Popup, 0, app::FolderTabs::Left}, {3, 1, app::TitleMode::Both, 15, app::FolderTabs::Top},
+        {-1, -1, app::TitleMode::No, 0, app::FolderTabs::None},  // nothing chosen: the settings stay
     };
     for (const Case& c : cases) {
         PreferenceControls controls;
         controls.showTitles = c.titles;
         controls.folderTabs = c.tabs;
-        Settings s = Defaults();
+        app::Settings s = Defaults();
         ApplyPreferences(controls, ToolsPresent{}, s.halfHeightCaption, s);
         EXPECT_EQ(s.showTitles, c.mode) << c.titles;
         EXPECT_EQ(s.titleRowHeight, c.row) << c.titles;
@@ -278,7 +278,7 @@ TEST(PreferenceSteps, ListsSetTitlesTabsAndTheTitleRow) {
 }
 
 TEST(PreferenceSteps, OpeningShowsTheSettingsAndTheTools) {
-    Settings s = Changed();
+    app::Settings s = Changed();
     ToolsPresent tools;
     tools.run = tools.perf = true;
     tools.perfNumerical = false;
@@ -304,7 +304,7 @@ TEST(PreferenceSteps, OpeningShowsTheSettingsAndTheTools) {
     EXPECT_EQ(c.notesPath, "D:\\NOTES\\");
 
     // No chime: no chime button; a numerical or absent performance tool: no graph.
-    s.chimeType = ChimeType::None;
+    s.chimeType = app::ChimeType::None;
     tools.perfNumerical = true;
     const PreferenceControls d = ControlsAtOpening(s, tools, 0);
     for (int id : {IDC_PREF_CHIME_HOUR, IDC_PREF_CHIME_HALF, IDC_PREF_CHIME_QUARTER, IDC_PREF_PERF_GRAPH})

@@ -8,11 +8,11 @@ using namespace items;
 
 namespace {
 
-BarItem Existing(const std::string& path, int groupNumber = 0) {
-    BarItem item;
+app::BarItem Existing(const std::string& path, int groupNumber = 0) {
+    app::BarItem item;
     item.path = path;
     item.groupNumber = groupNumber;
-    item.runState = RunState::Minimized;
+    item.runState = app::RunState::Minimized;
     return item;
 }
 
@@ -37,7 +37,7 @@ TEST(ItemPropertiesTest, OkCompletesPathDirectoryTitleAndKey) {
         {"KOVRUN", "", "", "", "KOVRUN.EXE", "", "KOVRUN", 0},
     };
     for (const Case& c : cases) {
-        BarItem item = Existing("OLD.EXE");
+        app::BarItem item = Existing("OLD.EXE");
         PropertyInput in;
         in.path = c.path;
         in.directory = c.directory;
@@ -49,11 +49,11 @@ TEST(ItemPropertiesTest, OkCompletesPathDirectoryTitleAndKey) {
         EXPECT_EQ(item.title, c.wantTitle) << c.path;
         EXPECT_EQ(item.key, c.wantKey) << c.path;
     }
-    BarItem run = Existing("KOVRUN");
+    app::BarItem run = Existing("KOVRUN");
     PropertyInput in;
     in.path = "KOVRUN";
     ApplyProperties(in, run);
-    EXPECT_TRUE(IsTool(run.path, ToolId::Run));
+    EXPECT_TRUE(app::IsTool(run.path, app::ToolId::Run));
 }
 
 // A path that a launch cannot take is refused with the limit, never cut: the cut one would point
@@ -72,7 +72,7 @@ TEST(ItemPropertiesTest, APathLongerThanALaunchTakesIsRefusedWithTheLimit) {
         {std::string(298, 'p') + "  .EXE", true},                // blanks inside count
     };
     for (const Case& c : cases) {
-        const BarItem item = Existing("A.EXE");
+        const app::BarItem item = Existing("A.EXE");
         PropertyInput in;
         in.path = c.path;
         const std::optional<std::string> refusal = TooLongRefusal(in, item);
@@ -82,7 +82,7 @@ TEST(ItemPropertiesTest, APathLongerThanALaunchTakesIsRefusedWithTheLimit) {
             EXPECT_NE(refusal->find("at most 299"), std::string::npos) << *refusal;
             continue;
         }
-        BarItem stored = item;
+        app::BarItem stored = item;
         ApplyProperties(in, stored);
         EXPECT_LE(stored.path.size(), 299u);
         EXPECT_EQ(stored.path.substr(0, 3), "C:\\") << c.path.size();
@@ -93,14 +93,14 @@ TEST(ItemPropertiesTest, APathLongerThanALaunchTakesIsRefusedWithTheLimit) {
 // The stored line is the real limit: texts that fill it exactly are taken, one character more is
 // refused with the room that is left, and the icon file the item keeps counts.
 TEST(ItemPropertiesTest, TextsTheStoredLineCannotHoldAreRefusedWithTheRoomLeft) {
-    BarItem item = Existing("C:\\A.EXE");
+    app::BarItem item = Existing("C:\\A.EXE");
     item.iconFile = "C:\\A.EXE";
     PropertyInput in;
     in.path = item.path;
     in.title = "T";
-    BarItem probe = item;
+    app::BarItem probe = item;
     ApplyProperties(in, probe);
-    const std::size_t room = kItemLineCapacity - FormatItemLine(probe, true).size() + 1;  // the title's one
+    const std::size_t room = app::kItemLineCapacity - app::FormatItemLine(probe, true).size() + 1;  // the title's one
     in.parameters = std::string(room - 1, 'p');
     EXPECT_FALSE(TooLongRefusal(in, item).has_value());
     in.parameters += 'p';
@@ -118,16 +118,16 @@ TEST(ItemPropertiesTest, TextsTheStoredLineCannotHoldAreRefusedWithTheRoomLeft) 
 TEST(ItemPropertiesTest, RunStateTakesNormalThenMaximizedThenMinimized) {
     struct Case {
         bool normal, minimized, maximized;
-        RunState want;
+        app::RunState want;
     };
     const Case cases[] = {
-        {true, true, true, RunState::Normal},
-        {false, true, true, RunState::Maximized},
-        {false, true, false, RunState::Minimized},
-        {false, false, false, RunState::Minimized},  // none checked: unchanged
+        {true, true, true, app::RunState::Normal},
+        {false, true, true, app::RunState::Maximized},
+        {false, true, false, app::RunState::Minimized},
+        {false, false, false, app::RunState::Minimized},  // none checked: unchanged
     };
     for (const Case& c : cases) {
-        BarItem item = Existing("A.EXE");
+        app::BarItem item = Existing("A.EXE");
         PropertyInput in;
         in.path = "A.EXE";
         in.normal = c.normal;
@@ -143,13 +143,13 @@ TEST(ItemPropertiesTest, ThePromptFlagComesFromTheBoxOfTheItemsKind) {
     in.path = "A.EXE";
     in.prompt = true;
     in.allGroups = true;
-    BarItem program = Existing("A.EXE");
+    app::BarItem program = Existing("A.EXE");
     PropertyOutcome out = ApplyProperties(in, program);
     EXPECT_TRUE(program.promptForParameters);
     EXPECT_TRUE(program.showInAllGroups);
     EXPECT_FALSE(out.showMainGroup);
 
-    BarItem group = Existing("KOVGROUP", 3);
+    app::BarItem group = Existing("KOVGROUP", 3);
     group.promptForParameters = true;
     in.path = "KOVGROUP";
     out = ApplyProperties(in, group);
@@ -160,7 +160,7 @@ TEST(ItemPropertiesTest, ThePromptFlagComesFromTheBoxOfTheItemsKind) {
     EXPECT_TRUE(group.promptForParameters);
     EXPECT_TRUE(out.showMainGroup);
 
-    BarItem drive = Existing("KOVDRIVE");
+    app::BarItem drive = Existing("KOVDRIVE");
     in.path = "KOVDRIVE";
     EXPECT_TRUE(ApplyProperties(in, drive).refreshDrive);
 }

@@ -17,7 +17,7 @@ TEST(ButtonPaintTest, IconDrawnAtItsSizeFrom32AndStretchedIntoASquareBelow) {
     } cases[] = {{48, ButtonPaintPlan::Draw, 48}, {32, ButtonPaintPlan::Draw, 32}, {24, ButtonPaintPlan::Stretch, 26},
                  {16, ButtonPaintPlan::Stretch, 18}};
     for (const auto& c : cases) {
-        const ButtonPaintPlan p = PlanButtonPaint(c.size + 6, c.size + 6, c.size, true, false, false, TitleMode::No);
+        const ButtonPaintPlan p = PlanButtonPaint(c.size + 6, c.size + 6, c.size, true, false, false, app::TitleMode::No);
         EXPECT_EQ(p.icon, c.icon) << c.size;
         EXPECT_EQ(p.iconAt, (Point{2, 2}));
         const int square = c.icon == ButtonPaintPlan::Stretch ? p.stretchTo : p.drawSize;
@@ -25,12 +25,12 @@ TEST(ButtonPaintTest, IconDrawnAtItsSizeFrom32AndStretchedIntoASquareBelow) {
         // Inside the inner bevel line at w - 2.
         EXPECT_LE(p.iconAt.x + square, c.size + 6 - 2) << c.size;
     }
-    EXPECT_EQ(PlanButtonPaint(38, 38, 32, false, false, false, TitleMode::No).icon, ButtonPaintPlan::NoIcon);
+    EXPECT_EQ(PlanButtonPaint(38, 38, 32, false, false, false, app::TitleMode::No).icon, ButtonPaintPlan::NoIcon);
 }
 
 TEST(ButtonPaintTest, PressedSwapsTheBevelPens) {
-    const ButtonPaintPlan up = PlanButtonPaint(38, 53, 32, true, false, false, TitleMode::Yes);
-    const ButtonPaintPlan down = PlanButtonPaint(38, 53, 32, true, false, true, TitleMode::Yes);
+    const ButtonPaintPlan up = PlanButtonPaint(38, 53, 32, true, false, false, app::TitleMode::Yes);
+    const ButtonPaintPlan down = PlanButtonPaint(38, 53, 32, true, false, true, app::TitleMode::Yes);
     ASSERT_EQ(up.bevel.size(), 6u);
     ASSERT_EQ(down.bevel.size(), 6u);
     EXPECT_EQ(up.bevel[0].points, (std::vector<Point>{{0, 0}, {38, 0}}));
@@ -46,17 +46,17 @@ TEST(ButtonPaintTest, PressedSwapsTheBevelPens) {
 }
 
 TEST(ButtonPaintTest, CurrentGetsTheRedFrameInsteadOfTheGreyOne) {
-    const ButtonPaintPlan plain = PlanButtonPaint(30, 45, 24, true, false, false, TitleMode::Both);
+    const ButtonPaintPlan plain = PlanButtonPaint(30, 45, 24, true, false, false, app::TitleMode::Both);
     EXPECT_TRUE(plain.greyFrame);
     EXPECT_FALSE(plain.redFrame);
     EXPECT_EQ(plain.frame, (layout::Rect{2, 2, 28, 43}));
-    const ButtonPaintPlan current = PlanButtonPaint(30, 45, 24, true, true, false, TitleMode::Both);
+    const ButtonPaintPlan current = PlanButtonPaint(30, 45, 24, true, true, false, app::TitleMode::Both);
     EXPECT_FALSE(current.greyFrame);
     EXPECT_TRUE(current.redFrame);
     EXPECT_TRUE(current.title);
     EXPECT_EQ(current.titleAt, (Point{13, 28}));
-    EXPECT_FALSE(PlanButtonPaint(30, 30, 24, true, true, false, TitleMode::No).title);
-    EXPECT_TRUE(PlanButtonPaint(30, 30, 24, true, true, false, TitleMode::Popup).title);  // drawn out of sight
+    EXPECT_FALSE(PlanButtonPaint(30, 30, 24, true, true, false, app::TitleMode::No).title);
+    EXPECT_TRUE(PlanButtonPaint(30, 30, 24, true, true, false, app::TitleMode::Popup).title);  // drawn out of sight
 }
 
 TEST(ButtonPaintTest, IconBitsBuffersFitEveryDepth) {

@@ -171,11 +171,11 @@ TEST(BarDropTest, ItemLineOfADroppedProgramReadsBackWhole) {
         const std::string name = "C:\\" + std::string(length - 9, 'd') + "\\B.EXE";
         const BarDrop d = PlanBarDrop(name, 2, nullptr, nullptr, Strings);
         ASSERT_EQ(d.kind, BarDrop::CreateItem) << length;
-        BarItem made = d.item;
-        CompleteItemFields(made);
-        const std::string line = FormatItemLine(made, true);
-        EXPECT_LE(line.size(), kItemLineCapacity);
-        EXPECT_EQ(ParseItemLine(line), made) << length;
+        app::BarItem made = d.item;
+        app::CompleteItemFields(made);
+        const std::string line = app::FormatItemLine(made, true);
+        EXPECT_LE(line.size(), app::kItemLineCapacity);
+        EXPECT_EQ(app::ParseItemLine(line), made) << length;
     }
     const BarDrop refused = PlanBarDrop("C:\\" + std::string(490, 'd') + "\\B.EXE", 0, nullptr, nullptr, Strings);
     EXPECT_EQ(refused.kind, BarDrop::ShellError);  // 499 characters, three times over: no line holds it
@@ -191,9 +191,9 @@ TEST(BarDropTest, ItemLineIsMeasuredWithTheTitleTheButtonGets) {
         const BarDrop d = PlanBarDrop("C:\\DOCS.D\\", 0, find.Fn(), nullptr, Strings);
         if (length == 260u) {
             ASSERT_EQ(d.kind, BarDrop::CreateItem);
-            BarItem made = d.item;
-            CompleteItemFields(made);
-            EXPECT_EQ(ParseItemLine(FormatItemLine(made, true)), made);
+            app::BarItem made = d.item;
+            app::CompleteItemFields(made);
+            EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(made, true)), made);
         } else {
             EXPECT_EQ(d.kind, BarDrop::ShellError) << length;  // 300: fits only without the title
             EXPECT_EQ(d.error, 3);
@@ -224,9 +224,9 @@ TEST(BarDropTest, NamesWithACommaAreStoredShortOrRefused) {
     EXPECT_EQ(d.item.path, "C:\\PROGRA~1\\FOOINC~1\\FOO.EXE");
     EXPECT_EQ(d.item.directory, "C:\\PROGRA~1\\FOOINC~1\\");
     EXPECT_EQ(d.item.title, "FOO");
-    BarItem made = d.item;
-    CompleteItemFields(made);
-    EXPECT_EQ(ParseItemLine(FormatItemLine(made, true)), made);
+    app::BarItem made = d.item;
+    app::CompleteItemFields(made);
+    EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(made, true)), made);
 
     // A document with a comma, opened by a program with one: both short.
     d = PlanBarDrop("C:\\Docs\\a, b.txt", 0, find.Fn(), shortPath, Strings);

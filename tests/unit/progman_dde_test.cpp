@@ -210,7 +210,7 @@ TEST(ProgmanCommands, FieldsArriveExactlyOrNotAtAll) {
 }
 
 TEST(ProgmanCommands, AddItemCarriesEveryFieldAsItIs) {
-    BarItem item;
+    app::BarItem item;
     item.path = "C:\\WINNT\\NOTEPAD.EXE";
     item.parameters = "README.TXT";
     item.title = "NotePad";
@@ -244,16 +244,16 @@ TEST(ProgmanCommands, AddItemCarriesEveryFieldAsItIs) {
 
     // A field that needs both forms: no command, and the field is named.
     const struct {
-        void (*spoil)(BarItem&);
+        void (*spoil)(app::BarItem&);
         const char* field;
     } spoilt[] = {
-        {[](BarItem& i) { i.parameters = "\"a b\" (c)"; }, "Application Path and Command Line Parameters"},
-        {[](BarItem& i) { i.title = "Say \"hi\", then go"; }, "Icon Title"},
-        {[](BarItem& i) { i.iconFile = "\"C:\\ICONS.DLL\""; }, "Icon File"},
-        {[](BarItem& i) { i.directory = "C:\\[\"x\"]\\"; }, "Startup Directory"},
+        {[](app::BarItem& i) { i.parameters = "\"a b\" (c)"; }, "Application Path and Command Line Parameters"},
+        {[](app::BarItem& i) { i.title = "Say \"hi\", then go"; }, "Icon Title"},
+        {[](app::BarItem& i) { i.iconFile = "\"C:\\ICONS.DLL\""; }, "Icon File"},
+        {[](app::BarItem& i) { i.directory = "C:\\[\"x\"]\\"; }, "Startup Directory"},
     };
     for (const auto& s : spoilt) {
-        BarItem bad = item;
+        app::BarItem bad = item;
         s.spoil(bad);
         const ItemCommand refused = AddItemCommand(bad);
         EXPECT_EQ(refused.text, "") << s.field;
@@ -262,8 +262,8 @@ TEST(ProgmanCommands, AddItemCarriesEveryFieldAsItIs) {
 }
 
 namespace {
-BarItem Owned(const std::string& title, int group, const std::string& parameters = "") {
-    BarItem item;
+app::BarItem Owned(const std::string& title, int group, const std::string& parameters = "") {
+    app::BarItem item;
     item.path = "C:\\" + title + ".EXE";
     item.title = title;
     item.parameters = parameters;
@@ -274,7 +274,7 @@ BarItem Owned(const std::string& title, int group, const std::string& parameters
 }  // namespace
 
 TEST(ProgmanExport, GroupThenItsItemsInBarOrder) {
-    const std::vector<BarItem> bar = {Owned("A", 3), Owned("Other", 0), Owned("B", 3, "-x"), Owned("Deeper", 4)};
+    const std::vector<app::BarItem> bar = {Owned("A", 3), Owned("Other", 0), Owned("B", 3, "-x"), Owned("Deeper", 4)};
     const ExportPlan plan = PlanExport("Tools", 3, bar);
     const std::vector<std::string> expected = {
         "[CreateGroup(\"Tools\",0)]",
@@ -292,15 +292,15 @@ TEST(ProgmanExport, GroupThenItsItemsInBarOrder) {
 TEST(ProgmanExport, ItemsPastTheCommandBufferAreLeftOutAndNamed) {
     // Commands of exactly the buffer's length and one more.
     const auto sized = [](const std::string& title, std::size_t commandLength) {
-        BarItem item = Owned(title, 1);
+        app::BarItem item = Owned(title, 1);
         item.iconFile.clear();
         item.path = "P";
         item.parameters = std::string(commandLength - 2 - title.size(), 'p');  // "P" and the space
         return item;
     };
-    const std::size_t fixed = AddItemCommand(BarItem{}).text.size();
-    const BarItem fits = sized("Fits", kCommandCapacity - fixed);
-    const BarItem over = sized("Over", kCommandCapacity - fixed + 1);
+    const std::size_t fixed = AddItemCommand(app::BarItem{}).text.size();
+    const app::BarItem fits = sized("Fits", kCommandCapacity - fixed);
+    const app::BarItem over = sized("Over", kCommandCapacity - fixed + 1);
     ASSERT_EQ(AddItemCommand(fits).text.size(), kCommandCapacity);
     ASSERT_EQ(AddItemCommand(over).text.size(), kCommandCapacity + 1);
 
@@ -314,9 +314,9 @@ TEST(ProgmanExport, ItemsPastTheCommandBufferAreLeftOutAndNamed) {
 }
 
 TEST(ProgmanExport, ItemsWhoseFieldsCannotBeCarriedAreLeftOutAndNamedWithTheTooLongOnes) {
-    BarItem both = Owned("Both", 1, "\"a b\" (c)");
+    app::BarItem both = Owned("Both", 1, "\"a b\" (c)");
     both.title = "Both \"x\"";
-    BarItem tooLong = Owned("Long", 1, std::string(2100, 'p'));
+    app::BarItem tooLong = Owned("Long", 1, std::string(2100, 'p'));
     const ExportPlan plan = PlanExport("G", 1, {Owned("A", 1), both, tooLong, Owned("Q", 1, "\"x y\"")});
     ASSERT_TRUE(plan.groupNameCarried);
     ASSERT_EQ(plan.commands.size(), 4u);

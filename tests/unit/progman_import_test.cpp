@@ -88,7 +88,7 @@ TEST_P(ImportConversion, GivesTheBarItem) {
                                         {".BAT", "C:\\DOC\\RUN.BAT"}});
     const auto converted = ConvertImportedItem(Entry(c.line), 7, platform);
     ASSERT_TRUE(converted);
-    const BarItem& item = *converted;
+    const app::BarItem& item = *converted;
     EXPECT_EQ(item.path, c.path);
     EXPECT_EQ(item.parameters, c.parameters);
     EXPECT_EQ(item.directory, c.directory);
@@ -96,7 +96,7 @@ TEST_P(ImportConversion, GivesTheBarItem) {
     EXPECT_EQ(item.iconIndex, c.iconIndex);
     EXPECT_EQ(item.owningGroup, 7);
     EXPECT_EQ(item.groupNumber, 0);
-    EXPECT_EQ(item.runState, RunState::Normal);
+    EXPECT_EQ(item.runState, app::RunState::Normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +152,7 @@ TEST(ImportConversionLimits, ItemsTheSettingsCannotKeepAreLeftOutAndNamedTogethe
         EXPECT_EQ(item->title, c.title);
         EXPECT_EQ(leftOut.Admit(*item), c.admitted) << c.line;
         if (c.admitted) {
-            EXPECT_EQ(ParseItemLine(FormatItemLine(*item, true)), item);
+            EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(*item, true)), item);
         }
     }
     EXPECT_FALSE(leftOut.Empty());

@@ -84,7 +84,7 @@ void Seed() {
     const std::string data = DataDir();
     winetest::SeedBar({ProgramItem("C:\\TOOLS\\EDIT.EXE", "Edit"), GroupItem(2, kGroupName),
                        ProgramItem("C:\\TOOLS\\CALC.EXE", "Calc", 2)},
-                      [&](Settings& s) {
+                      [&](app::Settings& s) {
                           s.notesPath = data;
                           s.mainLeft = 100;
                           s.mainTop = 50;
@@ -157,7 +157,7 @@ TEST(AppCapacity, StoredValuesTenTimesTheirFieldsAreCutAndNothingElseChanges) {
     SetRaw("IconSize", REG_DWORD, std::string("\x40\x01\x00\x00", 4));  // 320: ten times the largest
     // An item line ten times the longest the bar writes, after the others: it is not read.
     const std::string items = winetest::StoredValue("NumApps");
-    SetRaw("APP" + items, REG_SZ, "ICON=" + std::string(10 * kItemLineCapacity, 'x') + ",,,,0,Long,{=},#0@0| ");
+    SetRaw("APP" + items, REG_SZ, "ICON=" + std::string(10 * app::kItemLineCapacity, 'x') + ",,,,0,Long,{=},#0@0| ");
     SetRaw("NumApps", REG_SZ, std::to_string(std::stol(items) + 1));
 
     winetest::MessageBoxes boxes;

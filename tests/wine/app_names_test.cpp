@@ -82,7 +82,7 @@ TEST_P(Names, DroppedProgramBecomesAnItemThatStartsItByThatNameAfterARestart) {
     const ScriptName& name = GetParam();
     const std::string program = Recorder(Folder(name.folder) + name.stem + ".exe");
     ASSERT_TRUE(winetest::SeedBar({}));
-    BarItem made;
+    app::BarItem made;
     ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeWideDrop({program})), 0);
@@ -134,7 +134,7 @@ TEST_P(Names, DroppedDocumentIsKeptAsTheProgramsParameterAfterARestart) {
               ERROR_SUCCESS);
     const std::string document = Document(Folder(name.folder) + name.stem + ".kovnam");
     ASSERT_TRUE(winetest::SeedBar({}));
-    BarItem made;
+    app::BarItem made;
     winetest::MessageBoxes boxes;
     EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const std::size_t before = app.ItemModel().Items().size();

@@ -185,18 +185,18 @@ TEST(AppRegistry, DeletedValueIsGoneAndMissingOnesAreFine) {
 
 // A full write and read through the real key, many times over: every key handle is closed again.
 TEST(AppRegistry, NoKeyStaysOpen) {
-    const Settings settings(32, 32);
+    const app::Settings settings(32, 32);
     const std::vector<std::string> lines{"ICON=A.EXE", "ICON=B.EXE"};
     auto cycle = [&] {
         app::RegistryStore out;
         ASSERT_EQ(out.OpenForWriting(), app::RegistryStore::Created::Ok);
-        WriteSettingsValues(out, settings, lines, {"CALC"}, true);
+        app::WriteSettingsValues(out, settings, lines, {"CALC"}, true);
         out.Close();
         app::RegistryStore in;
         ASSERT_EQ(in.OpenForReading(), app::RegistryStore::Opened::Ok);
-        Settings read(32, 32);
+        app::Settings read(32, 32);
         std::vector<std::string> history;
-        ReadSettingsValues(in, read, history, {1024, 768}, [](const std::string&) {});
+        app::ReadSettingsValues(in, read, history, {1024, 768}, [](const std::string&) {});
     };
     // Handles are handed out lowest free slot first: a key left open moves the next handle up.
     auto nextHandle = [] {

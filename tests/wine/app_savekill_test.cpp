@@ -41,16 +41,16 @@ std::vector<std::string> After(const std::string& change) {
     return l;
 }
 
-Settings Place(int left) {
-    Settings s(32, 32);
+app::Settings Place(int left) {
+    app::Settings s(32, 32);
     s.mainLeft = left;  // the close saves a new place with the same list
     return s;
 }
 
 // The registry, with something done after the Nth write (deletes count).
-class CountingStore : public ValueStore {
+class CountingStore : public app::ValueStore {
 public:
-    CountingStore(ValueStore& inner, long n, std::function<void()> reached)
+    CountingStore(app::ValueStore& inner, long n, std::function<void()> reached)
         : inner_(inner), left_(n), reached_(std::move(reached)) {}
     std::optional<std::uint32_t> ReadNumber(const std::string& name) override { return inner_.ReadNumber(name); }
     bool WriteText(const std::string& name, const std::string& text) override {
@@ -79,7 +79,7 @@ private:
     void Count() {
         if (--left_ == 0) reached_();
     }
-    ValueStore& inner_;
+    app::ValueStore& inner_;
     long left_;
     std::function<void()> reached_;
 };
@@ -96,7 +96,7 @@ private:
         if (std::string(mode) == "stop") ::TerminateProcess(::GetCurrentProcess(), 9);
         ::SetEvent(reachedEvent);
     });
-    WriteSettingsValues(store, Place(300), After(change), {"CALC"}, false);
+    app::WriteSettingsValues(store, Place(300), After(change), {"CALC"}, false);
     ::ExitProcess(0);
 }
 
@@ -118,7 +118,7 @@ Outcome CutSave(const std::string& change, const char* mode, long n) {
     {
         app::RegistryStore registry;
         EXPECT_EQ(registry.OpenForWriting(), app::RegistryStore::Created::Ok);
-        WriteSettingsValues(registry, Place(8), Before(), {"CALC"}, false);
+        app::WriteSettingsValues(registry, Place(8), Before(), {"CALC"}, false);
     }
     HANDLE reached = ::CreateEventA(nullptr, TRUE, FALSE, kReachedEvent);
     char exe[MAX_PATH] = {};
@@ -149,9 +149,9 @@ Outcome CutSave(const std::string& change, const char* mode, long n) {
     app::RegistryStore registry;
     EXPECT_EQ(registry.OpenForReading(), app::RegistryStore::Opened::Ok);
     registry.ReadAllValues();
-    Settings s(32, 32);
+    app::Settings s(32, 32);
     std::vector<std::string> history;
-    ReadSettingsValues(registry, s, history, ScreenSize{1024, 768},
+    app::ReadSettingsValues(registry, s, history, app::ScreenSize{1024, 768},
                        [&](const std::string& line) { outcome.lines.push_back(line); });
     return outcome;
 }
@@ -159,9 +159,9 @@ Outcome CutSave(const std::string& change, const char* mode, long n) {
 // Every write call of the save as the saving process makes them, deletes of values not there too.
 long WritesOfTheSave(const std::string& change) {
     MemoryStore saved;
-    WriteSettingsValues(saved, Place(8), Before(), {"CALC"}, false);
+    app::WriteSettingsValues(saved, Place(8), Before(), {"CALC"}, false);
     CountingStore counted(saved, -1, [] {});
-    WriteSettingsValues(counted, Place(300), After(change), {"CALC"}, false);
+    app::WriteSettingsValues(counted, Place(300), After(change), {"CALC"}, false);
     return -1 - counted.Left();
 }
 

@@ -186,7 +186,7 @@ std::string ProgramDirectory() {
 // The names a full write gives for this many items and history entries, with the performance tool.
 std::vector<std::string> WrittenNames(int items) {
     MemoryStore store;
-    WriteSettingsValues(store, Settings(32, 32), std::vector<std::string>(items, "ICON=X"), {}, true);
+    app::WriteSettingsValues(store, app::Settings(32, 32), std::vector<std::string>(items, "ICON=X"), {}, true);
     std::vector<std::string> names;
     for (std::string n : store.log) {
         const auto cut = n.find(" (number)");
@@ -216,12 +216,12 @@ TEST(AppStartup, FirstRunLeavesNoProgramTheSystemCannotFind) {
     ASSERT_FALSE(SystemFinds("WINFILE.EXE"));
     ASSERT_TRUE(SystemFinds("EXPLORER.EXE"));
     BarRun run;
-    std::vector<BarItem> items;
+    std::vector<app::BarItem> items;
     RunBar(run, "", [&](app::BarApp& app) {
         for (const auto& b : app.ItemModel().Items()) items.push_back(b->Item());
     });
     std::string titles;
-    for (const BarItem& item : items) {
+    for (const app::BarItem& item : items) {
         titles += item.title + ";";
         if (item.path.find('.') != std::string::npos) {
             EXPECT_TRUE(SystemFinds(item.path)) << item.path;
@@ -244,11 +244,11 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
         EXPECT_TRUE(app.FirstRun());
         EXPECT_EQ(app.ItemModel().Items().size(), 16u);
         EXPECT_EQ(app.ItemModel().Count(), 17);  // and the preferences tool, which is not in the list
-        for (ToolId tool : {ToolId::Perf, ToolId::Run, ToolId::Note, ToolId::Exit, ToolId::Config})
-            EXPECT_NE(app.ItemModel().Tool(tool), nullptr) << ToolIdText(tool);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Print), nullptr);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run)->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
-        EXPECT_EQ(app.ItemModel().Items()[6]->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
+        for (app::ToolId tool : {app::ToolId::Perf, app::ToolId::Run, app::ToolId::Note, app::ToolId::Exit, app::ToolId::Config})
+            EXPECT_NE(app.ItemModel().Tool(tool), nullptr) << app::ToolIdText(tool);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Print), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Run)->Icon(), app.GetPalette().ToolIcon(app::ToolId::Run));
+        EXPECT_EQ(app.ItemModel().Items()[6]->Icon(), app.GetPalette().ToolIcon(app::ToolId::Group));
         EXPECT_TRUE(::IsWindowVisible(app.BarHandle()));
         EXPECT_FALSE(::GetWindowLongA(app.BarHandle(), GWL_STYLE) & WS_CAPTION);  // the half-height caption
         RECT r{};
@@ -284,11 +284,11 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
     const Key key = ReadKey();
     EXPECT_EQ(Names(key), WrittenNames(16));
     // The set as this system's programs make it (see the first-run rules' own tests).
-    const auto items = FirstRunItems(ProgramDirectory(), SystemFinds);
+    const auto items = app::FirstRunItems(ProgramDirectory(), SystemFinds);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        BarItem cached = items[i];
+        app::BarItem cached = items[i];
         cached.iconCacheIndex = static_cast<std::int32_t>(i);  // its slot of the icon cache
-        EXPECT_EQ(Text(key, "APP" + std::to_string(i)), FormatItemLine(cached, true)) << i;
+        EXPECT_EQ(Text(key, "APP" + std::to_string(i)), app::FormatItemLine(cached, true)) << i;
     }
     EXPECT_EQ(Text(key, "APP3"), "ICON=KOVNOTE,,,KOVNOTE,0,Notes,{=},#0@0| {ICF}3");
     // The help item opens the help document shipped beside the program.
@@ -316,7 +316,7 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
         EXPECT_FALSE(app.FirstRun());
         EXPECT_EQ(app.ItemModel().Items().size(), 16u);
         EXPECT_EQ(app.GetSettings().notesPath, "C:\\kovdata\\");
-        EXPECT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);
+        EXPECT_EQ(app.GetSettings().folderTabs, app::FolderTabs::Left);
     });
     EXPECT_EQ(second.exitCode, 1);
     ASSERT_EQ(second.boxes.size(), 1u);
@@ -343,7 +343,7 @@ TEST(AppStartup, MissingCountIsNoFirstRunMissingKeyIs) {
     RunBar(noCount, "", [&](app::BarApp& app) {
         EXPECT_FALSE(app.FirstRun());
         titles = Titles(app, false);
-        EXPECT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
+        EXPECT_NE(app.ItemModel().Tool(app::ToolId::Config), nullptr);
     });
     ASSERT_EQ(noCount.boxes.size(), 2u);
     EXPECT_EQ(noCount.boxes[0].caption, "KovDOK Warning");
@@ -658,12 +658,12 @@ TEST(AppStartup, OnlyTheShownGroupsButtonsAreVisibleWindows) {
         // The first run's groups 1 and 2 hold items; the performance tool shows in every group.
         int hidden = 0;
         for (const auto& b : app.ItemModel().Items()) {
-            const bool shown = b->Item().owningGroup == 0 || b.get() == app.ItemModel().Tool(ToolId::Perf);
+            const bool shown = b->Item().owningGroup == 0 || b.get() == app.ItemModel().Tool(app::ToolId::Perf);
             EXPECT_EQ(::IsWindowVisible(b->Handle()) != FALSE, shown) << b->Item().title;
             hidden += shown ? 0 : 1;
         }
         EXPECT_GT(hidden, 0);
-        BarItem later;
+        app::BarItem later;
         later.path = "NOTEPAD.EXE";
         later.title = "Later";
         later.owningGroup = 2;

@@ -90,19 +90,19 @@ TEST_F(BackupRoundTrip, AWipedKeyAndDataFolderComeBackValueByValueWithTheSamePic
     // Icons from a file of the bar's own that the restore will not find.
     ASSERT_TRUE(::CopyFileA((winetest::ModuleDirectory() + "KOVDOK16.EXE").c_str(), icons_.c_str(), FALSE));
     const std::string recorder = winetest::ModuleDirectory() + "kov_record.exe";
-    BarItem editor = winetest::ProgramItem(recorder, "Editor");
+    app::BarItem editor = winetest::ProgramItem(recorder, "Editor");
     editor.iconFile = icons_;
     editor.iconIndex = 3;
     editor.key = 'E';
-    BarItem deep = winetest::ProgramItem(recorder, "Deep Tool", 2);
+    app::BarItem deep = winetest::ProgramItem(recorder, "Deep Tool", 2);
     deep.iconFile = icons_;
     deep.iconIndex = 5;
-    BarItem notesTool = winetest::ProgramItem("KOVNOTE", "Notes");
-    BarItem runTool = winetest::ProgramItem("KOVRUN", "RUN Tool");
+    app::BarItem notesTool = winetest::ProgramItem("KOVNOTE", "Notes");
+    app::BarItem runTool = winetest::ProgramItem("KOVRUN", "RUN Tool");
     ASSERT_TRUE(winetest::SeedBar(
         {editor, notesTool, winetest::GroupItem(1, "Tools"), runTool, winetest::GroupItem(2, "Nested", 1), deep,
          winetest::ProgramItem(recorder, "Plain", 1)},
-        [](Settings& s) {
+        [](app::Settings& s) {
             s.hotKey.modifiers = hotkeys::kCtrl | hotkeys::kShift;
             s.hotKey.key = VK_F5;
             s.hotKey.text = hotkeys::DisplayText("Ctrl+Shift+F5");

@@ -119,7 +119,7 @@ TEST(BarWindow, DestroyedFromOutsideSavesAndEnds) {
     UINT_PTR guard = 0;
     std::size_t items = 0;
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
-        BarItem added;
+        app::BarItem added;
         added.path = "C:\\TOOLS\\ADDED.EXE";
         added.title = "Added";
         ASSERT_NE(app.ItemModel().CreateItem(added), nullptr);
@@ -190,7 +190,7 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
         const std::size_t before = app.ItemModel().Items().size();
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({"C:\\TOOLS\\Edit.Exe"})), 0);
         ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
-        const BarItem& item = app.ItemModel().Items().back()->Item();
+        const app::BarItem& item = app.ItemModel().Items().back()->Item();
         EXPECT_EQ(item.path, "C:\\TOOLS\\EDIT.EXE");
         EXPECT_EQ(item.directory, "C:\\TOOLS\\");
         EXPECT_EQ(item.title, "EDIT");
@@ -218,14 +218,14 @@ TEST(BarWindow, DroppedProgramBecomesAnItemOfTheCurrentGroup) {
 }
 
 // The item lines in the key as the next start reads them.
-std::vector<BarItem> StoredItems() {
-    std::vector<BarItem> items;
+std::vector<app::BarItem> StoredItems() {
+    std::vector<app::BarItem> items;
     app::RegistryStore store;
     if (store.OpenForReading() != app::RegistryStore::Opened::Ok) return items;
-    Settings settings(32, 32);
+    app::Settings settings(32, 32);
     std::vector<std::string> history;
-    ReadSettingsValues(store, settings, history, ScreenSize{1024, 768}, [&](const std::string& line) {
-        if (auto item = ParseItemLine(line)) items.push_back(*item);
+    app::ReadSettingsValues(store, settings, history, app::ScreenSize{1024, 768}, [&](const std::string& line) {
+        if (auto item = app::ParseItemLine(line)) items.push_back(*item);
     });
     return items;
 }
@@ -237,15 +237,15 @@ TEST(BarWindow, DroppedProgramWithALongPathIsReadBackWhole) {
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
         const std::string name = "C:\\" + std::string(200, 'd') + "\\Tool.Exe";
         ::SendMessageA(bar.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({name})), 0);
-        const BarItem& made = app.ItemModel().Items().back()->Item();
+        const app::BarItem& made = app.ItemModel().Items().back()->Item();
         ASSERT_EQ(made.path, items::UpperCase(name));
-        ASSERT_GT(FormatItemLine(made, true).size(), 600u);
-        const std::vector<BarItem> stored = StoredItems();
+        ASSERT_GT(app::FormatItemLine(made, true).size(), 600u);
+        const std::vector<app::BarItem> stored = StoredItems();
         ASSERT_EQ(stored.size(), app.ItemModel().Items().size());
         // Each line comes back as the bar wrote it (the performance tool's line is read for its path
         // alone, so it is compared as its line reads back).
         for (std::size_t i = 0; i < stored.size(); ++i)
-            EXPECT_EQ(stored[i], ParseItemLine(FormatItemLine(app.ItemModel().Items()[i]->Item(), true))) << i;
+            EXPECT_EQ(stored[i], app::ParseItemLine(app::FormatItemLine(app.ItemModel().Items()[i]->Item(), true))) << i;
     });
 }
 
@@ -270,11 +270,11 @@ TEST(BarWindow, DroppedProgramWithACommaIsKeptByItsShortName) {
         ASSERT_EQ(app.ItemModel().Items().size(), before + 1);
         EXPECT_TRUE(s.boxes.empty());
         items::ItemButton& button = *app.ItemModel().Items().back();
-        const BarItem made = button.Item();
+        const app::BarItem made = button.Item();
         EXPECT_EQ(made.path.find(','), std::string::npos) << made.path;
         EXPECT_EQ(made.directory.find(','), std::string::npos) << made.directory;
         EXPECT_NE(::GetFileAttributesA(made.path.c_str()), INVALID_FILE_ATTRIBUTES) << made.path;
-        const std::vector<BarItem> stored = StoredItems();
+        const std::vector<app::BarItem> stored = StoredItems();
         ASSERT_EQ(stored.size(), app.ItemModel().Items().size());
         EXPECT_EQ(stored.back(), made);
 
@@ -307,7 +307,7 @@ TEST(BarWindow, DroppedNameWithoutExtensionIsRefused) {
 TEST(BarWindow, RightClickOnTabsAndBeyondThem) {
     Session s;
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
-        ASSERT_EQ(app.GetSettings().folderTabs, FolderTabs::Left);  // the first-run set's strip
+        ASSERT_EQ(app.GetSettings().folderTabs, app::FolderTabs::Left);  // the first-run set's strip
         const layout::StripSize strip = bar.TabStrip();
         ASSERT_GT(strip.width, 0);
         s.boxes.clear();
@@ -496,10 +496,10 @@ TEST(BarWindow, SaveKeepsThePlaceTheBarComesBackTo) {
     };
     Session s;
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
-        Settings& settings = app.GetSettings();
-        settings.folderTabs = FolderTabs::Left;
+        app::Settings& settings = app.GetSettings();
+        settings.folderTabs = app::FolderTabs::Left;
         bar.CreateTabFont();
-        settings.iconizedRect = SettingsRect{500, 300, 560, 400};
+        settings.iconizedRect = app::SettingsRect{500, 300, 560, 400};
         ASSERT_GT(bar.TabStrip().width, 0);
         RECT home{};
         ::GetWindowRect(bar.Handle(), &home);
@@ -606,7 +606,7 @@ TEST(BarWindow, MoveItemWithoutACurrentItemAsksForOne) {
 TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
     Session s;
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
-        app.GetSettings().folderTabs = FolderTabs::Top;
+        app.GetSettings().folderTabs = app::FolderTabs::Top;
         bar.CreateTabFont();
         const layout::StripSize top = bar.TabStrip();
         ASSERT_EQ(top.width, 0);
@@ -614,7 +614,7 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
         RECT before{};
         ::GetWindowRect(bar.Handle(), &before);
 
-        app.GetSettings().folderTabs = FolderTabs::Left;
+        app.GetSettings().folderTabs = app::FolderTabs::Left;
         bar.CreateTabFont();
         const layout::StripSize left = bar.TabStrip();
         EXPECT_EQ(left.height, 0);
@@ -637,7 +637,7 @@ TEST(BarWindow, SwitchingTheTabStyleTradesTheStripHeightForItsWidth) {
 TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
     Session s;
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
-        Settings& settings = app.GetSettings();
+        app::Settings& settings = app.GetSettings();
         settings.customizedMinimize = true;
         MONITORINFO main{};
         main.cbSize = sizeof main;
@@ -645,8 +645,8 @@ TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
         const RECT& m = main.rcMonitor;
         // The smallest place the settings read keeps, and a place on a monitor left of this one
         // that is no longer there.
-        const SettingsRect places[] = {{-32767, -32767, -32707, -32667}, {m.left - 900, 200, m.left - 840, 300}};
-        for (const SettingsRect& place : places) {
+        const app::SettingsRect places[] = {{-32767, -32767, -32707, -32667}, {m.left - 900, 200, m.left - 840, 300}};
+        for (const app::SettingsRect& place : places) {
             settings.iconizedRect = place;
             ::SendMessageA(bar.Handle(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
             ASSERT_TRUE(bar.CustomMinimized());
@@ -665,9 +665,9 @@ TEST(BarWindow, CustomizedMinimizeKeepsTheSmallBarOnItsMonitor) {
 TEST(BarWindow, CustomizedMinimizeGoesToTheSmallBarAndRemembersWhereItWasLeft) {
     Session s;
     WithBar(s, [&](app::BarApp& app, bar::BarWindow& bar) {
-        Settings& settings = app.GetSettings();
+        app::Settings& settings = app.GetSettings();
         settings.customizedMinimize = true;
-        settings.iconizedRect = SettingsRect{500, 300, 560, 400};
+        settings.iconizedRect = app::SettingsRect{500, 300, 560, 400};
         RECT home{};
         ::GetWindowRect(bar.Handle(), &home);
 

@@ -30,10 +30,10 @@ std::string DataDir() {
     return dir;
 }
 
-void Seed(const std::vector<BarItem>& items) {
+void Seed(const std::vector<app::BarItem>& items) {
     winetest::DeleteSettingsKey();
     const std::string data = DataDir();
-    winetest::SeedBar(items, [&](Settings& s) {
+    winetest::SeedBar(items, [&](app::Settings& s) {
         s.notesPath = data;
         s.clockTool = s.memoryTool = false;
     });
@@ -69,7 +69,7 @@ void WithDialog(const std::string& caption, const std::function<void()>& open, c
 
 void Type(HWND dialog, int id, const std::string& text) { ::SetDlgItemTextA(dialog, id, text.c_str()); }
 
-std::string Described(const BarItem& i) {
+std::string Described(const app::BarItem& i) {
     return i.path + "|" + i.directory + "|" + i.parameters + "|" + i.title + "|" + std::to_string(i.key);
 }
 
@@ -79,7 +79,7 @@ struct FieldCase {
     int id;
     std::string typed;
     bool refused;
-    std::function<void(BarItem&)> expected;  // what OK makes of the item
+    std::function<void(app::BarItem&)> expected;  // what OK makes of the item
 };
 
 std::vector<FieldCase> FieldCases() {
@@ -88,8 +88,8 @@ std::vector<FieldCase> FieldCases() {
         {"path", IDC_APP_PATH, "C:\\" + std::string(2987, 'p'), true, {}},
         {"directory", IDC_APP_DIRECTORY, "C:\\" + std::string(2997, 'd'), true, {}},
         {"parameters", IDC_APP_PARAMETERS, std::string(4000, 'a'), true, {}},
-        {"title", IDC_APP_TITLE, std::string(1000, 't'), false, [](BarItem& i) { i.title = std::string(1000, 't'); }},
-        {"key", IDC_APP_KEY, std::string(80, 'K'), false, [](BarItem& i) { i.key = 'K'; }},
+        {"title", IDC_APP_TITLE, std::string(1000, 't'), false, [](app::BarItem& i) { i.title = std::string(1000, 't'); }},
+        {"key", IDC_APP_KEY, std::string(80, 'K'), false, [](app::BarItem& i) { i.key = 'K'; }},
     };
 }
 
@@ -97,7 +97,7 @@ std::vector<FieldCase> FieldCases() {
 
 TEST(DialogsCapacity, PropertiesFieldsTenTimesTheirBuffersAreCutOrRefusedAndTheItemsSurviveARestart) {
     const std::vector<FieldCase> cases = FieldCases();
-    std::vector<BarItem> items;
+    std::vector<app::BarItem> items;
     for (std::size_t n = 0; n < cases.size(); ++n)
         items.push_back(ProgramItem("C:\\TOOLS\\PROG" + std::to_string(n) + ".EXE", "Prog" + std::to_string(n)));
     Seed(items);
@@ -108,7 +108,7 @@ TEST(DialogsCapacity, PropertiesFieldsTenTimesTheirBuffersAreCutOrRefusedAndTheI
         for (std::size_t n = 0; n < cases.size(); ++n) {
             const FieldCase& c = cases[n];
             items::ItemButton& button = *app.ItemModel().Items()[n];
-            BarItem expected = button.Item();
+            app::BarItem expected = button.Item();
             if (c.expected) c.expected(expected);
             winetest::MessageBoxes boxes;
             bool openAfterOk = false;
@@ -192,7 +192,7 @@ TEST(DialogsCapacity, PreferencesFieldsTenTimesTheirBuffersAreCutOrRefusedAndThe
             winetest::Click(d, IDOK);
         });
         EXPECT_TRUE(refusedOpen);
-        const Settings& s = app.GetSettings();
+        const app::Settings& s = app.GetSettings();
         EXPECT_EQ(s.mainGroupName, group);
         EXPECT_EQ(s.memWarning, 42);
         EXPECT_EQ(prefs::PreferencesDialog::ResourceWarning(), 7);

@@ -181,23 +181,23 @@ void RunBar(std::function<void(app::BarApp&)> whileRunning) {
 
 void StoreLines(const std::string& dataDir, const std::vector<std::string>& lines, int iconSize = 32) {
     winetest::DeleteSettingsKey();
-    Settings settings(iconSize, iconSize);
+    app::Settings settings(iconSize, iconSize);
     settings.notesPath = dataDir;
     settings.confirmExit = false;
     app::RegistryStore store;
     ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
-    WriteSettingsValues(store, settings, lines, {}, false);
+    app::WriteSettingsValues(store, settings, lines, {}, false);
 }
 
 void StoreItems(const std::string& dataDir, const std::string& iconFile) {
     std::vector<std::string> lines;
     for (int i = 0; i < kItems; ++i) {
-        BarItem item;
+        app::BarItem item;
         item.path = iconFile;
         item.iconFile = iconFile;
         item.iconIndex = i % 8;
         item.title = "P" + std::to_string(i);
-        lines.push_back(FormatItemLine(item, true));
+        lines.push_back(app::FormatItemLine(item, true));
     }
     StoreLines(dataDir, lines);
 }
@@ -254,7 +254,7 @@ TEST(IconCacheBar, FiftyItemsStartFromTheCacheAndFallBackToTheirFiles) {
         for (int i : {0, 7, 49}) {
             const auto line = store.ReadText("APP" + std::to_string(i));
             ASSERT_TRUE(line);
-            const auto item = ParseItemLine(*line);
+            const auto item = app::ParseItemLine(*line);
             ASSERT_TRUE(item);
             EXPECT_EQ(item->iconCacheIndex, i) << *line;
         }
@@ -338,12 +338,12 @@ std::vector<std::string> PagedBarLines() {
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::vector<std::string> lines;
     auto add = [&](const std::string& path, int group, int owner, const std::string& title) {
-        BarItem item;
+        app::BarItem item;
         item.path = path;
         item.groupNumber = group;
         item.owningGroup = owner;
         item.title = title;
-        lines.push_back(FormatItemLine(item, true));
+        lines.push_back(app::FormatItemLine(item, true));
     };
     for (int i = 0; i < 3; ++i) add(self, 0, 0, "M" + std::to_string(i));
     for (int g = 1; g <= 5; ++g) {
@@ -434,9 +434,9 @@ TEST(IconCacheBar, CommandsWorkAtOnceWhileTheOtherPagesAreStillBeingMade) {
     });
     ASSERT_EQ(saved.size(), stored);
     for (std::size_t i = 0; i + 1 < stored; ++i) {
-        const auto item = ParseItemLine(saved[i]);
+        const auto item = app::ParseItemLine(saved[i]);
         ASSERT_TRUE(item) << i;
-        const auto before = ParseItemLine(lines[i]);
+        const auto before = app::ParseItemLine(lines[i]);
         EXPECT_EQ(item->title, before->title) << i;
         EXPECT_EQ(item->owningGroup, i == 4 ? 5 : before->owningGroup) << i;
         EXPECT_EQ(item->iconCacheIndex, static_cast<int>(i)) << i;
@@ -480,10 +480,10 @@ LRESULT CALLBACK WatchStart(int code, WPARAM w, LPARAM l) {
 TEST(IconCacheBar, BeforeTheShowOnlyTheButtonsInViewAreMadeEachInItsCell) {
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::vector<BarItem> items{winetest::GroupItem(1, "Other")};
+    std::vector<app::BarItem> items{winetest::GroupItem(1, "Other")};
     for (int i = 0; i < 40; ++i) items.push_back(winetest::ProgramItem(self, "M" + std::to_string(i)));
     for (int i = 0; i < 10; ++i) items.push_back(winetest::ProgramItem(self, "O" + std::to_string(i), 1));
-    ASSERT_TRUE(winetest::SeedBar(items, [](Settings& s) {
+    ASSERT_TRUE(winetest::SeedBar(items, [](app::Settings& s) {
         s.mainLeft = 100;
         s.mainTop = 100;
         s.mainWidth = 300;
@@ -538,16 +538,16 @@ TEST(IconCacheBar, AnEarlyCloseSavesTheIconsOfButtonsWithoutWindows) {
     const std::string iconFile = dir + "ICONS.EXE";
     ASSERT_TRUE(::CopyFileA(self, iconFile.c_str(), FALSE));
     std::vector<std::string> lines;
-    BarItem group;
+    app::BarItem group;
     group.path = "KOVGROUP";
     group.groupNumber = 1;
-    lines.push_back(FormatItemLine(group, true));
+    lines.push_back(app::FormatItemLine(group, true));
     for (int i = 0; i < 8; ++i) {
-        BarItem item;
+        app::BarItem item;
         item.path = iconFile;
         item.iconIndex = i;
         item.owningGroup = 1;
-        lines.push_back(FormatItemLine(item, true));
+        lines.push_back(app::FormatItemLine(item, true));
     }
     StoreLines(dir, lines);
     RunBar([&](app::BarApp& app) { ASSERT_FALSE(app.ItemModel().Items()[1]->Handle()); });  // the close follows at once
@@ -640,10 +640,10 @@ TEST(IconCacheBar, EachIconSizeShowsTheFilesImageOfItsSizeAndTheCacheKeepsItsSiz
     ::DeleteFileA(cachePath.c_str());
     constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
     WriteAll(iconFile, IconFileOf({{16, kRed}, {32, kGreen}, {48, kBlue}}));
-    BarItem item;
+    app::BarItem item;
     item.path = item.iconFile = iconFile;
     item.title = "SIZES";
-    const std::vector<std::string> lines{FormatItemLine(item, true)};
+    const std::vector<std::string> lines{app::FormatItemLine(item, true)};
 
     struct Step {
         int iconSize;

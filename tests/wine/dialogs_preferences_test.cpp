@@ -32,15 +32,15 @@ namespace {
 
 using winetest::StoredValue;
 
-BarItem Tool(const char* path, const char* title) {
-    BarItem item;
+app::BarItem Tool(const char* path, const char* title) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     return item;
 }
 
-BarItem Program(const char* path, const char* title) {
-    BarItem item;
+app::BarItem Program(const char* path, const char* title) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     return item;
@@ -121,8 +121,8 @@ protected:
 };
 
 TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
-    winetest::SeedBar({Tool("KOVRUN", "RUN"), Program("C:\\windows\\notepad.exe", "Edit")}, [](Settings& s) {
-        s.chimeType = ChimeType::Halfly;
+    winetest::SeedBar({Tool("KOVRUN", "RUN"), Program("C:\\windows\\notepad.exe", "Edit")}, [](app::Settings& s) {
+        s.chimeType = app::ChimeType::Halfly;
         s.autoHide = false;
         s.memWarning = 12;
         s.chimeSound = "C:\\sounds\\ding.wav";
@@ -163,7 +163,7 @@ TEST_F(Preferences, PagesShowTheSettingsAndOkWithoutChangesKeepsThem) {
         };
         OpenPreferences(run);
         EXPECT_EQ(app.Help().Context(), 1);
-        EXPECT_NE(app.ItemModel().Tool(ToolId::Run), nullptr);
+        EXPECT_NE(app.ItemModel().Tool(app::ToolId::Run), nullptr);
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(seen, (std::vector<std::string>{"12", "0", "Start", "C:\\kovdata\\", "C:\\sounds\\ding.wav", "[None]"}));
@@ -178,7 +178,7 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
     winetest::SeedBar({Program("C:\\windows\\notepad.exe", "First"), Tool("KOVRUN", "RUN"),
                        Program("C:\\windows\\regedit.exe", "Last")});
     const bool ran = winetest::RunBar([&](app::BarApp& app) {
-        items::ItemButton* run = app.ItemModel().Tool(ToolId::Run);
+        items::ItemButton* run = app.ItemModel().Tool(app::ToolId::Run);
         ASSERT_NE(run, nullptr);
         const HWND old = run->Handle();
         const int count = app.ItemModel().Count();
@@ -188,7 +188,7 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
             ClickControl(d, IDC_PREF_RUN_TOOL);
         };
         OpenPreferences(off);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Run), nullptr);
         EXPECT_FALSE(::IsWindow(old));
         EXPECT_EQ(app.ItemModel().Count(), count - 1);
         ASSERT_EQ(app.ItemModel().Items().size(), 2u);
@@ -201,7 +201,7 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
             ClickControl(d, IDC_PREF_RUN_TOOL);
         };
         OpenPreferences(on);
-        items::ItemButton* again = app.ItemModel().Tool(ToolId::Run);
+        items::ItemButton* again = app.ItemModel().Tool(app::ToolId::Run);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(IndexOf(app, again), 2);
         EXPECT_EQ(again->Item().title, "RUN");
@@ -216,7 +216,7 @@ TEST_F(Preferences, RunToolGoesAndComesBackAtTheEndOfTheMainGroup) {
 TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
     winetest::SeedBar({Tool("KOVNOTE", "NOTE"), Tool("KOVEXIT", "EXIT")});
     const bool ran = winetest::RunBar([&](app::BarApp& app) {
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Config), nullptr);
         PreferencesRun flip;
         flip.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
@@ -224,11 +224,11 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
                 ClickControl(d, id);
         };
         OpenPreferences(flip);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Note), nullptr);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Exit), nullptr);
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Print), nullptr);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Print)->Item().title, "PRINT");
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Config), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Note), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Exit), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Print), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Print)->Item().title, "PRINT");
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Config), nullptr);
         EXPECT_EQ(app.ItemModel().Items().size(), 1u);
         EXPECT_EQ(app.ItemModel().Count(), 1);  // the preferences tool counted too
         EXPECT_EQ(StoredValue("ConfigTool"), "No");
@@ -239,7 +239,7 @@ TEST_F(Preferences, OtherToolsAndThePreferencesToolComeAndGo) {
             ClickControl(d, IDC_PREF_CONFIG_TOOL);
         };
         OpenPreferences(back);
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Config), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Config), nullptr);
         EXPECT_EQ(app.ItemModel().Items().size(), 1u);  // never in the item list
         EXPECT_EQ(app.ItemModel().Count(), 2);
     });
@@ -252,7 +252,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
     const bool ran = winetest::RunBar([&](app::BarApp& app) {
         ASSERT_NE(app.Tools().Clock(), nullptr);
         ASSERT_NE(app.Tools().Memory(), nullptr);
-        ASSERT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        ASSERT_EQ(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
         PreferencesRun off;
         off.steps = [](prefs::PreferencesDialog& d) {
             d.SelectTab(3);
@@ -265,7 +265,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
         OpenPreferences(off);
         EXPECT_EQ(app.Tools().Clock(), nullptr);
         EXPECT_EQ(app.Tools().Memory(), nullptr);
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
         EXPECT_TRUE(app.GetSettings().perfNumerical);
         EXPECT_EQ(StoredValue("ClockTool"), "No");
         EXPECT_EQ(StoredValue("PerfDisplay"), "Numerical");
@@ -288,7 +288,7 @@ TEST_F(Preferences, MonitorToolsComeAndGoAndTheNewPerformanceToolShowsThePagesCh
         PreferencesRun noPerf;
         noPerf.steps = [](prefs::PreferencesDialog& d) { ClickControl(d, IDC_PREF_PERF_TOOL); };
         OpenPreferences(noPerf);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
         EXPECT_EQ(app.ItemModel().Items().size(), 1u);
     });
     EXPECT_TRUE(ran);
@@ -319,7 +319,7 @@ TEST_F(Preferences, EveryPlaceThatOffersThePreferencesOpensThem) {
         ASSERT_NE(app.Tools().Clock(), nullptr);
         ::SendMessageA(app.Tools().Clock()->Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(3, 3));
         from = "tool";
-        items::ItemButton* config = app.ItemModel().Tool(ToolId::Config);
+        items::ItemButton* config = app.ItemModel().Tool(app::ToolId::Config);
         ASSERT_NE(config, nullptr);
         ::SendMessageA(config->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
         ::SendMessageA(config->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
@@ -394,7 +394,7 @@ TEST_F(Preferences, DataFolderThatCannotBeMadeKeepsTheDialogOpen) {
 }
 
 TEST_F(Preferences, CancelKeepsWhatTheButtonsDidAndNothingElse) {
-    winetest::SeedBar({}, [](Settings& s) {
+    winetest::SeedBar({}, [](app::Settings& s) {
         s.chimeSound = "C:\\sounds\\ding.wav";
         s.runSound = "C:\\sounds\\go.wav";
     });
@@ -547,11 +547,11 @@ TEST_F(Preferences, NewDriveToolOnABarWithoutAutomaticSizeIsShown) {
         const bool ran = winetest::RunBar([&](app::BarApp& app) {
             const HWND bar = app.BarHandle();
             // One full row: every cell in use, none free.
-            app.GetSettings().autoSize = AutoSize::Horizontal;
+            app.GetSettings().autoSize = app::AutoSize::Horizontal;
             RECT r{};
             ::GetWindowRect(bar, &r);
             ::SetWindowPos(bar, nullptr, 0, 0, r.right - r.left, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            app.GetSettings().autoSize = AutoSize::None;
+            app.GetSettings().autoSize = app::AutoSize::None;
             ASSERT_EQ(app.Bar()->Rows(), 1);
             MONITORINFO mi{};
             mi.cbSize = sizeof mi;

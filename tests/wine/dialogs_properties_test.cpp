@@ -39,27 +39,27 @@ void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
 
 std::string DataDir() { return winetest::TestFolder("kovprops"); }
 
-void Seed(const std::vector<BarItem>& items) {
+void Seed(const std::vector<app::BarItem>& items) {
     winetest::DeleteSettingsKey();
-    Settings s(32, 32);
+    app::Settings s(32, 32);
     s.notesPath = DataDir();
     s.confirmExit = false;
     std::vector<std::string> lines;
-    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, true));
+    for (const app::BarItem& item : items) lines.push_back(app::FormatItemLine(item, true));
     app::RegistryStore store;
     ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
-    WriteSettingsValues(store, s, lines, {}, false);
+    app::WriteSettingsValues(store, s, lines, {}, false);
 }
 
-std::optional<BarItem> Stored(int n) {
+std::optional<app::BarItem> Stored(int n) {
     app::RegistryStore store;
     if (store.OpenForReading() != app::RegistryStore::Opened::Ok) return std::nullopt;
     const auto line = store.ReadText("APP" + std::to_string(n));
-    return line ? ParseItemLine(*line) : std::nullopt;
+    return line ? app::ParseItemLine(*line) : std::nullopt;
 }
 
-BarItem Item(const std::string& path, const std::string& title, int group = 0, int owner = 0) {
-    BarItem item;
+app::BarItem Item(const std::string& path, const std::string& title, int group = 0, int owner = 0) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.groupNumber = group;
@@ -164,13 +164,13 @@ TEST_F(Properties, OkStoresTheEditedFieldsInItsOrder) {
         };
         WithDialog(run, [&] { ::SendMessageA(button.Handle(), WM_RBUTTONDBLCLK, 0, MAKELPARAM(4, 4)); });
         EXPECT_EQ(run.captions, std::vector<std::string>{"ToolBar Item Info"});
-        const BarItem& item = button.Item();
+        const app::BarItem& item = button.Item();
         EXPECT_EQ(item.path, "NOTEPAD.EXE");
         EXPECT_EQ(item.directory, "C:\\WORK\\");
         EXPECT_EQ(item.parameters, "-a  b");
         EXPECT_EQ(item.title, "NOTEPAD");
         EXPECT_EQ(item.key, 'Q');
-        EXPECT_EQ(item.runState, RunState::Maximized);
+        EXPECT_EQ(item.runState, app::RunState::Maximized);
         EXPECT_TRUE(item.showInAllGroups);
         EXPECT_TRUE(item.promptForParameters);
         // OK saved the settings.
@@ -182,7 +182,7 @@ TEST_F(Properties, OkStoresTheEditedFieldsInItsOrder) {
 }
 
 TEST_F(Properties, ToolsLockTheFieldsTheyDoNotUse) {
-    BarItem drive = Item("KOVDRIVE", "C");
+    app::BarItem drive = Item("KOVDRIVE", "C");
     drive.parameters = "C";
     Seed({Item("KOVRUN", "Run"), drive, Item("KOVGROUP", "G1", 1), Item(SelfPath(), "Prog")});
     RunBar([](app::BarApp& app) {
@@ -392,7 +392,7 @@ TEST_F(Properties, NewItemAddsAnItemOnOkAndDeletesItOnCancel) {
         }};
         WithDialog(ok, [&] { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); });
         ASSERT_EQ(app.ItemModel().Items().size(), 2u);
-        const BarItem& added = app.ItemModel().Items()[1]->Item();
+        const app::BarItem& added = app.ItemModel().Items()[1]->Item();
         EXPECT_EQ(added.path, self);
         EXPECT_EQ(added.iconFile, self);
         EXPECT_NE(app.ItemModel().Items()[1]->Icon(), app.GetPalette().DefaultIcon());
@@ -456,7 +456,7 @@ TEST_F(Properties, AShortcutDroppedOnTheBarBecomesAnItemForItsTarget) {
         winetest::MessageBoxes boxes;
         ::SendMessageA(app.BarHandle(), WM_DROPFILES, reinterpret_cast<WPARAM>(winetest::MakeDrop({shortcut})), 0);
         ASSERT_EQ(app.ItemModel().Items().size(), 2u) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].text);
-        const BarItem& item = app.ItemModel().Items()[1]->Item();
+        const app::BarItem& item = app.ItemModel().Items()[1]->Item();
         EXPECT_EQ(winetest::Lower(item.path), winetest::Lower(self));
         EXPECT_EQ(item.parameters, "-x 1");
         EXPECT_EQ(winetest::Lower(item.directory), winetest::Lower(dir));

@@ -32,9 +32,9 @@ void Press(std::initializer_list<std::pair<WORD, bool>> keys) {
 void Tap(WORD vk) { Chord({vk}); }
 void CtrlTap(WORD vk) { Chord({VK_CONTROL, vk}); }
 
-BarItem Item(const std::string& path, const std::string& title, char key, int group = 0,
+app::BarItem Item(const std::string& path, const std::string& title, char key, int group = 0,
              const std::string& parameters = "") {
-    BarItem item;
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.key = static_cast<unsigned char>(key);
@@ -43,8 +43,8 @@ BarItem Item(const std::string& path, const std::string& title, char key, int gr
     return item;
 }
 
-BarItem Group(int number, const std::string& title) {
-    BarItem item;
+app::BarItem Group(int number, const std::string& title) {
+    app::BarItem item;
     item.path = "KOVGROUP";
     item.title = title;
     item.groupNumber = number;
@@ -148,7 +148,7 @@ TEST_F(AppKeys, EscapeGoesUpAndCtrlMWithoutAnItemSaysSo) {
 // Alt+Space with the half-height caption opens the bar's own menu below the caption's box, Alt+T
 // the memory tool's task list at its corner; the bar's keys are off while either is open.
 TEST_F(AppKeys, AltKeysOpenTheBarsMenusWithTheKeysOffMeanwhile) {
-    winetest::SeedBar({Item(recorder_, "Alpha", 'A')}, [](Settings& s) { s.halfHeightCaption = true; });
+    winetest::SeedBar({Item(recorder_, "Alpha", 'A')}, [](app::Settings& s) { s.halfHeightCaption = true; });
     ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         ASSERT_TRUE(app.Bar()->HalfCaption());
         tools::MemoryTool* memory = app.Tools().Memory();

@@ -58,26 +58,26 @@ SIZE TextSize(const std::string& text) {
 // where its windows are made, so that only the test's moves count.
 void ParkPointer() { ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1); }
 
-BarItem Keyed(const std::string& path, const std::string& title, char key) {
-    BarItem item = winetest::ProgramItem(path, title);
+app::BarItem Keyed(const std::string& path, const std::string& title, char key) {
+    app::BarItem item = winetest::ProgramItem(path, title);
     item.key = key;
     return item;
 }
 
 // A bar with a keyed item, a plain one and a group, tabs along the top; the pointer parked.
-void Seed(TitleMode mode, bool halfCaption = false) {
+void Seed(app::TitleMode mode, bool halfCaption = false) {
     winetest::SeedBar({Keyed("CALC.EXE", "Calc", 'c'), winetest::ProgramItem("EDIT.EXE", "Edit"),
                        winetest::GroupItem(3, "Games")},
-                      [mode, halfCaption](Settings& s) {
+                      [mode, halfCaption](app::Settings& s) {
                           s.showTitles = mode;
-                          s.folderTabs = FolderTabs::Top;
+                          s.folderTabs = app::FolderTabs::Top;
                           s.halfHeightCaption = halfCaption;
                       });
     ParkPointer();
 }
 
 TEST(BubbleHelp, ShownBesideTheBarAndMovedFromButtonToButton) {
-    Seed(TitleMode::Popup);
+    Seed(app::TitleMode::Popup);
     EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         items::ItemButton* calc = FindItem(app, "Calc");
         items::ItemButton* edit = FindItem(app, "Edit");
@@ -141,9 +141,9 @@ TEST(BubbleHelp, ShownBesideTheBarAndMovedFromButtonToButton) {
 }
 
 TEST(BubbleHelp, ADriveToolShowsItsFiguresOnTwoLines) {
-    BarItem drive = winetest::ProgramItem("KOVDRIVE", "Drive");
+    app::BarItem drive = winetest::ProgramItem("KOVDRIVE", "Drive");
     drive.parameters = "C";
-    winetest::SeedBar({drive}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
+    winetest::SeedBar({drive}, [](app::Settings& s) { s.showTitles = app::TitleMode::Popup; });
     ParkPointer();
     EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         items::ItemButton* tool = nullptr;
@@ -172,7 +172,7 @@ HWND FindTool(app::BarApp& app) {
 }
 
 TEST(BubbleHelp, TheClockAndMemoryToolsShowTheirOwnLines) {
-    winetest::SeedBar({}, [](Settings& s) { s.showTitles = TitleMode::Popup; });
+    winetest::SeedBar({}, [](app::Settings& s) { s.showTitles = app::TitleMode::Popup; });
     ParkPointer();
     EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         const HWND clock = FindTool<tools::ClockTool>(app);
@@ -201,18 +201,18 @@ TEST(BubbleHelp, TheClockAndMemoryToolsShowTheirOwnLines) {
 }
 
 TEST(BubbleHelp, OnlyWhenTitlesGoToBubbles) {
-    for (TitleMode mode : {TitleMode::No, TitleMode::Yes, TitleMode::Both}) {
+    for (app::TitleMode mode : {app::TitleMode::No, app::TitleMode::Yes, app::TitleMode::Both}) {
         Seed(mode);
         EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
             MouseOver(*FindItem(app, "Calc"));
-            EXPECT_EQ(Shown(), mode == TitleMode::Both) << static_cast<int>(mode);
+            EXPECT_EQ(Shown(), mode == app::TitleMode::Both) << static_cast<int>(mode);
         }));
     }
 }
 
 TEST(BubbleHelp, TheWatchHidesItWhenThePointerLeavesTheButtonArea) {
     for (bool halfCaption : {false, true}) {
-        Seed(TitleMode::Popup, halfCaption);
+        Seed(app::TitleMode::Popup, halfCaption);
         EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
             ASSERT_EQ(app.Bar()->HalfCaption(), halfCaption);
             items::ItemButton* calc = FindItem(app, "Calc");
@@ -255,7 +255,7 @@ TEST(BubbleHelp, TheWatchHidesItWhenThePointerLeavesTheButtonArea) {
 }
 
 TEST(BubbleHelp, FocusGoesBackAndCloseClosesTheBar) {
-    Seed(TitleMode::Popup);
+    Seed(app::TitleMode::Popup);
     EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {
         items::ItemButton* calc = FindItem(app, "Calc");
         MouseOver(*calc);

@@ -39,9 +39,9 @@ namespace {
 using winetest::Lower;
 using winetest::ModuleDirectory;
 
-BarItem Program(const std::string& path, const std::string& title, const std::string& directory = "",
+app::BarItem Program(const std::string& path, const std::string& title, const std::string& directory = "",
                 const std::string& parameters = "", int group = 0) {
-    BarItem item;
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.directory = directory;
@@ -50,8 +50,8 @@ BarItem Program(const std::string& path, const std::string& title, const std::st
     return item;
 }
 
-BarItem Group(int number, const std::string& title, int owningGroup = 0) {
-    BarItem item;
+app::BarItem Group(int number, const std::string& title, int owningGroup = 0) {
+    app::BarItem item;
     item.path = "KOVGROUP";
     item.title = title;
     item.groupNumber = number;
@@ -60,7 +60,7 @@ BarItem Group(int number, const std::string& title, int owningGroup = 0) {
 }
 
 // Stored settings with these items, so the bar starts without any question.
-void Seed(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {}) {
+void Seed(const std::vector<app::BarItem>& items, const std::function<void(app::Settings&)>& adjust = {}) {
     ASSERT_TRUE(winetest::SeedBar(items, adjust));
 }
 
@@ -124,8 +124,8 @@ protected:
 };
 
 TEST_F(Buttons, DoubleClickStartsTheProgramInItsDirectoryWithItsParameters) {
-    BarItem maximized = Program(recorder_, "Maxi");
-    maximized.runState = RunState::Maximized;
+    app::BarItem maximized = Program(recorder_, "Maxi");
+    maximized.runState = app::RunState::Maximized;
     Seed({Program(recorder_, "Recorder", work_, "-p  1"), Program(edit_, "Edit"), maximized});
     winetest::MessageBoxes boxes;
     RunBar([&](app::BarApp& app) {
@@ -232,7 +232,7 @@ TEST_F(Buttons, OneOffParametersReachOnlyTheirOwnLaunch) {
 TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
     const std::string missing = scratch_ + "MISSING.EXE";
     Seed({Group(1, "Tools"), Program(missing, "Missing", "", "", 1), Program(recorder_, "Recorder", "", "", 1)},
-         [](Settings& s) { s.returnToTop = true; });
+         [](app::Settings& s) { s.returnToTop = true; });
     winetest::MessageBoxes boxes;
     RunBar([&](app::BarApp& app) {
         app.ItemModel().SelectGroup(1);
@@ -252,7 +252,7 @@ TEST_F(Buttons, FailedStartShowsTheProgramAndReturnToTopStillHappens) {
 }
 
 TEST_F(Buttons, ParameterPromptReplacesTheParametersForOneLaunchAndCancelStartsNothing) {
-    BarItem asking = Program(recorder_, "Asking", "", "KEPT");
+    app::BarItem asking = Program(recorder_, "Asking", "", "KEPT");
     asking.promptForParameters = true;
     Seed({asking});
     winetest::MessageBoxes boxes;
@@ -282,7 +282,7 @@ TEST_F(Buttons, ParameterPromptReplacesTheParametersForOneLaunchAndCancelStartsN
 
 TEST_F(Buttons, ReleaseMakesTheButtonCurrentAndLaunchesOnlyInsideWithSingleClick) {
     Seed({Program(recorder_, "One"), Program(recorder_, "Two", "", "second")},
-         [](Settings& s) { s.singleLClick = true; });
+         [](app::Settings& s) { s.singleLClick = true; });
     RunBar([&](app::BarApp& app) {
         items::ItemButton* one = Find(app, "One");
         items::ItemButton* two = Find(app, "Two");
@@ -318,7 +318,7 @@ bool Enabled(HMENU menu, UINT command) {
 }
 
 TEST_F(Buttons, ContextMenuNamesTheItemAndEnablesByKind) {
-    BarItem keyed = Program(recorder_, "Recorder", "", "from menu");
+    app::BarItem keyed = Program(recorder_, "Recorder", "", "from menu");
     keyed.key = 'R';
     Seed({keyed, Group(1, "Tools"), Program(recorder_, "Plain")});
     RunBar([&](app::BarApp& app) {
@@ -397,7 +397,7 @@ TEST(ItemPopup, DriveItemLaunchesButTakesNoParameters) {
     kit::Menu menu(::LoadMenuA(kit::Instance(), "ICON_MENU"));
     HMENU popup = ::GetSubMenu(menu, 0);
     ASSERT_NE(popup, nullptr);
-    BarItem drive = Program("KOVDRIVE", "Drive C", "", "C:\\");
+    app::BarItem drive = Program("KOVDRIVE", "Drive C", "", "C:\\");
     drive.key = 'c';
     items::PrepareItemPopup(popup, drive);
     EXPECT_EQ(EntryText(popup, 0), "Drive C   Key: c");
@@ -408,7 +408,7 @@ TEST(ItemPopup, DriveItemLaunchesButTakesNoParameters) {
 }
 
 TEST_F(Buttons, SingleRightClickLaunchesUnlessShiftOrCtrlIsHeld) {
-    Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.singleRClick = true; });
+    Seed({Program(recorder_, "Rec")}, [](app::Settings& s) { s.singleRClick = true; });
     RunBar([&](app::BarApp& app) {
         int menus = 0;
         winetest::PopupMenus watch([&](const winetest::OpenPopup&) {
@@ -467,7 +467,7 @@ LRESULT CALLBACK WatchPlacement(int code, WPARAM w, LPARAM l) {
 }
 
 TEST_F(Buttons, DeleteTouchesOnlyTheButtonsThatMove) {
-    std::vector<BarItem> items;
+    std::vector<app::BarItem> items;
     for (int i = 0; i < 40; ++i) items.push_back(Program("C:\\APPS\\P" + std::to_string(i) + ".EXE", "P" + std::to_string(i)));
     items.push_back(Group(1, "Other"));
     for (int i = 0; i < 20; ++i)
@@ -564,7 +564,7 @@ POINT CentreOf(HWND hwnd) {
 
 TEST_F(Buttons, CtrlDragOntoAnotherButtonMovesItBeforeThatOne) {
     // Without the clock and memory cells the bar's stored size shows all three buttons.
-    Seed({Program(recorder_, "A"), Program(recorder_, "B"), Program(recorder_, "C")}, [](Settings& settings) {
+    Seed({Program(recorder_, "A"), Program(recorder_, "B"), Program(recorder_, "C")}, [](app::Settings& settings) {
         settings.clockTool = false;
         settings.memoryTool = false;
     });
@@ -642,7 +642,7 @@ TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
 
         items::ItemButton* print = Find(app, "Print");
         ASSERT_NE(print, nullptr);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Print), print);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Print), print);
         DoubleClick(*print);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text,
@@ -656,7 +656,7 @@ TEST_F(Buttons, ToolsTakeTheirOwnRouteAndStartNothing) {
 }
 
 TEST_F(Buttons, MinimizeOnUseMinimizesTheBarOnceAndKeepsItMinimized) {
-    Seed({Program(recorder_, "Rec")}, [](Settings& s) { s.minimizeWin = true; });
+    Seed({Program(recorder_, "Rec")}, [](app::Settings& s) { s.minimizeWin = true; });
     RunBar([&](app::BarApp& app) {
         EXPECT_FALSE(::IsIconic(app.BarHandle()));
         DoubleClick(*Find(app, "Rec"));
@@ -670,9 +670,9 @@ TEST_F(Buttons, MinimizeOnUseMinimizesTheBarOnceAndKeepsItMinimized) {
 }
 
 TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
-    BarItem runWithIcon = Program("KOVRUN", "Run");
+    app::BarItem runWithIcon = Program("KOVRUN", "Run");
     runWithIcon.iconFile = "C:\\windows\\notepad.exe";
-    BarItem noIcons = Program(recorder_ + "x", "NoIcons");
+    app::BarItem noIcons = Program(recorder_ + "x", "NoIcons");
     noIcons.iconFile = scratch_ + "record.txt";  // a file without icons
     Seed({Program("C:\\windows\\notepad.exe", ""), runWithIcon, Group(1, "Tools"), noIcons});
     RunBar([&](app::BarApp& app) {
@@ -683,10 +683,10 @@ TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
         items::ItemButton* none = Find(app, "NoIcons");
         ASSERT_TRUE(run && group && none);
         EXPECT_EQ(none->Icon(), app.GetPalette().DefaultIcon());
-        EXPECT_EQ(group->Icon(), app.GetPalette().ToolIcon(ToolId::Group));
+        EXPECT_EQ(group->Icon(), app.GetPalette().ToolIcon(app::ToolId::Group));
         // An icon file of its own replaces the tool's picture; the tool stays registered.
-        EXPECT_NE(run->Icon(), app.GetPalette().ToolIcon(ToolId::Run));
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), run);
+        EXPECT_NE(run->Icon(), app.GetPalette().ToolIcon(app::ToolId::Run));
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Run), run);
 
         const HICON owned = notepad->Icon();
         ICONINFO info{};
@@ -696,7 +696,7 @@ TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
         app.ItemModel().DeleteItem(*notepad);
         EXPECT_FALSE(::GetIconInfo(owned, &info));  // destroyed with its button
         app.ItemModel().DeleteItem(*run);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Run), nullptr);
         const HICON shared = group->Icon();
         app.ItemModel().DeleteItem(*group);
         EXPECT_TRUE(::GetIconInfo(shared, &info));
@@ -706,8 +706,8 @@ TEST_F(Buttons, IconsFromFilesAreOwnedAndReleasedToolIconsAreShared) {
 }
 
 TEST_F(Buttons, CtrlDragOntoAGroupTabMovesItIntoThatGroup) {
-    Seed({Program(recorder_, "A"), Group(1, "Tools"), Program(recorder_, "B")}, [](Settings& s) {
-        s.folderTabs = FolderTabs::Top;
+    Seed({Program(recorder_, "A"), Group(1, "Tools"), Program(recorder_, "B")}, [](app::Settings& s) {
+        s.folderTabs = app::FolderTabs::Top;
         s.mainLeft = 200;
         s.mainTop = 200;
         s.mainWidth = 300;
@@ -848,9 +848,9 @@ TEST_F(Buttons, ScreenShowsTheStatesAtEachIconSize) {
     for (int size : {16, 24, 32}) {
         SCOPED_TRACE(size);
         Seed({Program(notepad, "Notepad"), Program(regedit, "Registry"), Group(1, "Tools"), Program(recorder_, "Recorder")},
-             [size](Settings& s) {
+             [size](app::Settings& s) {
                  s.iconSize = s.iconCellWidth = s.iconCellHeight = size;
-                 s.showTitles = size == 24 ? TitleMode::No : TitleMode::Yes;
+                 s.showTitles = size == 24 ? app::TitleMode::No : app::TitleMode::Yes;
                  s.titleRowHeight = size == 24 ? 0 : 15;
                  s.mainLeft = 200;
                  s.mainTop = 200;

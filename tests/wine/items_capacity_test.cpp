@@ -55,7 +55,7 @@ TEST(ItemsCapacity, GroupNamesAndATitleTenTimesTheirFieldsAreListedWholeAndTheMo
     winetest::DeleteSettingsKey();
     winetest::SeedBar({GroupItem(2, kFirst), GroupItem(999, kSecond), ProgramItem("C:\\TOOLS\\EDIT.EXE", kTitle),
                        ProgramItem("C:\\TOOLS\\CALC.EXE", "Calc")},
-                      [](Settings& s) {
+                      [](app::Settings& s) {
                           s.mainGroupName = std::string(990, 'M');
                           s.clockTool = s.memoryTool = false;
                       });

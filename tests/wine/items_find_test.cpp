@@ -39,8 +39,8 @@ bool Settle(HWND box) {
     return winetest::PumpUntil([&] { return caret() == (home ? 0 : length); }, 20000);
 }
 
-BarItem Program(const std::string& path, const std::string& title, int group, const std::string& parameters) {
-    BarItem item = winetest::ProgramItem(path, title, group);
+app::BarItem Program(const std::string& path, const std::string& title, int group, const std::string& parameters) {
+    app::BarItem item = winetest::ProgramItem(path, title, group);
     item.parameters = parameters;
     return item;
 }
@@ -94,9 +94,9 @@ protected:
 
 TEST_F(FindBoxTest, TypingNarrowsEveryGroupsItemsAndEnterStartsTheChosenOneAsItsButtonWould) {
     const std::string dir = winetest::TestFolder("kovfind\\work");
-    BarItem mail = Program(program_, "Mail", 1, "mail");
+    app::BarItem mail = Program(program_, "Mail", 1, "mail");
     mail.directory = dir;
-    mail.runState = RunState::Maximized;
+    mail.runState = app::RunState::Maximized;
     winetest::SeedBar({Program(program_, "Alpha", 0, "alpha"), winetest::GroupItem(1, "Tools"), mail,
                        Program(program_, "Shaman", 1, "shaman"), Program(program_, "Smith Memo", 0, "memo")});
     ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {
@@ -161,7 +161,7 @@ TEST_F(FindBoxTest, EscapeClosesAndTheFocusGoesBackToTheBar) {
 }
 
 TEST_F(FindBoxTest, ThePromptAsksForParametersAndTheLastStartedComesFirstAmongEquals) {
-    BarItem asking = Program(program_, "Term Two", 0, "KEPT");
+    app::BarItem asking = Program(program_, "Term Two", 0, "KEPT");
     asking.promptForParameters = true;
     winetest::SeedBar({Program(program_, "Term One", 0, "one"), asking});
     ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) {

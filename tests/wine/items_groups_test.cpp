@@ -73,7 +73,7 @@ std::string VisibleTitles(app::BarApp& app) {
     return t;
 }
 
-const std::vector<BarItem> kBar = {
+const std::vector<app::BarItem> kBar = {
     GroupItem(2, "Tools"), GroupItem(5, "Games"), ProgramItem("CALC.EXE", "Calc"),
     ProgramItem("SOL.EXE", "Sol", 5), ProgramItem("EDIT.EXE", "Edit", 2), ProgramItem("MINE.EXE", "Mine", 5),
 };
@@ -191,7 +191,7 @@ TEST(MoveTo, TheCurrentItemGoesToTheEndOfTheChosenGroupAndIsSavedWithTheNextSave
 }
 
 TEST(GoTo, ThreeHundredGroupsAreAllListedWhole) {
-    std::vector<BarItem> many;
+    std::vector<app::BarItem> many;
     for (int g = 1; g <= 300; ++g) many.push_back(GroupItem(g, "Group " + std::string(90, 'x') + std::to_string(g)));
     winetest::SeedBar(many);
     EXPECT_TRUE(winetest::RunBar([&](app::BarApp& app) {

@@ -115,7 +115,7 @@ TEST(ButtonPaint, IconSquareAtEachSize) {
 }
 
 TEST(ButtonPaint, TitleUnderTheIconOnlyWhenTitlesAreShown) {
-    auto inkInTitleRow = [](TitleMode mode) {
+    auto inkInTitleRow = [](app::TitleMode mode) {
         Canvas canvas(38, 53);
         items::ButtonLook look;
         look.iconSize = 32;
@@ -128,9 +128,9 @@ TEST(ButtonPaint, TitleUnderTheIconOnlyWhenTitlesAreShown) {
                 if (canvas.at(x, y) == RGB(0, 0, 0)) ++ink;
         return ink;
     };
-    EXPECT_GT(inkInTitleRow(TitleMode::Yes), 10);
-    EXPECT_GT(inkInTitleRow(TitleMode::Both), 10);
-    EXPECT_EQ(inkInTitleRow(TitleMode::No), 0);
+    EXPECT_GT(inkInTitleRow(app::TitleMode::Yes), 10);
+    EXPECT_GT(inkInTitleRow(app::TitleMode::Both), 10);
+    EXPECT_EQ(inkInTitleRow(app::TitleMode::No), 0);
 }
 
 }  // namespace

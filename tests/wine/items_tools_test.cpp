@@ -32,15 +32,15 @@ void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
     EXPECT_TRUE(winetest::RunBar(whileRunning)) << "the bar never finished its start-up";
 }
 
-BarItem Tool(const std::string& path, const std::string& title, int groupNumber = 0) {
-    BarItem item;
+app::BarItem Tool(const std::string& path, const std::string& title, int groupNumber = 0) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.groupNumber = groupNumber;
     return item;
 }
 
-void Seed(const std::vector<BarItem>& items) {
+void Seed(const std::vector<app::BarItem>& items) {
     winetest::DeleteSettingsKey();
     ASSERT_TRUE(winetest::SeedBar(items));
 }
@@ -97,7 +97,7 @@ TEST_F(Tools, RunStartsTheTypedCommandInTheProgramsFolder) {
     Seed({Tool("KOVRUN", "Run")});
     RunBar([&](app::BarApp& app) {
         items::ItemButton& run = Find(app, "Run");
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Run), &run);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Run), &run);
         const std::string command = "\"" + program_ + "\"  -X";
         Dialogs dialogs([&](kit::Dialog& d) {
             ::SetDlgItemTextA(d.Handle(), IDC_RUN_COMMAND, command.c_str());
@@ -116,7 +116,7 @@ TEST_F(Tools, RunStartsTheTypedCommandInTheProgramsFolder) {
 }
 
 TEST_F(Tools, RunWithAnOpenQuoteSaysSoAndStartsNothing) {
-    BarItem tool = Tool("KOVRUN", "Run");
+    app::BarItem tool = Tool("KOVRUN", "Run");
     tool.parameters = "-old";
     Seed({tool});
     RunBar([&](app::BarApp& app) {
@@ -139,7 +139,7 @@ TEST_F(Tools, RunWithAnOpenQuoteSaysSoAndStartsNothing) {
 }
 
 TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties) {
-    BarItem drive = Tool("KOVDRIVE", "Drive");
+    app::BarItem drive = Tool("KOVDRIVE", "Drive");
     drive.parameters = "C";
     Seed({Tool("KOVEXIT", "Exit"), drive, Tool("KOVPRINT", "Print"), Tool("KOVPERF", "Perf")});
     RunBar([&](app::BarApp& app) {
@@ -151,7 +151,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
         winetest::MessageBoxes boxes;
         DoubleClick(Find(app, "Exit"));
         for (const auto& b : app.ItemModel().Items())
-            if (IsTool(b->Item().path, ToolId::Drive)) DoubleClick(*b);
+            if (app::IsTool(b->Item().path, app::ToolId::Drive)) DoubleClick(*b);
         DoubleClick(Find(app, "Print"));
         ASSERT_EQ(dialogs.captions.size(), 2u);
         EXPECT_EQ(dialogs.captions[0], "Logoff / Shutdown");
@@ -161,7 +161,7 @@ TEST_F(Tools, ExitDriveAndPrintOpenTheirBoxesAndTheRightDoubleClickTheProperties
         EXPECT_EQ(boxes.Calls()[0].caption, "KovDOK Print Tool");
 
         // The performance tool does nothing at all when started.
-        items::ItemButton* perf = app.ItemModel().Tool(ToolId::Perf);
+        items::ItemButton* perf = app.ItemModel().Tool(app::ToolId::Perf);
         ASSERT_NE(perf, nullptr);
         DoubleClick(*perf);
         EXPECT_EQ(dialogs.captions.size(), 2u);
@@ -205,7 +205,7 @@ TEST_F(Tools, TheNotesToolOpensNotesAndShowsHowManyAreOpen) {
     winetest::MessageBoxes boxes;  // the notes are saved at the close
     RunBar([&](app::BarApp& app) {
         items::ItemButton& tool = Find(app, "Notes");
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Note), &tool);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Note), &tool);
         ASSERT_EQ(app.Notes().Count(), 0);
         const auto zero = BluePixels(tool.Handle());
         EXPECT_FALSE(zero.empty()) << "no count drawn";
@@ -254,11 +254,11 @@ const std::string kRed = "0000ff 0000ff";
 // The keyboard interface's red frame marks the current cell on the drive and processor tools as on
 // an item button, and goes with the mark.
 TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
-    BarItem drive = Tool("KOVDRIVE", "Disk C");
+    app::BarItem drive = Tool("KOVDRIVE", "Disk C");
     drive.parameters = "C";
     Seed({Tool("KOVPERF", "Perf"), drive, Tool(program_, "Ed")});
     RunBar([&](app::BarApp& app) {
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
         ASSERT_EQ(tools::DriveTool::All().size(), 1u);
         items::ItemButton* other = nullptr;
         for (const auto& b : app.ItemModel().Items())
@@ -266,7 +266,7 @@ TEST_F(Tools, TheRedFrameOfTheCurrentItemShowsOnTheDriveAndProcessorTools) {
         ASSERT_NE(other, nullptr);
         // Room for every cell on the screen.
         ::SetWindowPos(app.BarHandle(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        items::ItemButton* const tools[] = {app.ItemModel().Tool(ToolId::Perf), tools::DriveTool::All()[0]};
+        items::ItemButton* const tools[] = {app.ItemModel().Tool(app::ToolId::Perf), tools::DriveTool::All()[0]};
         for (items::ItemButton* tool : tools) {
             tool->MakeCurrent();
             EXPECT_EQ(FrameColours(tool->Handle()), kRed) << tool->Item().path;
@@ -283,8 +283,8 @@ TEST_F(Tools, TheProcessorGraphsLabelDoesNotDarkenOverRepaints) {
     RunBar([&](app::BarApp& app) {
         ASSERT_FALSE(app.GetSettings().perfNumerical);
         ASSERT_GT(app.GetSettings().iconSize, 16);
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
-        items::ItemButton& tool = *app.ItemModel().Tool(ToolId::Perf);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
+        items::ItemButton& tool = *app.ItemModel().Tool(app::ToolId::Perf);
         const HWND hwnd = tool.Handle();
         RECT c{};
         ::GetClientRect(hwnd, &c);

@@ -34,7 +34,7 @@ std::string DataDir() {
 
 void Seed(const std::string& data) {
     winetest::DeleteSettingsKey();
-    winetest::SeedBar({}, [&](Settings& s) {
+    winetest::SeedBar({}, [&](app::Settings& s) {
         s.notesPath = data;
         s.clockTool = s.memoryTool = false;
     });

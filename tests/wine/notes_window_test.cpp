@@ -161,7 +161,7 @@ protected:
     }
     std::string File(const std::string& name) const { return folder + name; }
 
-    Settings settings{32, 32};
+    app::Settings settings{32, 32};
     shell::HelpRouter help{"", nullptr};
     notes::NoteBook book{settings, help};
     HWND owner = nullptr;

@@ -48,7 +48,7 @@ struct ImportScript {
     ~ImportScript() { kit::SetModalScript(nullptr); }
 };
 
-std::string Described(const BarItem& i) {
+std::string Described(const app::BarItem& i) {
     return i.title + "|" + i.path + "|" + i.directory + "|" + std::to_string(i.parameters.size()) + "|" +
            std::to_string(i.iconFile.size()) + "|#" + std::to_string(i.groupNumber) + "@" +
            std::to_string(i.owningGroup);
@@ -66,7 +66,7 @@ std::string Seed() {
     const std::string data = std::string(temp) + "kovpmcap\\";
     ::CreateDirectoryA(data.c_str(), nullptr);
     winetest::DeleteSettingsKey();
-    winetest::SeedBar({GroupItem(1, "One"), ProgramItem("C:\\TOOLS\\EDIT.EXE", "Edit")}, [&](Settings& s) {
+    winetest::SeedBar({GroupItem(1, "One"), ProgramItem("C:\\TOOLS\\EDIT.EXE", "Edit")}, [&](app::Settings& s) {
         s.notesPath = data;
         s.clockTool = s.memoryTool = false;
     });

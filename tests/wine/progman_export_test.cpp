@@ -24,9 +24,9 @@ using winetest::GroupItem;
 
 using winetest::RunSeededBar;
 
-BarItem ProgramItem(const std::string& path, const std::string& title, int group, const std::string& parameters = "",
+app::BarItem ProgramItem(const std::string& path, const std::string& title, int group, const std::string& parameters = "",
                     const std::string& directory = "") {
-    BarItem item = winetest::ProgramItem(path, title, group);
+    app::BarItem item = winetest::ProgramItem(path, title, group);
     item.parameters = parameters;
     item.directory = directory;
     item.iconFile = path;
@@ -76,7 +76,7 @@ bool CloseFolderWindow(const std::string& name) {
 }
 
 // Runs the bar with `items`, makes the group item of `groupNumber` current and sends "&Export...".
-void ExportFromBar(const std::vector<BarItem>& items, int groupNumber) {
+void ExportFromBar(const std::vector<app::BarItem>& items, int groupNumber) {
     ASSERT_TRUE(RunSeededBar(items, [&](app::BarApp& app) {
         for (const auto& button : app.ItemModel().Items())
             if (button->Item().IsGroup() && button->Item().groupNumber == groupNumber) button->MakeCurrent();
@@ -179,8 +179,8 @@ TEST_F(ProgmanExportTest, FieldsReachWinesServerAsTheyAreOrTheItemIsNamed) {
 
 // ---- the command texts, against the test's own server ----
 
-BarItem Tool(const std::string& path, const std::string& title, int group, const std::string& parameters = "") {
-    BarItem item = ProgramItem(path, title, group, parameters, "C:\\WORK\\");
+app::BarItem Tool(const std::string& path, const std::string& title, int group, const std::string& parameters = "") {
+    app::BarItem item = ProgramItem(path, title, group, parameters, "C:\\WORK\\");
     item.iconIndex = 2;
     return item;
 }
@@ -189,7 +189,7 @@ TEST(ProgmanExportCommands, ExactlyTheGroupAndItsItemsInBarOrder) {
     winetest::ProgmanServer server;
     ASSERT_TRUE(server.Start());
     winetest::MessageBoxes boxes;
-    const BarItem group = GroupItem(3, "Tools");
+    const app::BarItem group = GroupItem(3, "Tools");
     progman::ExportGroup(group, {group, Tool("C:\\A.EXE", "Alpha", 3, "-x file.txt"), Tool("C:\\M.EXE", "Main", 0),
                                  Tool("C:\\B.EXE", "Beta", 3)},
                          server.kService);
@@ -201,7 +201,7 @@ TEST(ProgmanExportCommands, ExactlyTheGroupAndItsItemsInBarOrder) {
                                  }));
     EXPECT_EQ(boxes.Calls().size(), 1u);  // the question only
 
-    const BarItem empty = GroupItem(4, "Empty");
+    const app::BarItem empty = GroupItem(4, "Empty");
     progman::ExportGroup(empty, {empty}, server.kService);
     EXPECT_EQ(server.Executes().size(), 6u);
     EXPECT_EQ(server.Executes().back(), "[ShowGroup(\"Empty\",1,0)]");
@@ -211,7 +211,7 @@ TEST(ProgmanExportCommands, QuotedParametersGoBareAndAGroupNameThatCannotGoStops
     winetest::ProgmanServer server;
     ASSERT_TRUE(server.Start());
     winetest::MessageBoxes boxes;
-    const BarItem group = GroupItem(3, "Say \"hi\"");
+    const app::BarItem group = GroupItem(3, "Say \"hi\"");
     progman::ExportGroup(group, {group, Tool("C:\\A.EXE", "Alpha", 3, "\"C:\\my tools\\a b.txt\" -v")}, server.kService);
     EXPECT_EQ(server.Executes(), (std::vector<std::string>{
                                      "[CreateGroup(Say \"hi\",0)]",
@@ -220,7 +220,7 @@ TEST(ProgmanExportCommands, QuotedParametersGoBareAndAGroupNameThatCannotGoStops
                                  }));
     EXPECT_EQ(boxes.Calls().size(), 1u);  // the question only
 
-    const BarItem spoilt = GroupItem(4, "Say \"(hi)\"");
+    const app::BarItem spoilt = GroupItem(4, "Say \"(hi)\"");
     progman::ExportGroup(spoilt, {spoilt, Tool("C:\\A.EXE", "Alpha", 4)}, server.kService);
     EXPECT_EQ(server.Executes().size(), 3u);
     ASSERT_EQ(boxes.Calls().size(), 2u);  // no question: the notice at once
@@ -234,7 +234,7 @@ TEST(ProgmanExportCommands, NoSendsNothingAndOpensNoConversation) {
     ASSERT_TRUE(server.Start());
     winetest::MessageBoxes boxes;
     boxes.Queue(IDNO);
-    const BarItem group = GroupItem(1, "G");
+    const app::BarItem group = GroupItem(1, "G");
     progman::ExportGroup(group, {group, Tool("C:\\A.EXE", "A", 1)}, server.kService);
     EXPECT_TRUE(server.Connections().empty());
     EXPECT_TRUE(server.Executes().empty());
@@ -243,8 +243,8 @@ TEST(ProgmanExportCommands, NoSendsNothingAndOpensNoConversation) {
 
 TEST(ProgmanExportCommands, FailuresStopTheExportWithTheAbortMessage) {
     const std::string aborted = "There was an error communicating\nwith Program Manager.\n\nOperation aborted.";
-    const BarItem group = GroupItem(1, "G");
-    const std::vector<BarItem> items = {group, Tool("C:\\A.EXE", "A", 1), Tool("C:\\B.EXE", "B", 1)};
+    const app::BarItem group = GroupItem(1, "G");
+    const std::vector<app::BarItem> items = {group, Tool("C:\\A.EXE", "A", 1), Tool("C:\\B.EXE", "B", 1)};
     {  // commands refused: the first one is the last one sent
         winetest::ProgmanServer server;
         server.RejectCommands();
@@ -280,7 +280,7 @@ TEST(ProgmanExportCommands, StalledServerIsWaitedFor) {
     server.StallEachAnswer(5000);
     ASSERT_TRUE(server.Start());
     winetest::MessageBoxes boxes;
-    const BarItem group = GroupItem(1, "Slow");
+    const app::BarItem group = GroupItem(1, "Slow");
     progman::ExportGroup(group, {group}, server.kService);
     EXPECT_EQ(server.Executes().size(), 2u);
     EXPECT_EQ(boxes.Calls().size(), 1u) << LastText(boxes);
@@ -290,7 +290,7 @@ TEST(ProgmanExportCommands, TooLongItemIsLeftOutAndNamed) {
     winetest::ProgmanServer server;
     ASSERT_TRUE(server.Start());
     winetest::MessageBoxes boxes;
-    const BarItem group = GroupItem(1, "G");
+    const app::BarItem group = GroupItem(1, "G");
     progman::ExportGroup(group, {group, Tool("C:\\LONG.EXE", "Long One", 1, std::string(2100, 'p')),
                                  Tool("C:\\B.EXE", "B", 1)},
                          server.kService);

@@ -40,14 +40,14 @@ void SelectGroupEntry(HWND dialog, int index) {
     ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_IMPORT_GROUPS, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
-std::vector<const BarItem*> ItemsOf(const app::BarApp& app, int group) {
-    std::vector<const BarItem*> items;
+std::vector<const app::BarItem*> ItemsOf(const app::BarApp& app, int group) {
+    std::vector<const app::BarItem*> items;
     for (const auto& b : app.ItemModel().Items())
         if (b->Item().owningGroup == group) items.push_back(&b->Item());
     return items;
 }
 
-const BarItem* GroupNamed(const app::BarApp& app, const std::string& title) {
+const app::BarItem* GroupNamed(const app::BarApp& app, const std::string& title) {
     for (const auto& b : app.ItemModel().Items())
         if (b->Item().IsGroup() && b->Item().title == title) return &b->Item();
     return nullptr;
@@ -115,7 +115,7 @@ TEST_F(ProgmanImportTest, GroupBecomesTheNextBarGroupWithItsItemsConverted) {
                                        [&](app::BarApp& app) {
                                            winetest::RunImport(app, server_.kService);
 
-                                           const BarItem* group = GroupNamed(app, "Accessories (Common)");
+                                           const app::BarItem* group = GroupNamed(app, "Accessories (Common)");
                                            ASSERT_NE(group, nullptr);
                                            EXPECT_EQ(group->groupNumber, 6);
                                            EXPECT_EQ(group->owningGroup, 0);  // the shown group
@@ -263,7 +263,7 @@ TEST_F(ProgmanImportTest, GroupNameWithACommaIsRefusedUntilMended) {
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         winetest::RunImport(app, server_.kService);
         EXPECT_EQ(GroupNamed(app, "Imp, Hostile"), nullptr);
-        const BarItem* group = GroupNamed(app, "Imp Hostile");
+        const app::BarItem* group = GroupNamed(app, "Imp Hostile");
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(ItemsOf(app, group->groupNumber).size(), 3u);
     }));
@@ -301,7 +301,7 @@ TEST(ProgmanImportLeftOut, ItemsWithACommaAndTooLongItemsAreNamedInOneNotice) {
     ASSERT_TRUE(RunSeededBar({GroupItem(1, "One")}, [&](app::BarApp& app) {
         shownBefore = ItemsOf(app, 0).size();
         winetest::RunImport(app, server.kService);
-        for (const BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
+        for (const app::BarItem* item : ItemsOf(app, 2)) imported.push_back(item->title);
         shownAfter = ItemsOf(app, 0).size();
     }));
     EXPECT_EQ(imported, std::vector<std::string>{"Calc"});

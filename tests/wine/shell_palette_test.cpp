@@ -28,26 +28,26 @@ int IconWidth(HICON icon) {
     return bits.bmWidth;
 }
 
-Settings SomeSettings() {
-    Settings s(32, 32);
-    s.largeFont = FontSetting{-16, 700, "Arial", 0, 0x22, 0};
-    s.smallFont = FontSetting{-11, 400, "Arial", 0, 0x22, 0};
-    s.titleFont = FontSetting{-9, 400, "Times New Roman", 1, 0x12, 0};
-    s.tabFont = FontSetting{-10, 400, "Arial", 0, 0x22, 0};
-    s.asciiFont = FontSetting{-12, 400, "Courier New", 0, 0x31, 0};
-    s.folderTabs = FolderTabs::Top;
+app::Settings SomeSettings() {
+    app::Settings s(32, 32);
+    s.largeFont = app::FontSetting{-16, 700, "Arial", 0, 0x22, 0};
+    s.smallFont = app::FontSetting{-11, 400, "Arial", 0, 0x22, 0};
+    s.titleFont = app::FontSetting{-9, 400, "Times New Roman", 1, 0x12, 0};
+    s.tabFont = app::FontSetting{-10, 400, "Arial", 0, 0x22, 0};
+    s.asciiFont = app::FontSetting{-12, 400, "Courier New", 0, 0x31, 0};
+    s.folderTabs = app::FolderTabs::Top;
     return s;
 }
 
 TEST(ShellPalette, FontsAreMadeFromTheirSettingsAtTheDpiAndTheTabSide) {
-    Settings settings = SomeSettings();
+    app::Settings settings = SomeSettings();
     shell::Palette palette(settings);
     for (int dpi : {96, 144, 192}) {
         palette.SetDpi(dpi);
         palette.CreateFonts();
         struct Case {
             HFONT font;
-            const FontSetting& setting;
+            const app::FontSetting& setting;
         };
         for (const Case& c : {Case{palette.LargeFont(), settings.largeFont}, Case{palette.SmallFont(), settings.smallFont},
                               Case{palette.TitleFont(), settings.titleFont}, Case{palette.AsciiFont(), settings.asciiFont},
@@ -63,14 +63,14 @@ TEST(ShellPalette, FontsAreMadeFromTheirSettingsAtTheDpiAndTheTabSide) {
     }
     // The tab font alone follows the side of the strip; the other fonts stay the objects they were.
     const HFONT large = palette.LargeFont();
-    settings.folderTabs = FolderTabs::Left;
+    settings.folderTabs = app::FolderTabs::Left;
     palette.RecreateTabFont();
     EXPECT_EQ(Described(palette.TabFont()).lfEscapement, 900);
     EXPECT_EQ(palette.LargeFont(), large);
 }
 
 TEST(ShellPalette, OneFontRemadeLeavesTheOthersAndTheNotesFontRemakesAll) {
-    Settings settings = SomeSettings();
+    app::Settings settings = SomeSettings();
     shell::Palette palette(settings);
     int told = 0;
     LONG tabHeightWhenTold = 0;
@@ -98,7 +98,7 @@ TEST(ShellPalette, OneFontRemadeLeavesTheOthersAndTheNotesFontRemakesAll) {
 }
 
 TEST(ShellPalette, ToolPicturesAreLoadedOnceAtTheSizeFixedWithTheSettings) {
-    Settings settings = SomeSettings();
+    app::Settings settings = SomeSettings();
     settings.iconSize = 16;
     shell::Palette palette(settings);
     palette.FixIconImageSize();
@@ -106,7 +106,7 @@ TEST(ShellPalette, ToolPicturesAreLoadedOnceAtTheSizeFixedWithTheSettings) {
     EXPECT_EQ(palette.IconImageSize(), 16);
 
     std::vector<HICON> seen;
-    for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Config, ToolId::Group}) {
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print, app::ToolId::Config, app::ToolId::Group}) {
         const HICON icon = palette.ToolIcon(tool);
         ASSERT_NE(icon, nullptr) << static_cast<int>(tool);
         EXPECT_EQ(palette.ToolIcon(tool), icon) << "loaded again: " << static_cast<int>(tool);
@@ -115,18 +115,18 @@ TEST(ShellPalette, ToolPicturesAreLoadedOnceAtTheSizeFixedWithTheSettings) {
         seen.push_back(icon);
     }
     // These draw themselves.
-    EXPECT_EQ(palette.ToolIcon(ToolId::Perf), nullptr);
-    EXPECT_EQ(palette.ToolIcon(ToolId::Drive), nullptr);
+    EXPECT_EQ(palette.ToolIcon(app::ToolId::Perf), nullptr);
+    EXPECT_EQ(palette.ToolIcon(app::ToolId::Drive), nullptr);
 }
 
 TEST(ShellPalette, NothingReleasedIsHandedOutAgain) {
-    Settings settings = SomeSettings();
+    app::Settings settings = SomeSettings();
     shell::Palette palette(settings);
     palette.CreateDrawingObjects(false);
     palette.LoadIcons();
     palette.CreateCaptionFont(18);
     palette.CreateFonts();
-    const HICON run = palette.ToolIcon(ToolId::Run);
+    const HICON run = palette.ToolIcon(app::ToolId::Run);
     ASSERT_NE(run, nullptr);
     ASSERT_NE(palette.DefaultIcon(), nullptr);
     ASSERT_NE(palette.ProgramIcon(), nullptr);
@@ -142,7 +142,7 @@ TEST(ShellPalette, NothingReleasedIsHandedOutAgain) {
         EXPECT_EQ(brush, nullptr);
     EXPECT_EQ(palette.ShadowPen(), nullptr);
     // A tool picture asked for after the release is a live one, not the destroyed handle.
-    const HICON again = palette.ToolIcon(ToolId::Run);
+    const HICON again = palette.ToolIcon(app::ToolId::Run);
     ICONINFO info{};
     ASSERT_TRUE(::GetIconInfo(again, &info));
     if (info.hbmColor) ::DeleteObject(info.hbmColor);

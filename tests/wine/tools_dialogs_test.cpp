@@ -517,7 +517,7 @@ TEST(AsciiChartWindow, FontBoxOpensOnTheChartsFaceAndSizeAndOkAloneChangesNothin
         kit::WindowDC screen(nullptr);
         const int points = ::MulDiv(tm.tmHeight - tm.tmInternalLeading, 72, ::GetDeviceCaps(screen, LOGPIXELSY));
         const HFONT font = app.GetPalette().AsciiFont();
-        const FontSetting setting = app.GetSettings().asciiFont;
+        const app::FontSetting setting = app.GetSettings().asciiFont;
 
         g_fontSeen = false;
         g_openedFace.clear();

@@ -19,8 +19,8 @@
 
 namespace {
 
-BarItem Drive(const std::string& parameters, const std::string& title) {
-    BarItem item = tools::DriveTool::NewItem('C', 0);
+app::BarItem Drive(const std::string& parameters, const std::string& title) {
+    app::BarItem item = tools::DriveTool::NewItem('C', 0);
     item.parameters = parameters;
     item.title = title;
     return item;

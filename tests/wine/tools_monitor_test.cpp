@@ -27,21 +27,21 @@
 namespace {
 
 // Stored settings with a performance tool and one program, so the bar starts without questions.
-void Seed(const std::function<void(Settings&)>& adjust = {}) {
-    Settings s(32, 32);
+void Seed(const std::function<void(app::Settings&)>& adjust = {}) {
+    app::Settings s(32, 32);
     s.notesPath = "C:\\kovdata\\";
     s.confirmExit = false;
     if (adjust) adjust(s);
-    BarItem perf;
+    app::BarItem perf;
     perf.path = "KOVPERF";
-    BarItem program;
+    app::BarItem program;
     program.path = "C:\\TOOLS\\EDIT.EXE";
     program.title = "Edit";
-    CompleteItemFields(perf);
-    CompleteItemFields(program);
+    app::CompleteItemFields(perf);
+    app::CompleteItemFields(program);
     app::RegistryStore store;
     ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
-    WriteSettingsValues(store, s, {FormatItemLine(perf, false), FormatItemLine(program, false)}, {}, true);
+    app::WriteSettingsValues(store, s, {app::FormatItemLine(perf, false), app::FormatItemLine(program, false)}, {}, true);
 }
 
 void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {
@@ -100,7 +100,7 @@ TEST_F(Monitors, ClockTurnsRedWhileALaunchIsUnderWayAndBlackAfterwards) {
 // that fits is drawn in the font as it is.
 TEST_F(Monitors, TimeWiderThanItsCellIsNarrowedToItAtTheSameHeight) {
     for (const int height : {10, 30}) {
-        Seed([&](Settings& s) { s.largeFont.height = height; });
+        Seed([&](app::Settings& s) { s.largeFont.height = height; });
         RunBar([&](app::BarApp& app) {
             tools::ClockTool* clock = app.Tools().Clock();
             ASSERT_NE(clock, nullptr);
@@ -132,9 +132,9 @@ TEST_F(Monitors, TimeWiderThanItsCellIsNarrowedToItAtTheSameHeight) {
 // Today's date, in each format and in the small font as set or a larger one, is narrowed to the
 // clock's cell rather than cut off.
 TEST_F(Monitors, WholeDateFitsTheClockCellInEveryFormat) {
-    for (const DateFormat format : {DateFormat::American, DateFormat::Canadian, DateFormat::Text}) {
+    for (const app::DateFormat format : {app::DateFormat::American, app::DateFormat::Canadian, app::DateFormat::Text}) {
         for (const int height : {14, 24}) {
-            Seed([&](Settings& s) {
+            Seed([&](app::Settings& s) {
                 s.dateFormat = format;
                 s.smallFont.height = height;
             });
@@ -173,13 +173,13 @@ TEST_F(Monitors, ProcessorLabelFitsItsCellInEveryDisplay) {
     for (const bool usage : {true, false}) {
         for (const bool numerical : {true, false}) {
             for (const int height : {14, 28}) {
-                Seed([&](Settings& s) {
+                Seed([&](app::Settings& s) {
                     s.perfUsage = usage;
                     s.perfNumerical = numerical;
                     s.smallFont.height = height;
                 });
                 RunBar([&](app::BarApp& app) {
-                    auto* tool = dynamic_cast<tools::PerformanceTool*>(app.ItemModel().Tool(ToolId::Perf));
+                    auto* tool = dynamic_cast<tools::PerformanceTool*>(app.ItemModel().Tool(app::ToolId::Perf));
                     ASSERT_NE(tool, nullptr);
                     ASSERT_TRUE(winetest::PumpUntil([&] { return tool->LabelArea().right > 0; }, 20000));
                     const HWND hwnd = tool->Handle();
@@ -217,9 +217,9 @@ TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
         UINT used;
     } cases[] = {{100, 500}, {90000, 60000}, {1500, 1500}};
     for (const auto& c : cases) {
-        Seed([&](Settings& s) { s.perfTimer = c.stored; });
+        Seed([&](app::Settings& s) { s.perfTimer = c.stored; });
         RunBar([&](app::BarApp& app) {
-            ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
+            ASSERT_NE(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
             EXPECT_TRUE(app.Tools().PerfTimerRunning());
             EXPECT_EQ(app.Tools().PerfPeriod(), c.used) << c.stored;
         });
@@ -227,7 +227,7 @@ TEST_F(Monitors, SamplingPeriodFromTheSettingsIsKeptWithinItsRange) {
 }
 
 TEST_F(Monitors, SettingsThatSayClosedCloseTheClockAndTheMemoryTool) {
-    Seed([](Settings& s) {
+    Seed([](app::Settings& s) {
         s.clockTool = false;
         s.memoryTool = true;
     });
@@ -249,7 +249,7 @@ TEST_F(Monitors, SettingsThatSayClosedCloseTheClockAndTheMemoryTool) {
 TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
     Seed();
     RunBar([&](app::BarApp& app) {
-        items::ItemButton* tool = app.ItemModel().Tool(ToolId::Perf);
+        items::ItemButton* tool = app.ItemModel().Tool(app::ToolId::Perf);
         ASSERT_NE(tool, nullptr);
         int contextInside = 0;
         bool shownWithStored = false;
@@ -277,7 +277,7 @@ TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
         EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"Please enter an integer between 500 and 60000.",
                                                              "Please enter an integer between 500 and 60000.",
                                                              "Please enter an integer."}));
-        const Settings& s = app.GetSettings();
+        const app::Settings& s = app.GetSettings();
         EXPECT_EQ(s.perfTimer, 1000u);
         EXPECT_EQ(app.Tools().PerfPeriod(), 1000u);
         EXPECT_FALSE(s.perfUsage);
@@ -289,7 +289,7 @@ TEST_F(Monitors, ConfigurationRefusesPeriodsOutOfRangeAndAppliesWhatItTakes) {
 TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
     Seed();
     RunBar([&](app::BarApp& app) {
-        ASSERT_NE(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        ASSERT_NE(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
         const int items = app.ItemModel().Count();
         std::string title, text;
         int contextInside = 0;
@@ -307,7 +307,7 @@ TEST_F(Monitors, FailedSampleClosesTheToolAndSaysSo) {
         EXPECT_NE(text.find("The Performance Tool  has been closed."), std::string::npos);
         EXPECT_EQ(contextInside, 164);
         EXPECT_EQ(app.Help().Context(), 1);
-        EXPECT_EQ(app.ItemModel().Tool(ToolId::Perf), nullptr);
+        EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Perf), nullptr);
         EXPECT_EQ(app.ItemModel().Count(), items - 1);
         EXPECT_FALSE(app.Tools().PerfTimerRunning());
         for (const auto& b : app.ItemModel().Items()) EXPECT_NE(b->Item().path, "KOVPERF");

@@ -55,17 +55,17 @@ inline void DeleteSettingsKey() {
 
 // `count` stored items: four groups of the main group, and the programs spread over the main group
 // (half of them) and the four groups; with `allInMain`, every program in the main group.
-inline std::vector<BarItem> ManyItems(int count, bool allInMain = false) {
-    std::vector<BarItem> items;
+inline std::vector<app::BarItem> ManyItems(int count, bool allInMain = false) {
+    std::vector<app::BarItem> items;
     for (int g = 1; g <= 4; ++g) {
-        BarItem group;
+        app::BarItem group;
         group.path = "KOVGROUP";
         group.title = "Group" + std::to_string(g);
         group.groupNumber = g;
         items.push_back(group);
     }
     for (int n = static_cast<int>(items.size()); n < count; ++n) {
-        BarItem item;
+        app::BarItem item;
         item.path = "C:\\APPS\\PROGRAM" + std::to_string(n) + ".EXE";
         item.title = "P" + std::to_string(n);
         item.owningGroup = allInMain || n % 2 == 0 ? 0 : 1 + n % 4;
@@ -76,17 +76,17 @@ inline std::vector<BarItem> ManyItems(int count, bool allInMain = false) {
 
 // The settings key holding `items`, the data folder C:\kovdata\ (made, so that the icon cache and
 // the notes are written where the bar's saves put them) and no exit confirmation.
-inline void Seed(const std::vector<BarItem>& items) {
+inline void Seed(const std::vector<app::BarItem>& items) {
     DeleteSettingsKey();
     ::CreateDirectoryA("C:\\kovdata", nullptr);
-    Settings s(32, 32);
+    app::Settings s(32, 32);
     s.notesPath = "C:\\kovdata\\";
     s.confirmExit = false;
     std::vector<std::string> lines;
-    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
+    for (const app::BarItem& item : items) lines.push_back(app::FormatItemLine(item, false));
     app::RegistryStore store;
     if (store.OpenForWriting() != app::RegistryStore::Created::Ok) return;
-    WriteSettingsValues(store, s, lines, {}, false);
+    app::WriteSettingsValues(store, s, lines, {}, false);
 }
 
 // Until the bar and its buttons are painted again.

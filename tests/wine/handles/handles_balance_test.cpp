@@ -190,7 +190,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
                        winetest::ProgramItem("KOVDRIVE", "Drive"), winetest::ProgramItem("KOVPERF", "Perf"),
                        winetest::ProgramItem("KOVRUN", "Run"), winetest::ProgramItem("KOVCONFIG", "Config"),
                        winetest::ProgramItem("KOVNOTE", "Notes"), winetest::ProgramItem(SelfPath(), "Self")},
-                      [](Settings& s) { s.folderTabs = FolderTabs::Top; });
+                      [](app::Settings& s) { s.folderTabs = app::FolderTabs::Top; });
     winetest::MessageBoxes boxes;  // any question gets its first button
     UINT popupsSeen = 0;
     winetest::PopupMenus menus([&](const winetest::OpenPopup&) {
@@ -230,7 +230,7 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
          Round::Dialog},
         {"item made with its icon and deleted", Times(100),
          [](app::BarApp& app) {
-             BarItem item = winetest::ProgramItem(SelfPath(), "Made");
+             app::BarItem item = winetest::ProgramItem(SelfPath(), "Made");
              item.iconIndex = 2;
              items::ItemButton* button = app.ItemModel().CreateItem(item);
              ASSERT_NE(button, nullptr);
@@ -365,7 +365,7 @@ TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
                        winetest::ProgramItem("C:\\windows\\regedit.exe", "Reg", 1),
                        winetest::ProgramItem("KOVDRIVE", "Drive"), winetest::ProgramItem("KOVPERF", "Perf"),
                        winetest::ProgramItem(SelfPath(), "Self")},
-                      [](Settings& s) { s.folderTabs = FolderTabs::Top; });
+                      [](app::Settings& s) { s.folderTabs = app::FolderTabs::Top; });
     winetest::MessageBoxes boxes;
     Counts whileRunning{};
     const auto runOnce = [&] {
@@ -396,7 +396,7 @@ TEST(HandleBalance, StartingAndClosingTheBarGivesBackWhatItTook) {
 // The palette by itself: every font, brush, pen and icon it makes, the tool pictures loaded at
 // first use included, goes with it, also when the fonts are made again meanwhile.
 TEST(HandleBalance, APaletteGivesBackEverythingItMade) {
-    Settings settings(32, 32);
+    app::Settings settings(32, 32);
     const auto useOnce = [&](Counts* whileAlive) {
         shell::Palette palette(settings);
         palette.CreateDrawingObjects(false);
@@ -405,7 +405,7 @@ TEST(HandleBalance, APaletteGivesBackEverythingItMade) {
         palette.CreateFonts();
         palette.RecreateFont(shell::Palette::AppFont::Notes);
         palette.RecreateAsciiFont();
-        for (ToolId tool : {ToolId::Run, ToolId::Exit, ToolId::Note, ToolId::Print, ToolId::Config, ToolId::Group})
+        for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print, app::ToolId::Config, app::ToolId::Group})
             palette.ToolIcon(tool);
         if (whileAlive) *whileAlive = handles::Live();
     };

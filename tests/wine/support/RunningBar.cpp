@@ -30,16 +30,16 @@ void CALLBACK WhenRunning(HWND, UINT, UINT_PTR timer, DWORD) {
 
 }  // namespace
 
-BarItem ProgramItem(const std::string& path, const std::string& title, int owningGroup) {
-    BarItem item;
+app::BarItem ProgramItem(const std::string& path, const std::string& title, int owningGroup) {
+    app::BarItem item;
     item.path = path;
     item.title = title;
     item.owningGroup = owningGroup;
     return item;
 }
 
-BarItem GroupItem(int number, const std::string& title, int owningGroup) {
-    BarItem item;
+app::BarItem GroupItem(int number, const std::string& title, int owningGroup) {
+    app::BarItem item;
     item.path = "KOVGROUP";
     item.title = title;
     item.groupNumber = number;
@@ -47,17 +47,17 @@ BarItem GroupItem(int number, const std::string& title, int owningGroup) {
     return item;
 }
 
-bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust,
+bool SeedBar(const std::vector<app::BarItem>& items, const std::function<void(app::Settings&)>& adjust,
              const std::vector<std::string>& runHistory) {
-    Settings s(32, 32);
+    app::Settings s(32, 32);
     s.notesPath = "C:\\kovdata\\";
     s.confirmExit = false;
     if (adjust) adjust(s);
     std::vector<std::string> lines;
-    for (const BarItem& item : items) lines.push_back(FormatItemLine(item, false));
+    for (const app::BarItem& item : items) lines.push_back(app::FormatItemLine(item, false));
     app::RegistryStore store;
     if (store.OpenForWriting() != app::RegistryStore::Created::Ok) return false;
-    WriteSettingsValues(store, s, lines, runHistory, false);
+    app::WriteSettingsValues(store, s, lines, runHistory, false);
     return true;
 }
 

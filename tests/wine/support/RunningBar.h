@@ -12,19 +12,19 @@ namespace items { class ItemButton; }
 
 namespace winetest {
 
-BarItem ProgramItem(const std::string& path, const std::string& title, int owningGroup = 0);
-BarItem GroupItem(int number, const std::string& title, int owningGroup = 0);
+app::BarItem ProgramItem(const std::string& path, const std::string& title, int owningGroup = 0);
+app::BarItem GroupItem(int number, const std::string& title, int owningGroup = 0);
 
 // Writes stored settings with these items (data folder set, no exit question), so that the bar
 // starts without asking anything. False when the key could not be written.
-bool SeedBar(const std::vector<BarItem>& items, const std::function<void(Settings&)>& adjust = {},
+bool SeedBar(const std::vector<app::BarItem>& items, const std::function<void(app::Settings&)>& adjust = {},
              const std::vector<std::string>& runHistory = {});
 
 // Runs the bar from start-up to its close; `whileRunning` sees it once start-up is over, then the
 // bar is closed. False when start-up never finished.
 bool RunBar(const std::function<void(app::BarApp&)>& whileRunning);
 // Stored settings with `items`, then a run of the bar as above.
-inline bool RunSeededBar(const std::vector<BarItem>& items, const std::function<void(app::BarApp&)>& whileRunning) {
+inline bool RunSeededBar(const std::vector<app::BarItem>& items, const std::function<void(app::BarApp&)>& whileRunning) {
     SeedBar(items);
     return RunBar(whileRunning);
 }
