@@ -67,7 +67,8 @@ BarApp::BarApp()
       launches_([this] { SaveAll(true, true); }),
       notes_(settings_, help_),
       items_(settings_, programDir_,
-             {[this](const BarItem& item) { return MakeButton(item); }, [this](items::ItemButton& b) { ButtonWindowMade(b); },
+             {[this](const BarItem& item) { return MakeButton(item); },
+              [this](items::ItemButton& b) { ButtonWindowMade(b); },
               [this] {
                   if (bar_) bar_->Relayout();
               },

@@ -29,9 +29,8 @@ bool SplashWindow::Create() {
     const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     const std::string name = kit::RegisterWindowClass({"KovSplash", 0, nullptr, nullptr, nullptr});
-    if (name.empty() ||
-        !kit::FrameWindow::Create(name, "", kStyle | WS_VISIBLE, RECT{left, top, left + width, top + height}, nullptr, 0,
-                                  kExStyle)) {
+    if (name.empty() || !kit::FrameWindow::Create(name, "", kStyle | WS_VISIBLE,
+                                                  RECT{left, top, left + width, top + height}, nullptr, 0, kExStyle)) {
         kit::ShowMessage(nullptr, "Error Creating Splash Window", "KovDOK", MB_OK);
         return false;
     }

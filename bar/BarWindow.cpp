@@ -298,8 +298,8 @@ void BarWindow::OpenItemMenu(items::ItemButton& button, UINT flags, POINT client
 }
 
 void BarWindow::GoUpOneGroup() {
-    const int above =
-        layout::GroupAbove(items_.CurrentGroup(), items_.Items(), [](const auto& b) -> const app::BarItem& { return b->Item(); });
+    const int above = layout::GroupAbove(items_.CurrentGroup(), items_.Items(),
+                                         [](const auto& b) -> const app::BarItem& { return b->Item(); });
     items_.SelectGroup(above);
 }
 
@@ -627,8 +627,8 @@ void BarWindow::ToggleCustomMinimize() {
 // ---- tabs ----
 
 std::vector<layout::LaidTab> BarWindow::LayCurrentTabs(HDC dc) const {
-    const std::vector<layout::TabEntry> entries = layout::TabList(settings_.mainGroupName, items_.Items(),
-                                                            [](const auto& b) -> const app::BarItem& { return b->Item(); });
+    const std::vector<layout::TabEntry> entries = layout::TabList(
+        settings_.mainGroupName, items_.Items(), [](const auto& b) -> const app::BarItem& { return b->Item(); });
     return bar::LayTabsIn(dc, palette_.TabFont(), settings_.folderTabs, entries,
                           halfCaption_ ? owner_.CaptionHeight() : 0);
 }

@@ -29,8 +29,8 @@ public:
     // The template follows the caption style: the program's own half-height caption, or the
     // standard one.
     // `owner`, `settings`, `items`, `palette`, `help`, `notes` and `tools` outlive the window.
-    BarWindow(bar::BarOwner& owner, app::Settings& settings, items::ItemList& items, shell::Palette& palette, shell::HelpRouter& help,
-              notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption);
+    BarWindow(bar::BarOwner& owner, app::Settings& settings, items::ItemList& items, shell::Palette& palette,
+              shell::HelpRouter& help, notes::NoteBook& notes, tools::ToolWindows& tools, bool halfHeightCaption);
 
     // Creates the window without an owner, accepting dropped files: at `place` when the bar has one,
     // else centred on the screen.

@@ -18,8 +18,8 @@ int TextHeightOf(HDC dc, HFONT font) {
     return s.cy;
 }
 
-std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, app::FolderTabs style, const std::vector<layout::TabEntry>& tabs,
-                               int captionTop) {
+std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, app::FolderTabs style,
+                                       const std::vector<layout::TabEntry>& tabs, int captionTop) {
     kit::Selection select(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
     return layout::LayTabs(style, tabs, MeasureIn(dc), captionTop);
 }

@@ -15,8 +15,8 @@ layout::MeasureText MeasureIn(HDC dc);
 int TextHeightOf(HDC dc, HFONT font);
 
 // Lays the tabs out in `font`; the hit test and the painting use the same positions.
-std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, app::FolderTabs style, const std::vector<layout::TabEntry>& tabs,
-                               int captionTop);
+std::vector<layout::LaidTab> LayTabsIn(HDC dc, HFONT font, app::FolderTabs style,
+                                       const std::vector<layout::TabEntry>& tabs, int captionTop);
 
 // Paints the strip: labels, and the raised tab of the current group with its edge lines.
 void PaintTabs(HDC dc, HFONT font, app::FolderTabs style, const std::vector<layout::LaidTab>& tabs, int currentGroup,

@@ -50,8 +50,9 @@ const kit::MessageTable<ItemButton> ItemButton::messages_ = {
     kit::OnSignal<&ItemButton::OnDestroy>(WM_DESTROY),
 };
 
-ItemButton::ItemButton(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                       shell::HelpRouter& help, items::ButtonHost& host, const app::BarItem& item)
+ItemButton::ItemButton(shell::BarView& bar, app::Settings& settings, items::ItemList& items,
+                       const shell::Palette& palette, shell::HelpRouter& help, items::ButtonHost& host,
+                       const app::BarItem& item)
     : bar_(bar),
       settings_(settings),
       items_(items),
@@ -92,7 +93,8 @@ void ItemButton::ChooseIcon() {
     // Only an icon file of the item's own can take the place of a tool's picture.
     const bool plainIconFile = !iconFileGiven_ || item_.iconFile.find('.') == std::string::npos;
     toolRole_.reset();
-    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Note, app::ToolId::Exit, app::ToolId::Group, app::ToolId::Print, app::ToolId::Config}) {
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Note, app::ToolId::Exit, app::ToolId::Group,
+                             app::ToolId::Print, app::ToolId::Config}) {
         if (plainIconFile && app::IsTool(item_.path, tool)) {
             icon_ = palette_.ToolIcon(tool);
             cacheRecord_.clear();

@@ -19,8 +19,8 @@ constexpr std::size_t kDeferredPerTick = 8;
 // A plain program or document: nothing refers to its window before it is shown.
 bool WindowCanWait(const app::BarItem& item) {
     if (app::KindOfItem(item.path) != app::ItemKind::Button) return false;
-    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print, app::ToolId::Perf, app::ToolId::Drive,
-                        app::ToolId::Config, app::ToolId::Group})
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print,
+                             app::ToolId::Perf, app::ToolId::Drive, app::ToolId::Config, app::ToolId::Group})
         if (app::IsTool(item.path, tool)) return false;
     return true;
 }
@@ -236,7 +236,8 @@ void ItemList::MoveBefore(ItemButton& button, ItemButton& target) {
 void ItemList::DeleteItem(ItemButton& button) {
     const auto at = Find(button);
     if (at == items_.end()) return;
-    const std::vector<std::size_t> gone = app::ItemsToDelete(items_, static_cast<std::size_t>(at - items_.begin()), ItemOf);
+    const std::vector<std::size_t> gone =
+        app::ItemsToDelete(items_, static_cast<std::size_t>(at - items_.begin()), ItemOf);
     // From the back, so the positions stay valid.
     for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
         ForgetButton(items_[*it].get());

@@ -11,7 +11,8 @@ constexpr std::size_t kPathCapacity = 299;
 constexpr std::size_t kKeyCapacity = 8;
 
 bool LockedTool(std::string_view path) {
-    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Print, app::ToolId::Drive, app::ToolId::Group})
+    for (app::ToolId tool :
+         {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Print, app::ToolId::Drive, app::ToolId::Group})
         if (app::IsTool(path, tool)) return true;
     return false;
 }

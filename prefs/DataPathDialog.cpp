@@ -55,7 +55,9 @@ bool DataPathDialog::OnInitDialog() {
     return kit::Dialog::OnInitDialog();
 }
 
-void DataPathDialog::DoDataExchange(kit::DataExchange& dx) { dx.Text(IDC_DATA_PATH, typed_, app::kDataPathInputCapacity); }
+void DataPathDialog::DoDataExchange(kit::DataExchange& dx) {
+    dx.Text(IDC_DATA_PATH, typed_, app::kDataPathInputCapacity);
+}
 
 void DataPathDialog::OnOK() {
     if (!UpdateData(true)) return;

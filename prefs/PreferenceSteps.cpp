@@ -136,7 +136,8 @@ PreferenceOutcome ApplyPreferences(const PreferenceControls& c, const ToolsPrese
     // 10. the two lists; an index out of range leaves its setting
     if (c.showTitles >= 0 && c.showTitles <= 3) s.showTitles = static_cast<app::TitleMode>(c.showTitles);
     if (c.folderTabs >= 0 && c.folderTabs <= 2) s.folderTabs = static_cast<app::FolderTabs>(c.folderTabs);
-    s.titleRowHeight = (s.showTitles == app::TitleMode::Yes || s.showTitles == app::TitleMode::Both) ? app::kTitleRowHeight : 0;
+    s.titleRowHeight =
+        (s.showTitles == app::TitleMode::Yes || s.showTitles == app::TitleMode::Both) ? app::kTitleRowHeight : 0;
 
     // 11.
     s.singleLClick = c.IsChecked(IDC_PREF_SINGLE_LCLICK);

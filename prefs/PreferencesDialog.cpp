@@ -63,7 +63,8 @@ app::BarItem ToolItem(app::ToolId tool, const char* title) {
 }
 
 // Which tools the bar has now.
-prefs::ToolsPresent PresentTools(const app::Settings& s, const items::ItemList& items, const tools::ToolWindows& tools) {
+prefs::ToolsPresent PresentTools(const app::Settings& s, const items::ItemList& items,
+                                 const tools::ToolWindows& tools) {
     prefs::ToolsPresent t;
     t.clock = tools.Clock() != nullptr;
     t.memory = tools.Memory() != nullptr;
@@ -209,7 +210,8 @@ void PreferencesDialog::Carry(prefs::PreferenceAction action, const prefs::Prefe
         case A::ShowPerfDisplay:
             // A tool made a step before has taken its defaults: the page's choice goes over them.
             settings_.perfNumerical = outcome.perfNumerical;
-            if (items::ItemButton* perf = items_.Tool(app::ToolId::Perf)) ::InvalidateRect(perf->Handle(), nullptr, TRUE);
+            if (items::ItemButton* perf = items_.Tool(app::ToolId::Perf))
+                ::InvalidateRect(perf->Handle(), nullptr, TRUE);
             break;
         case A::CreateConfigTool: items_.CreateItem(ToolItem(app::ToolId::Config, "CONFIG")); break;
         case A::CloseConfigTool: items_.CloseConfigTool(); break;

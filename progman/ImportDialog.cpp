@@ -178,7 +178,8 @@ void ImportDialog::ImportSelectedGroup() {
                                            ProposedGroupName(EntryText(IDC_IMPORT_GROUPS, group)), &GroupNameRefusal);
     if (!name || !IsAlive()) return;
 
-    const int number = app::NextGroupNumber(items_.Items(), [](const auto& b) -> const app::BarItem& { return b->Item(); });
+    const int number =
+        app::NextGroupNumber(items_.Items(), [](const auto& b) -> const app::BarItem& { return b->Item(); });
     app::BarItem groupItem = app::MakeGroupItem(programDir_, items_.CurrentGroup(), number);
     groupItem.title = *name;
     AddItem(groupItem);

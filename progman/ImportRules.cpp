@@ -45,7 +45,8 @@ std::string ProposedGroupName(std::string_view groupsListEntry) {
     return base::Trim(groupsListEntry.substr(0, kTitleColumn));
 }
 
-std::optional<app::BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform) {
+std::optional<app::BarItem> ConvertImportedItem(std::string_view entry, int targetGroup,
+                                                const ConversionPlatform& platform) {
     const ItemsListEntryParts parts = ReadItemsListEntry(entry);
     const ProgmanItemLine line = ParseProgmanItemLine(parts.wholeLine);
     if (base::Trim(line.command).empty()) return std::nullopt;
@@ -92,7 +93,9 @@ std::optional<app::BarItem> ConvertImportedItem(std::string_view entry, int targ
 }
 
 bool LeftOutItems::Admit(const app::BarItem& item) {
-    std::vector<std::string>* list = app::HasCommaInAField(item) ? &withComma_ : !app::ItemLineFits(item) ? &tooLong_ : nullptr;
+    std::vector<std::string>* list = app::HasCommaInAField(item) ? &withComma_
+                                     : !app::ItemLineFits(item)  ? &tooLong_
+                                                                 : nullptr;
     if (!list) return true;
     // An item without a title is known by its program, as its button would show it.
     list->push_back(item.title.empty() ? item.path : item.title);

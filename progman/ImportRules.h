@@ -41,7 +41,8 @@ struct ConversionPlatform {
 
 // One items-list entry as the bar item it becomes in `targetGroup`; nothing for a line without a
 // command, which names nothing to start. Whether the settings can keep it is LeftOutItems's to ask.
-std::optional<app::BarItem> ConvertImportedItem(std::string_view entry, int targetGroup, const ConversionPlatform& platform);
+std::optional<app::BarItem> ConvertImportedItem(std::string_view entry, int targetGroup,
+                                                const ConversionPlatform& platform);
 
 // The items an import leaves out because the settings could not keep them, named together in one
 // notice: a comma in a field would shift every field after it at the next start (the stored line

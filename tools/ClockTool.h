@@ -16,8 +16,8 @@ namespace tools {
 class ClockTool : public kit::FrameWindow {
 public:
     // `chime` outlives the window: a clock closed and made again keeps the arming.
-    ClockTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette, shell::HelpRouter& help,
-              Chime& chime);
+    ClockTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette,
+              shell::HelpRouter& help, Chime& chime);
 
     // A visible child of the bar at (0, 0), one icon cell square, of the cells' `windowClass`; the
     // layout moves it.

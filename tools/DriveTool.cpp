@@ -26,8 +26,9 @@ void Line(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-DriveTool::DriveTool(shell::BarView& bar, app::Settings& settings, items::ItemList& items, const shell::Palette& palette,
-                     shell::HelpRouter& help, items::ButtonHost& host, const app::BarItem& item)
+DriveTool::DriveTool(shell::BarView& bar, app::Settings& settings, items::ItemList& items,
+                     const shell::Palette& palette, shell::HelpRouter& help, items::ButtonHost& host,
+                     const app::BarItem& item)
     : ItemButton(bar, settings, items, palette, help, host, item) {
     List().push_back(this);
 }

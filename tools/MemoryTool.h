@@ -32,8 +32,8 @@ class MemoryTool : public kit::FrameWindow {
 public:
     // `warning` and `tasks` outlive the window: the arming and the last task list are the
     // program's, not one window's.
-    MemoryTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette, MemoryWarning& warning,
-               std::vector<HWND>& tasks);
+    MemoryTool(shell::BarView& bar, const app::Settings& settings, const shell::Palette& palette,
+               MemoryWarning& warning, std::vector<HWND>& tasks);
 
     // Of the cells' `windowClass`.
     bool Create(const std::string& windowClass);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (!expected.title.empty() && static_cast<unsigned char>(expected.title.back()) < '!')
             expected.title.pop_back();  // trailing blanks are not stored
         // An empty title, and every title of a tool that keeps only its path, is derived again.
-        if (expected.title.empty() || app::KindOfItem(item->path) != app::ItemKind::Button) expected.title = again->title;
+        if (expected.title.empty() || app::KindOfItem(item->path) != app::ItemKind::Button)
+            expected.title = again->title;
         if (!withCache) expected.iconCacheIndex = again->iconCacheIndex;  // not written without the cache
         if (!(*again == expected)) std::abort();
     }

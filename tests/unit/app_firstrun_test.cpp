@@ -15,7 +15,8 @@ bool Everything(const std::string&) { return true; }
 
 TEST(FirstRun, SixteenItemsInOrder) {
     std::vector<std::string> lines;
-    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", Everything)) lines.push_back(app::FormatItemLine(item, true));
+    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", Everything))
+        lines.push_back(app::FormatItemLine(item, true));
     const std::vector<std::string> expected{
         "ICON=KOVPERF,,,KOVPERF,0,KOVPERF,{=},#0@0| {ICF}-1",
         // The help document shipped beside the program, opened with the system's browser.
@@ -82,7 +83,8 @@ TEST(FirstRun, MissingProgramsGiveWayToTodaysOrAreLeftOut) {
 }
 
 TEST(FirstRun, ItemsSurviveTheirOwnLines) {
-    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", Everything)) EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(item, true)), item);
+    for (const app::BarItem& item : app::FirstRunItems("C:\\KOV\\", Everything))
+        EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(item, true)), item);
 }
 
 TEST(FirstRun, PagesOfTheThreeGroups) {
@@ -90,7 +92,8 @@ TEST(FirstRun, PagesOfTheThreeGroups) {
     auto page = [&](int group) {
         std::vector<std::string> titles;
         for (const app::BarItem& item : items)
-            if (app::ShownOnPage(item, group, app::KindOfItem(item.path) == app::ItemKind::PerformanceTool, app::PageRules{false, false}))
+            if (app::ShownOnPage(item, group, app::KindOfItem(item.path) == app::ItemKind::PerformanceTool,
+                                 app::PageRules{false, false}))
                 titles.push_back(item.title);
         return titles;
     };

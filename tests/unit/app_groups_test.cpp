@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Groups, NewGroupNumberFollowsTheLargest) {
     EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{}, kSelf), 1);
     EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{Item("A", 0), Item("B", 7)}, kSelf), 1);
-    EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{Group("One", 0, 1), Item("A", 1), Group("Five", 1, 5)}, kSelf), 6);
+    EXPECT_EQ(
+        app::NextGroupNumber(std::vector<app::BarItem>{Group("One", 0, 1), Item("A", 1), Group("Five", 1, 5)}, kSelf),
+        6);
     EXPECT_EQ(app::NextGroupNumber(std::vector<app::BarItem>{Group("Bad", 0, -3)}, kSelf), 1);
 }
 

@@ -269,7 +269,8 @@ TEST(ItemLine, FormattedLinesReadBackUnchanged) {
         EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(item, true)), item) << app::FormatItemLine(item, true);
         app::BarItem uncached = item;
         uncached.iconCacheIndex = -1;
-        EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(uncached, false)), uncached) << app::FormatItemLine(uncached, false);
+        EXPECT_EQ(app::ParseItemLine(app::FormatItemLine(uncached, false)), uncached)
+            << app::FormatItemLine(uncached, false);
     }
 }
 
@@ -280,7 +281,9 @@ struct TitleCase {
 
 class TitleFromPathTest : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(TitleFromPathTest, FileNameWithoutExtension) { EXPECT_EQ(app::TitleFromPath(GetParam().path), GetParam().title); }
+TEST_P(TitleFromPathTest, FileNameWithoutExtension) {
+    EXPECT_EQ(app::TitleFromPath(GetParam().path), GetParam().title);
+}
 
 INSTANTIATE_TEST_SUITE_P(Paths, TitleFromPathTest,
                          ::testing::Values(TitleCase{R"(C:\WINNT\NOTEPAD.EXE)", "NOTEPAD"}, TitleCase{"X.Y.Z", "X"},

@@ -61,7 +61,8 @@ struct Read {
 
 Read ReadAll(MemoryStore& store, app::ScreenSize screen = kScreen) {
     Read r;
-    app::ReadSettingsValues(store, r.settings, r.history, screen, [&](const std::string& line) { r.lines.push_back(line); });
+    app::ReadSettingsValues(store, r.settings, r.history, screen,
+                            [&](const std::string& line) { r.lines.push_back(line); });
     return r;
 }
 
@@ -129,11 +130,22 @@ const RuleCase kRules[] = {
     {"TopMostOtherTextIsOff", "TopMost", "topmost", [](app::Settings& s) { s.topMost = false; }},
     {"MinimizeOtherTextIsOn", "MinimizeWin", "whatever", [](app::Settings& s) { s.minimizeWin = true; }},
     {"NoMinimize", "MinimizeWin", "NoMinimizeOnUse", [](app::Settings&) {}},
-    {"TitlesYes", "ShowTitles", "Yes", [](app::Settings& s) { s.showTitles = app::TitleMode::Yes; s.titleRowHeight = 15; }},
+    {"TitlesYes", "ShowTitles", "Yes",
+     [](app::Settings& s) {
+         s.showTitles = app::TitleMode::Yes;
+         s.titleRowHeight = 15;
+     }},
     {"TitlesPopupNoRow", "ShowTitles", "Popup", [](app::Settings& s) { s.showTitles = app::TitleMode::Popup; }},
-    {"TitlesBothRow", "ShowTitles", "Both", [](app::Settings& s) { s.showTitles = app::TitleMode::Both; s.titleRowHeight = 15; }},
+    {"TitlesBothRow", "ShowTitles", "Both",
+     [](app::Settings& s) {
+         s.showTitles = app::TitleMode::Both;
+         s.titleRowHeight = 15;
+     }},
     {"TitlesYesPopupKeepsRow", "ShowTitles", "YesPopup",
-     [](app::Settings& s) { s.showTitles = app::TitleMode::Popup; s.titleRowHeight = 15; }},
+     [](app::Settings& s) {
+         s.showTitles = app::TitleMode::Popup;
+         s.titleRowHeight = 15;
+     }},
     {"SingleLeftYes", "SingleLClick", "Yes", [](app::Settings& s) { s.singleLClick = true; }},
     {"SingleLeftLowercaseIsOff", "SingleLClick", "yes", [](app::Settings&) {}},
     {"SingleRightYes", "SingleRClick", "Yes", [](app::Settings& s) { s.singleRClick = true; }},
@@ -142,7 +154,8 @@ const RuleCase kRules[] = {
     {"MemoryYes", "MemoryTool", "Yes", [](app::Settings&) {}},
     {"Time24", "TimeDisplay", "24 Hour Display", [](app::Settings& s) { s.twelveHour = false; }},
     {"DateCanadian", "DateFormat", "CanadianDate", [](app::Settings& s) { s.dateFormat = app::DateFormat::Canadian; }},
-    {"DateTextTestComesLast", "DateFormat", "AmericanText", [](app::Settings& s) { s.dateFormat = app::DateFormat::Text; }},
+    {"DateTextTestComesLast", "DateFormat", "AmericanText",
+     [](app::Settings& s) { s.dateFormat = app::DateFormat::Text; }},
     {"DateUnknownKeepsDefault", "DateFormat", "x", [](app::Settings&) {}},
     {"ResGraphOtherTextIsOn", "ResToolIsGraph", "Yes", [](app::Settings& s) { s.resToolIsGraph = true; }},
     {"MemGraphYes", "MemToolIsGraph", "Yes", [](app::Settings& s) { s.memToolIsGraph = true; }},
@@ -150,10 +163,12 @@ const RuleCase kRules[] = {
     {"CustomizedMinimizeOn", "CustomizedMinimize", "Yes", [](app::Settings& s) { s.customizedMinimize = true; }},
     {"HotModifiers", "HotModifierKey", "257", [](app::Settings& s) { s.hotKey.modifiers = 257; }},
     {"HotKey", "HotKey", "65", [](app::Settings& s) { s.hotKey.key = 65; }},
-    {"HotTextCut", "HotText", std::string(40, 'h'), [](app::Settings& s) { s.hotKey.text.Assign(std::string(31, 'h')); }},
+    {"HotTextCut", "HotText", std::string(40, 'h'),
+     [](app::Settings& s) { s.hotKey.text.Assign(std::string(31, 'h')); }},
     {"FontHeight", "LargeFontHeight", "-20", [](app::Settings& s) { s.largeFont.height = -20; }},
     {"FontWeight", "SmallFontWeight", "400", [](app::Settings& s) { s.smallFont.weight = 400; }},
-    {"FontNameCut", "TitleFontName", std::string(40, 'f'), [](app::Settings& s) { s.titleFont.face = std::string(31, 'f'); }},
+    {"FontNameCut", "TitleFontName", std::string(40, 'f'),
+     [](app::Settings& s) { s.titleFont.face = std::string(31, 'f'); }},
     {"FontItalic", "NotesFontItalic", "1", [](app::Settings& s) { s.notesFont.italic = 1; }},
     {"FontPitchIsOneByte", "TabFontPitch", "290", [](app::Settings& s) { s.tabFont.pitchAndFamily = 34; }},
     {"IconizedLeftMovesRightEdge", "IconizedRectLeft", "10", [](app::Settings& s) { s.iconizedRect.left = 10; }},
@@ -161,7 +176,8 @@ const RuleCase kRules[] = {
     {"IconizedHeight", "IconizedRectHeight", "30", [](app::Settings& s) { s.iconizedRect.bottom = 30; }},
     {"RunSoundCut", "RunSound", std::string(300, 's'), [](app::Settings& s) { s.runSound = std::string(250, 's'); }},
     {"ChimeSound", "ChimeSound", "C.WAV", [](app::Settings& s) { s.chimeSound = "C.WAV"; }},
-    {"WarningSoundCut", "WarningSound", std::string(251, 'w'), [](app::Settings& s) { s.warningSound = std::string(250, 'w'); }},
+    {"WarningSoundCut", "WarningSound", std::string(251, 'w'),
+     [](app::Settings& s) { s.warningSound = std::string(250, 'w'); }},
     {"NotesPathCut", "NotesPath", std::string(300, 'p'), [](app::Settings& s) { s.notesPath = std::string(259, 'p'); }},
     {"MemWarning", "MemWarning", "15", [](app::Settings& s) { s.memWarning = 15; }},
     {"ChimeHourly", "ChimeType", "Hourly", [](app::Settings& s) { s.chimeType = app::ChimeType::Hourly; }},
@@ -183,7 +199,8 @@ const RuleCase kRules[] = {
     {"HideGroups", "HideGroups", "Yes", [](app::Settings& s) { s.hideGroups = true; }},
     {"AutoHide", "AutoHide", "Yes", [](app::Settings& s) { s.autoHide = true; }},
     {"MainGroupTrimmed", "MainGroupName", "  My Desk \t", [](app::Settings& s) { s.mainGroupName = "My Desk"; }},
-    {"MainGroupLong", "MainGroupName", std::string(400, 'g'), [](app::Settings& s) { s.mainGroupName = std::string(400, 'g'); }},
+    {"MainGroupLong", "MainGroupName", std::string(400, 'g'),
+     [](app::Settings& s) { s.mainGroupName = std::string(400, 'g'); }},
     {"ConfirmOtherTextIsOff", "ConfirmExit", "On", [](app::Settings& s) { s.confirmExit = false; }},
     {"ReturnToTop", "ReturnToTop", "Yes", [](app::Settings& s) { s.returnToTop = true; }},
     {"NoteFirstLine", "NoteFirstLine", "Yes", [](app::Settings& s) { s.noteFirstLine = true; }},
@@ -363,7 +380,8 @@ TEST(SettingsRead, DamagedCountReadsTheItemValuesThatAreThere) {
         EXPECT_EQ(app::StoredItemsMessage(read), "The stored number of items was damaged. 3 items were read.") << name;
 
         store.values["APP1"] = "ICON=" + std::string(app::kItemLineCapacity, 'x');
-        const app::StoredItemsRead longRead = app::ReadSettingsValues(store, r.settings, r.history, kScreen, [](auto&) {});
+        const app::StoredItemsRead longRead =
+            app::ReadSettingsValues(store, r.settings, r.history, kScreen, [](auto&) {});
         EXPECT_EQ(app::StoredItemsMessage(longRead),
                   "The stored number of items was damaged. 2 items were read.\n\n"
                   "These stored items were too long to read and were left out: APP1.")

@@ -7,7 +7,8 @@ namespace {
 TEST(Startup, MonoOnlyInItsTwoForms) {
     for (const char* line : {"/mono", "/MONO", "x mono y", "KovDOK.exe -MONO", "/monochrome"})
         EXPECT_TRUE(app::IsMonoCommandLine(line)) << line;
-    for (const char* line : {"", "/Mono", "/mOnO", "Monochrome", "MoNO"}) EXPECT_FALSE(app::IsMonoCommandLine(line)) << line;
+    for (const char* line : {"", "/Mono", "/mOnO", "Monochrome", "MoNO"})
+        EXPECT_FALSE(app::IsMonoCommandLine(line)) << line;
 }
 
 TEST(Startup, ProgramDirectoryEndsInBackslash) {
@@ -43,7 +44,8 @@ TEST(Startup, FolderChainStartsAfterTheDriveOrShare) {
     EXPECT_EQ(app::FolderChain("C:\\A\\B"), (Chain{"C:\\A", "C:\\A\\B"}));
     EXPECT_EQ(app::FolderChain("C:\\"), Chain{});
     EXPECT_EQ(app::FolderChain("C:\\A\\\\B"), (Chain{"C:\\A", "C:\\A\\\\B"}));
-    EXPECT_EQ(app::FolderChain("\\\\srv\\share\\notes\\kov"), (Chain{"\\\\srv\\share\\notes", "\\\\srv\\share\\notes\\kov"}));
+    EXPECT_EQ(app::FolderChain("\\\\srv\\share\\notes\\kov"),
+              (Chain{"\\\\srv\\share\\notes", "\\\\srv\\share\\notes\\kov"}));
     EXPECT_EQ(app::FolderChain("\\\\srv\\share"), Chain{});
     EXPECT_EQ(app::FolderChain("notes\\kov"), (Chain{"notes", "notes\\kov"}));  // relative: from here
 }

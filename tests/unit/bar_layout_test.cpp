@@ -40,10 +40,12 @@ TEST_P(CellSizeTest, IconPlusSixAndTheTitleRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IconSizes, CellSizeTest,
-                         ::testing::Values(CellCase{32, app::TitleMode::No, 38, 38}, CellCase{32, app::TitleMode::Yes, 38, 53},
+                         ::testing::Values(CellCase{32, app::TitleMode::No, 38, 38},
+                                           CellCase{32, app::TitleMode::Yes, 38, 53},
                                            CellCase{24, app::TitleMode::Popup, 30, 30},  // titles in the bubble only
                                            CellCase{24, app::TitleMode::Both, 30, 45},
-                                           CellCase{16, app::TitleMode::No, 22, 22}, CellCase{16, app::TitleMode::Yes, 22, 37}));
+                                           CellCase{16, app::TitleMode::No, 22, 22},
+                                           CellCase{16, app::TitleMode::Yes, 22, 37}));
 
 struct RowCase {
     int tabStripWidth;
@@ -195,16 +197,17 @@ TEST_P(PlanLayoutTest, SizesTheWindowByTheAutoSizeMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PlanLayoutTest,
-    ::testing::Values(AutoCase{"horizontal, 7 cells in 2 rows", app::AutoSize::Horizontal, false, 7, {1, 2}, {4, 2}, 2},
-                      AutoCase{"horizontal, 6 cells in 3 rows", app::AutoSize::Horizontal, false, 6, {9, 3}, {2, 3}, 3},
-                      AutoCase{"horizontal, no cells", app::AutoSize::Horizontal, false, 0, {5, 2}, {0, 2}, 1},
-                      AutoCase{"horizontal, no row counts as one", app::AutoSize::Horizontal, false, 3, {1, 0}, {3, 1}, 1},
-                      AutoCase{"vertical, 7 cells in 3 columns", app::AutoSize::Vertical, false, 7, {3, 1}, {3, 3}, 3},
-                      AutoCase{"vertical, exact rows", app::AutoSize::Vertical, false, 6, {3, 5}, {3, 2}, 2},
-                      AutoCase{"vertical, no cells keeps one row", app::AutoSize::Vertical, false, 0, {3, 4}, {3, 1}, 1},
-                      AutoCase{"vertical, narrower than a cell", app::AutoSize::Vertical, false, 3, {0, 1}, {1, 3}, 3},
-                      AutoCase{"vertical while customized-minimized", app::AutoSize::Vertical, true, 7, {2, 1}, {2, 1}, 4},
-                      AutoCase{"none keeps the whole cells", app::AutoSize::None, false, 7, {2, 2}, {2, 2}, 4}));
+    ::testing::Values(
+        AutoCase{"horizontal, 7 cells in 2 rows", app::AutoSize::Horizontal, false, 7, {1, 2}, {4, 2}, 2},
+        AutoCase{"horizontal, 6 cells in 3 rows", app::AutoSize::Horizontal, false, 6, {9, 3}, {2, 3}, 3},
+        AutoCase{"horizontal, no cells", app::AutoSize::Horizontal, false, 0, {5, 2}, {0, 2}, 1},
+        AutoCase{"horizontal, no row counts as one", app::AutoSize::Horizontal, false, 3, {1, 0}, {3, 1}, 1},
+        AutoCase{"vertical, 7 cells in 3 columns", app::AutoSize::Vertical, false, 7, {3, 1}, {3, 3}, 3},
+        AutoCase{"vertical, exact rows", app::AutoSize::Vertical, false, 6, {3, 5}, {3, 2}, 2},
+        AutoCase{"vertical, no cells keeps one row", app::AutoSize::Vertical, false, 0, {3, 4}, {3, 1}, 1},
+        AutoCase{"vertical, narrower than a cell", app::AutoSize::Vertical, false, 3, {0, 1}, {1, 3}, 3},
+        AutoCase{"vertical while customized-minimized", app::AutoSize::Vertical, true, 7, {2, 1}, {2, 1}, 4},
+        AutoCase{"none keeps the whole cells", app::AutoSize::None, false, 7, {2, 2}, {2, 2}, 4}));
 
 // Counting and placing use the same client width: the rows counted are the rows the cells occupy,
 // and in the growing modes every cell lies inside the new client area.

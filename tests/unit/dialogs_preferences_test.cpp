@@ -137,7 +137,9 @@ TEST(PreferenceSteps, RadioGroupsTakeTheLastCheckedButtonAndNoneKeepsTheValue) {
     auto chime = [](const app::Settings& s) { return static_cast<int>(s.chimeType); };
     auto date = [](const app::Settings& s) { return static_cast<int>(s.dateFormat); };
     auto size = [](const app::Settings& s) { return static_cast<int>(s.autoSize); };
-    auto icon = [](const app::Settings& s) { return s.iconSize * 1000 + s.iconCellWidth * 10 + (s.iconCellHeight == s.iconSize); };
+    auto icon = [](const app::Settings& s) {
+        return s.iconSize * 1000 + s.iconCellWidth * 10 + (s.iconCellHeight == s.iconSize);
+    };
     const Case cases[] = {
         {{IDC_PREF_CHIME_HOUR}, chime, 1},
         {{IDC_PREF_CHIME_HOUR, IDC_PREF_CHIME_HALF}, chime, 3},

@@ -17,7 +17,8 @@ TEST(ButtonPaintTest, IconDrawnAtItsSizeFrom32AndStretchedIntoASquareBelow) {
     } cases[] = {{48, ButtonPaintPlan::Draw, 48}, {32, ButtonPaintPlan::Draw, 32}, {24, ButtonPaintPlan::Stretch, 26},
                  {16, ButtonPaintPlan::Stretch, 18}};
     for (const auto& c : cases) {
-        const ButtonPaintPlan p = PlanButtonPaint(c.size + 6, c.size + 6, c.size, true, false, false, app::TitleMode::No);
+        const ButtonPaintPlan p =
+            PlanButtonPaint(c.size + 6, c.size + 6, c.size, true, false, false, app::TitleMode::No);
         EXPECT_EQ(p.icon, c.icon) << c.size;
         EXPECT_EQ(p.iconAt, (Point{2, 2}));
         const int square = c.icon == ButtonPaintPlan::Stretch ? p.stretchTo : p.drawSize;

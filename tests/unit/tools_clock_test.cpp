@@ -25,12 +25,18 @@ TEST(ClockTextTest, DateInEachFormatWithATwoDigitYear) {
         app::DateFormat format;
         const char* text;
     } cases[] = {
-        {15, 1, 1993, app::DateFormat::American, "1-15-93"},   {15, 1, 1993, app::DateFormat::Canadian, "15-1-93"},
-        {15, 1, 1993, app::DateFormat::Text, "Jan 15"},        {19, 12, 2026, app::DateFormat::American, "12-19-26"},
-        {19, 12, 2026, app::DateFormat::Canadian, "19-12-26"}, {19, 12, 2026, app::DateFormat::Text, "Dec 19"},
-        {3, 12, 2005, app::DateFormat::American, "12-3-05"},   {3, 12, 2005, app::DateFormat::Canadian, "3-12-05"},
-        {1, 1, 2000, app::DateFormat::American, "1-1-00"},     {31, 12, 2099, app::DateFormat::Canadian, "31-12-99"},
-        {1, 1, 2100, app::DateFormat::American, "1-1-00"},     {1, 13, 2026, app::DateFormat::Text, " 1"},  // no month past December
+        {15, 1, 1993, app::DateFormat::American, "1-15-93"},
+        {15, 1, 1993, app::DateFormat::Canadian, "15-1-93"},
+        {15, 1, 1993, app::DateFormat::Text, "Jan 15"},
+        {19, 12, 2026, app::DateFormat::American, "12-19-26"},
+        {19, 12, 2026, app::DateFormat::Canadian, "19-12-26"},
+        {19, 12, 2026, app::DateFormat::Text, "Dec 19"},
+        {3, 12, 2005, app::DateFormat::American, "12-3-05"},
+        {3, 12, 2005, app::DateFormat::Canadian, "3-12-05"},
+        {1, 1, 2000, app::DateFormat::American, "1-1-00"},
+        {31, 12, 2099, app::DateFormat::Canadian, "31-12-99"},
+        {1, 1, 2100, app::DateFormat::American, "1-1-00"},
+        {1, 13, 2026, app::DateFormat::Text, " 1"},  // no month past December
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateText(c.day, c.month, c.year, c.format), c.text) << c.day << "-" << c.month << "-" << c.year;

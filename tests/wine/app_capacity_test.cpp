@@ -197,7 +197,8 @@ TEST(AppCapacity, DataFolderTenTimesItsFieldIsCutAndTheFailedSaveIsSaid) {
     const std::string folder = "C:\\" + std::string(2587, 'n') + "\\";
     SetRaw("NotesPath", REG_SZ, folder);
     winetest::MessageBoxes boxes;
-    ASSERT_TRUE(winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(app.GetSettings().notesPath, folder.substr(0, 259)); }));
+    ASSERT_TRUE(
+        winetest::RunBar([&](app::BarApp& app) { EXPECT_EQ(app.GetSettings().notesPath, folder.substr(0, 259)); }));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text.rfind("Error saving the note.", 0), 0u) << boxes.Calls()[0].text;
     EXPECT_EQ(winetest::StoredValue("NotesPath"), folder.substr(0, 259));

@@ -244,7 +244,8 @@ TEST(AppStartup, FirstRunAsksThenWritesTheFirstRunKey) {
         EXPECT_TRUE(app.FirstRun());
         EXPECT_EQ(app.ItemModel().Items().size(), 16u);
         EXPECT_EQ(app.ItemModel().Count(), 17);  // and the preferences tool, which is not in the list
-        for (app::ToolId tool : {app::ToolId::Perf, app::ToolId::Run, app::ToolId::Note, app::ToolId::Exit, app::ToolId::Config})
+        for (app::ToolId tool :
+             {app::ToolId::Perf, app::ToolId::Run, app::ToolId::Note, app::ToolId::Exit, app::ToolId::Config})
             EXPECT_NE(app.ItemModel().Tool(tool), nullptr) << app::ToolIdText(tool);
         EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Print), nullptr);
         EXPECT_EQ(app.ItemModel().Tool(app::ToolId::Run)->Icon(), app.GetPalette().ToolIcon(app::ToolId::Run));

@@ -245,7 +245,8 @@ TEST(BarWindow, DroppedProgramWithALongPathIsReadBackWhole) {
         // Each line comes back as the bar wrote it (the performance tool's line is read for its path
         // alone, so it is compared as its line reads back).
         for (std::size_t i = 0; i < stored.size(); ++i)
-            EXPECT_EQ(stored[i], app::ParseItemLine(app::FormatItemLine(app.ItemModel().Items()[i]->Item(), true))) << i;
+            EXPECT_EQ(stored[i], app::ParseItemLine(app::FormatItemLine(app.ItemModel().Items()[i]->Item(), true)))
+                << i;
     });
 }
 

@@ -88,7 +88,8 @@ std::vector<FieldCase> FieldCases() {
         {"path", IDC_APP_PATH, "C:\\" + std::string(2987, 'p'), true, {}},
         {"directory", IDC_APP_DIRECTORY, "C:\\" + std::string(2997, 'd'), true, {}},
         {"parameters", IDC_APP_PARAMETERS, std::string(4000, 'a'), true, {}},
-        {"title", IDC_APP_TITLE, std::string(1000, 't'), false, [](app::BarItem& i) { i.title = std::string(1000, 't'); }},
+        {"title", IDC_APP_TITLE, std::string(1000, 't'), false,
+         [](app::BarItem& i) { i.title = std::string(1000, 't'); }},
         {"key", IDC_APP_KEY, std::string(80, 'K'), false, [](app::BarItem& i) { i.key = 'K'; }},
     };
 }

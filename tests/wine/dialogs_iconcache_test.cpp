@@ -514,10 +514,12 @@ TEST(IconCacheBar, BeforeTheShowOnlyTheButtonsInViewAreMadeEachInItsCell) {
         }
         const auto shown = watch.madeAtShow.find(app.BarHandle());
         ASSERT_NE(shown, watch.madeAtShow.end());
-        const std::set<HWND> beforeShow(watch.made.begin(), watch.made.begin() + static_cast<std::ptrdiff_t>(shown->second));
+        const std::set<HWND> beforeShow(watch.made.begin(),
+                                        watch.made.begin() + static_cast<std::ptrdiff_t>(shown->second));
         for (HWND b : inView) EXPECT_EQ(beforeShow.count(b), 1u) << "a button in view was made after the show";
         for (HWND b : outOfView) EXPECT_EQ(beforeShow.count(b), 0u) << "a button out of view was made before the show";
-        for (HWND b : otherPage) EXPECT_EQ(beforeShow.count(b), 0u) << "a button of another page was made before the show";
+        for (HWND b : otherPage)
+            EXPECT_EQ(beforeShow.count(b), 0u) << "a button of another page was made before the show";
     });
     ::UnhookWindowsHookEx(hook);
     g_start = nullptr;

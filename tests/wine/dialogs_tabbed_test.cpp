@@ -52,7 +52,8 @@ protected:
         log.push_back("deselected " + std::to_string(tab) + " " + label);
     }
     bool Route(const kit::Msg& m, LRESULT& result) override {
-        if (m.message == WM_COMMAND && LOWORD(m.wParam) == 0xFFFF && HIWORD(m.wParam) == dialogs::kPageCreatedNotification) {
+        if (m.message == WM_COMMAND && LOWORD(m.wParam) == 0xFFFF &&
+            HIWORD(m.wParam) == dialogs::kPageCreatedNotification) {
             ++pageNotifications;
             int existing = 0, visible = 0;
             for (int id : {IDC_DEMO_CHECK, IDC_DEMO_EDIT, IDC_DEMO_LABEL, IDC_DEMO_LIST, IDC_DEMO_SCROLL,

@@ -51,7 +51,9 @@ app::BarItem Group(int number, const std::string& title) {
     return item;
 }
 
-std::string CurrentTitle(app::BarApp& app) { return app.ItemModel().CurrentItem() ? app.ItemModel().CurrentItem()->Item().title : "<none>"; }
+std::string CurrentTitle(app::BarApp& app) {
+    return app.ItemModel().CurrentItem() ? app.ItemModel().CurrentItem()->Item().title : "<none>";
+}
 
 class AppKeys : public ::testing::Test {
 protected:

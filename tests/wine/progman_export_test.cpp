@@ -24,8 +24,8 @@ using winetest::GroupItem;
 
 using winetest::RunSeededBar;
 
-app::BarItem ProgramItem(const std::string& path, const std::string& title, int group, const std::string& parameters = "",
-                    const std::string& directory = "") {
+app::BarItem ProgramItem(const std::string& path, const std::string& title, int group,
+                         const std::string& parameters = "", const std::string& directory = "") {
     app::BarItem item = winetest::ProgramItem(path, title, group);
     item.parameters = parameters;
     item.directory = directory;

@@ -106,7 +106,8 @@ TEST(ShellPalette, ToolPicturesAreLoadedOnceAtTheSizeFixedWithTheSettings) {
     EXPECT_EQ(palette.IconImageSize(), 16);
 
     std::vector<HICON> seen;
-    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print, app::ToolId::Config, app::ToolId::Group}) {
+    for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print,
+                             app::ToolId::Config, app::ToolId::Group}) {
         const HICON icon = palette.ToolIcon(tool);
         ASSERT_NE(icon, nullptr) << static_cast<int>(tool);
         EXPECT_EQ(palette.ToolIcon(tool), icon) << "loaded again: " << static_cast<int>(tool);

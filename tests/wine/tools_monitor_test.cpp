@@ -41,7 +41,8 @@ void Seed(const std::function<void(app::Settings&)>& adjust = {}) {
     app::CompleteItemFields(program);
     app::RegistryStore store;
     ASSERT_EQ(store.OpenForWriting(), app::RegistryStore::Created::Ok);
-    app::WriteSettingsValues(store, s, {app::FormatItemLine(perf, false), app::FormatItemLine(program, false)}, {}, true);
+    app::WriteSettingsValues(store, s, {app::FormatItemLine(perf, false), app::FormatItemLine(program, false)}, {},
+                             true);
 }
 
 void RunBar(const std::function<void(app::BarApp&)>& whileRunning) {

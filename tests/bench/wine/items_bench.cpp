@@ -78,7 +78,8 @@ Figures Measure(int count) {
         if (store.OpenForWriting() == app::RegistryStore::Created::Ok) {
             t = NowMs();
             for (std::size_t i = 0; i < app.ItemModel().Items().size(); ++i)
-                store.WriteText("APP" + std::to_string(i), app::FormatItemLine(app.ItemModel().Items()[i]->Item(), true));
+                store.WriteText("APP" + std::to_string(i),
+                                app::FormatItemLine(app.ItemModel().Items()[i]->Item(), true));
             f.writeMs = NowMs() - t;
             t = NowMs();
             store.Flush();

@@ -200,10 +200,14 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
     CancelEveryDialog();
     std::vector<std::string> history = {"NOTEPAD", "REGEDIT"};
     const std::vector<Round> rounds = {
-        {"disk information", Times(40), [](app::BarApp& app) { tools::DiskInfoDialog::Show(app.BarHandle(), app.GetPalette()); }, Round::Dialog},
-        {"run box", Times(100), [&](app::BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"exit box", Times(100), [](app::BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); }, Round::Dialog},
-        {"system information", Times(40), [](app::BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); }, Round::Dialog},
+        {"disk information", Times(40),
+         [](app::BarApp& app) { tools::DiskInfoDialog::Show(app.BarHandle(), app.GetPalette()); }, Round::Dialog},
+        {"run box", Times(100), [&](app::BarApp& app) { tools::RunDialog(history).DoModal(app.BarHandle()); },
+         Round::Dialog},
+        {"exit box", Times(100), [](app::BarApp& app) { tools::ExitDialog([] {}).DoModal(app.BarHandle()); },
+         Round::Dialog},
+        {"system information", Times(40), [](app::BarApp& app) { tools::NtInfoDialog().DoModal(app.BarHandle()); },
+         Round::Dialog},
         {"ASCII chart", Times(40),
          [](app::BarApp& app) {
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_ASCII_CHART, 0);
@@ -211,14 +215,16 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              for (tools::AsciiChart* chart : std::vector<tools::AsciiChart*>(tools::AsciiChart::OpenCharts()))
                  ::DestroyWindow(chart->Handle());
          }},
-        {"Go To", Times(150), [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
+        {"Go To", Times(150),
+         [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_GOTO_GROUP, 0); }, Round::Dialog},
         {"Move To", Times(150),
          [](app::BarApp& app) {
              app.ItemModel().SetCurrentItem(winetest::FindItem(app, "Pad"));
              ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_MOVE_ITEM, 0);
-         }, Round::Dialog},
-        {"item properties", Times(100),
-         [](app::BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); }, Round::Dialog},
+         },
+         Round::Dialog},
+        {"item properties", Times(100), [](app::BarApp& app) { winetest::FindItem(app, "Pad")->OpenProperties(); },
+         Round::Dialog},
         {"item properties with an icon picked", Times(60),
          [](app::BarApp& app) {
              g_pickIcon = g_pickIcon < 0 ? 1 : g_pickIcon;
@@ -226,8 +232,8 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              g_pickIcon = -1;
          },
          Round::Dialog},
-        {"Add New Item", Times(60), [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); },
-         Round::Dialog},
+        {"Add New Item", Times(60),
+         [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_NEW_ITEM, 0); }, Round::Dialog},
         {"item made with its icon and deleted", Times(100),
          [](app::BarApp& app) {
              app::BarItem item = winetest::ProgramItem(SelfPath(), "Made");
@@ -240,8 +246,8 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              app.ItemModel().DeleteItem(*button);
              app.Bar()->Relayout();
          }},
-        {"preferences", Times(40), [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_PREFERENCES, 0); },
-         Round::Dialog},
+        {"preferences", Times(40),
+         [](app::BarApp& app) { ::SendMessageA(app.BarHandle(), WM_COMMAND, IDM_BAR_PREFERENCES, 0); }, Round::Dialog},
         {"note opened and closed", Times(60),
          [](app::BarApp& app) {
              const int before = app.Notes().Count();
@@ -252,22 +258,30 @@ TEST(HandleBalance, EveryDialogMenuAndLayoutGivesBackWhatItTook) {
              winetest::PumpFor(0);
              EXPECT_EQ(app.Notes().Count(), before);
          }},
-        {"note information", Times(60), [](app::BarApp& app) { app.Notes().ShowInformation(app.BarHandle()); }, Round::Dialog},
+        {"note information", Times(60), [](app::BarApp& app) { app.Notes().ShowInformation(app.BarHandle()); },
+         Round::Dialog},
         {"hot-key editor", Times(150),
          [](app::BarApp&) {
              hotkeys::HotKeySpec key = hotkeys::DefaultHotKeySpec();
              hotkeys::HotKeyEditor::Edit(key);
-         }, Round::Dialog},
-        {"bar menu", Times(300), [](app::BarApp& app) { app.Bar()->ShowSystemMenu(POINT{40, 40}); }, Round::Popup},
+         },
+         Round::Dialog},
+        {"bar menu", Times(300),
+         [](app::BarApp& app) {
+             app.Bar()->ShowSystemMenu(POINT{40, 40});
+         },
+         Round::Popup},
         {"item context menu", Times(300),
          [](app::BarApp& app) {
              items::ItemButton* pad = winetest::FindItem(app, "Pad");
              ::SendMessageA(pad->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(4, 4));
-         }, Round::Popup},
+         },
+         Round::Popup},
         {"task list", Times(300),
          [](app::BarApp& app) {
              if (tools::MemoryTool* memory = app.Tools().Memory()) memory->OpenTaskListAtCorner();
-         }, Round::Popup},
+         },
+         Round::Popup},
         // Each time through every page: the first pass makes the buttons of the other pages,
         // which stay.
         {"group switch (three pages)", Times(150),
@@ -405,7 +419,8 @@ TEST(HandleBalance, APaletteGivesBackEverythingItMade) {
         palette.CreateFonts();
         palette.RecreateFont(shell::Palette::AppFont::Notes);
         palette.RecreateAsciiFont();
-        for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print, app::ToolId::Config, app::ToolId::Group})
+        for (app::ToolId tool : {app::ToolId::Run, app::ToolId::Exit, app::ToolId::Note, app::ToolId::Print,
+                                 app::ToolId::Config, app::ToolId::Group})
             palette.ToolIcon(tool);
         if (whileAlive) *whileAlive = handles::Live();
     };

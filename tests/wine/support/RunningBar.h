@@ -24,7 +24,8 @@ bool SeedBar(const std::vector<app::BarItem>& items, const std::function<void(ap
 // bar is closed. False when start-up never finished.
 bool RunBar(const std::function<void(app::BarApp&)>& whileRunning);
 // Stored settings with `items`, then a run of the bar as above.
-inline bool RunSeededBar(const std::vector<app::BarItem>& items, const std::function<void(app::BarApp&)>& whileRunning) {
+inline bool RunSeededBar(const std::vector<app::BarItem>& items,
+                         const std::function<void(app::BarApp&)>& whileRunning) {
     SeedBar(items);
     return RunBar(whileRunning);
 }
