@@ -111,8 +111,7 @@ bool BarApp::InitInstance() {
 
     ShowSplash();
 
-    dpi_ = layout::SystemDpi();
-    palette_.SetDpi(dpi_);
+    palette_.SetDpi(layout::SystemDpi());
     settings_ = Settings(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     ReadCaptionStyle();
     MakeCaption();
@@ -138,9 +137,8 @@ bool BarApp::InitInstance() {
         bar_->Handle(), settings_.notesPath, [this] { SaveAll(true, true); }, [this] { RestartAfterRestore(); });
     bar_->SetBackupCommands(backup_.get());
     // The bar may come up on a monitor of its own DPI.
-    if (const int dpi = layout::WindowDpi(bar_->Handle()); dpi != dpi_) {
-        dpi_ = dpi;
-        palette_.SetDpi(dpi_);
+    if (const int dpi = layout::WindowDpi(bar_->Handle()); dpi != palette_.Dpi()) {
+        palette_.SetDpi(dpi);
         MakeCaption();
     }
 
@@ -230,7 +228,7 @@ void BarApp::RegisterWindowClasses() {
     const HBRUSH grey = static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH));
     const HBRUSH white = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
     bubbleClass_ = kit::RegisterWindowClass({"KovBubble", CS_VREDRAW | CS_HREDRAW | CS_SAVEBITS, grey, nullptr, nullptr});
-    items::SetBubbleHost({bubbleClass_, [this] { return View(); }, [this] { return dpi_; },
+    items::SetBubbleHost({bubbleClass_, [this] { return View(); }, [this] { return palette_.Dpi(); },
                           [this] { return captionHeight_; }});
     // The button class carries the mono background, so it is registered anew for each mode.
     const std::string buttonName = mono_ ? "KovIconButtonMono" : "KovIconButton";
@@ -244,7 +242,7 @@ void BarApp::RegisterWindowClasses() {
 }
 
 void BarApp::MakeCaption() {
-    const int systemCaption = layout::SystemMetricAt(SM_CYCAPTION, dpi_);
+    const int systemCaption = layout::SystemMetricAt(SM_CYCAPTION, palette_.Dpi());
     palette_.CreateCaptionFont(systemCaption);
     // The style of this run: the setting may already hold the next start's.
     const bool half = bar_ ? bar_->HalfCaption() : settings_.halfHeightCaption;
@@ -252,8 +250,7 @@ void BarApp::MakeCaption() {
 }
 
 void BarApp::ApplyDpi(int dpi) {
-    if (dpi <= 0 || dpi == dpi_) return;
-    dpi_ = dpi;
+    if (dpi <= 0 || dpi == palette_.Dpi()) return;
     palette_.SetDpi(dpi);
     MakeCaption();
     palette_.CreateFonts();

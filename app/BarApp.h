@@ -135,7 +135,6 @@ private:
     items::ItemList items_;
 
     int captionHeight_ = 0;
-    int dpi_ = 96;  // of the monitor the bar is on, which its cells, caption and fonts are made for
     bool startupFinished_ = false;
     bool firstRun_ = false;
 
